@@ -1,0 +1,213 @@
+#include "platform/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using korvid::platform::readProfileString;
+using korvid::platform::writeProfileString;
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("korvid-profile-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+        file = dir / "test.ini";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+
+    void put(const std::string& bytes) const
+    {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::string get() const
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::vector<fs::path> entries() const
+    {
+        std::vector<fs::path> v;
+        for (const auto& e : fs::directory_iterator(dir))
+            v.push_back(e.path().filename());
+        return v;
+    }
+    // Makes the folder read-only; false when that does not stop writes
+    // (running as root).
+    bool makeFolderReadOnly() const
+    {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        const fs::path probe = dir / "probe";
+        bool writable = static_cast<bool>(std::ofstream(probe));
+        std::error_code ec;
+        fs::remove(probe, ec);
+        return !writable;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+struct ReadCase {
+    const char* what;
+    std::string content;
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+TEST_F(ProfileFileTest, LookupRules)
+{
+    const ReadCase cases[] = {
+        {"plain CRLF", "[INIT]\r\nA=1\r\n", "INIT", "A", "1"},
+        {"plain LF, no final line end", "[INIT]\nA=1", "INIT", "A", "1"},
+        {"names ignore case", "[init]\nCpuType=2\n", "INIT", "CPUTYPE", "2"},
+        {"blanks around names and value", " \t[ INIT ] \n  A \t=  7 x \t\n", "INIT", "A", "7 x"},
+        {"empty value is not the default", "[S]\nA=\n", "S", "A", ""},
+        {"value keeps further '='", "[S]\nA=x=y\n", "S", "A", "x=y"},
+        {"first key wins", "[S]\nA=1\na=2\n", "S", "A", "1"},
+        {"first section wins", "[S]\nA=1\n[s]\nA=2\n", "S", "A", "1"},
+        {"later duplicate section not searched", "[S]\nB=1\n[S]\nA=2\n", "S", "A", "def"},
+        {"key of another section", "[T]\nA=1\n[S]\nB=2\n", "S", "A", "def"},
+        {"key before any section", "A=1\n[S]\nB=2\n", "S", "A", "def"},
+        {"line without '=' ignored", "[S]\nA\n; A\nA=3\n", "S", "A", "3"},
+        {"comment line is no key", "[S]\n;A=1\n", "S", "A", "def"},
+        {"key name is whole", "[S]\nAB=1\nA B=2\n", "S", "A", "def"},
+        {"section name is whole", "[SS]\nA=1\n[S x]\nA=2\n", "S", "A", "def"},
+        {"byte-order mark", "\xEF\xBB\xBF[S]\r\nA=4\r\n", "S", "A", "4"},
+        {"missing section", "[T]\nA=1\n", "S", "A", "def"},
+        {"empty file", "", "S", "A", "def"},
+        {"NUL bytes", std::string("[S]\n\0\0=\0\nA=5\n", 13), "S", "A", "5"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.content);
+        EXPECT_EQ(readProfileString(c.section, c.key, "def", file), c.expected);
+    }
+}
+
+TEST_F(ProfileFileTest, ReadLimitsValueToBufferSize)
+{
+    const std::string longValue(300, 'v');
+    put("[S]\nA=" + longValue + "\n");
+    EXPECT_EQ(readProfileString("S", "A", "", file), std::string(255, 'v'));
+    EXPECT_EQ(readProfileString("S", "A", "", file, 4), "vvv");
+    EXPECT_EQ(readProfileString("S", "A", "", file, 0), "");
+}
+
+TEST_F(ProfileFileTest, HostileFilesReadWithoutCrash)
+{
+    EXPECT_EQ(readProfileString("S", "A", "def", dir / "missing.ini"), "def");
+    EXPECT_EQ(readProfileString("S", "A", "def", dir), "def"); // a folder
+
+    std::mt19937 gen(7);
+    std::string garbage(64 * 1024, '\0');
+    for (char& c : garbage)
+        c = static_cast<char>(gen());
+    put(garbage + "\n[S]\nA=1\n");
+    EXPECT_EQ(readProfileString("S", "A", "def", file), "1");
+
+    const std::string huge(2 * 1024 * 1024, 'x');
+    put("[S]\n" + huge + "\nB=" + huge + "\nA=2\n");
+    EXPECT_EQ(readProfileString("S", "A", "def", file), "2");
+    EXPECT_EQ(readProfileString("S", "B", "def", file), std::string(255, 'x'));
+}
+
+struct WriteCase {
+    const char* what;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+TEST_F(ProfileFileTest, WriteChangesOnlyTheKeyLine)
+{
+    const WriteCase cases[] = {
+        {"empty file gets CRLF", "", "S", "A", "1", "[S]\r\nA=1\r\n"},
+        {"replace keeps spelling and every other line",
+         "; note\n[S]\nb=2\n  Key = 1 \n\n[T]\nKEY=9\n", "s", "KEY", "5",
+         "; note\n[S]\nb=2\nKey=5\n\n[T]\nKEY=9\n"},
+        {"new key after the last key line", "[S]\r\nA=1\r\n\r\n[T]\r\nX=1\r\n", "S", "B", "2",
+         "[S]\r\nA=1\r\nB=2\r\n\r\n[T]\r\nX=1\r\n"},
+        {"new key right after a keyless header", "[S]\n; note\n[T]\n", "S", "A", "1",
+         "[S]\nA=1\n; note\n[T]\n"},
+        {"new section at the end", "[T]\nX=1\n", "S", "A", "1", "[T]\nX=1\n[S]\nA=1\n"},
+        {"missing final line end is added", "[T]\nX=1", "S", "A", "1", "[T]\nX=1\n[S]\nA=1\n"},
+        {"last line replaced", "[S]\r\nA=1", "S", "A", "2", "[S]\r\nA=2\r\n"},
+        {"byte-order mark kept", "\xEF\xBB\xBF[S]\r\nA=1\r\n", "S", "A", "2",
+         "\xEF\xBB\xBF[S]\r\nA=2\r\n"},
+        {"first duplicate section and key", "[S]\nA=1\nA=1\n[S]\nA=1\n", "S", "A", "2",
+         "[S]\nA=2\nA=1\n[S]\nA=1\n"},
+        {"line end taken from the first line", "[T]\r\nX=1\nY=2\n", "S", "A", "1",
+         "[T]\r\nX=1\nY=2\n[S]\r\nA=1\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.before);
+        ASSERT_TRUE(writeProfileString(c.section, c.key, c.value, file));
+        EXPECT_EQ(get(), c.after);
+    }
+}
+
+TEST_F(ProfileFileTest, RoundTripThroughNewFile)
+{
+    const fs::path fresh = dir / "new.ini";
+    ASSERT_TRUE(writeProfileString("INIT", "CPUTYPE", "2", fresh));
+    ASSERT_TRUE(writeProfileString("INIT", "TRANSFER", " 1 ", fresh));
+    ASSERT_TRUE(writeProfileString("OTHER", "CPUTYPE", "3", fresh));
+    ASSERT_TRUE(writeProfileString("init", "cputype", "", fresh));
+    ASSERT_TRUE(writeProfileString("INIT", "SA-ZLK10", "5", fresh));
+
+    EXPECT_EQ(readProfileString("INIT", "CPUTYPE", "def", fresh), "");
+    EXPECT_EQ(readProfileString("INIT", "TRANSFER", "def", fresh), "1");
+    EXPECT_EQ(readProfileString("OTHER", "CPUTYPE", "def", fresh), "3");
+    EXPECT_EQ(readProfileString("INIT", "SA-ZLK10", "def", fresh), "5");
+    EXPECT_EQ(entries(), std::vector<fs::path>{"new.ini"}); // no temporary left
+}
+
+TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileAlone)
+{
+    const std::string before = "[S]\nA=1\n";
+    put(before);
+    EXPECT_FALSE(writeProfileString("S", "A", "1\n[X]", file));
+    EXPECT_FALSE(writeProfileString("S", "A=B", "1", file));
+    EXPECT_FALSE(writeProfileString("S]", "A", "1", file));
+    EXPECT_FALSE(writeProfileString("S", "A", "1", dir)); // a folder
+    EXPECT_EQ(get(), before);
+
+    const fs::path nowhere = dir / "missing" / "test.ini";
+    EXPECT_FALSE(writeProfileString("S", "A", "1", nowhere));
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+    EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
+}
+
+TEST_F(ProfileFileTest, ReadOnlyFolderKeepsOldFile)
+{
+    const std::string before = "[S]\r\nA=1\r\n";
+    put(before);
+    if (!makeFolderReadOnly())
+        GTEST_SKIP() << "folder permissions do not stop writes here (root)";
+    EXPECT_FALSE(writeProfileString("S", "A", "2", file));
+    EXPECT_EQ(get(), before);
+    EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
+}
+
+} // namespace
