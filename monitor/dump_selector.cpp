@@ -1,0 +1,127 @@
+#include "monitor/dump_selector.h"
+
+#include <QFont>
+#include <QMdiArea>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "monitor/memory_window.h"
+#include "monitor/register_window.h"
+#include "platform/qt/platform.h"
+#include "shell/app.h"
+#include "shell/main_window.h"
+
+namespace korvid {
+
+namespace {
+
+QPointer<DumpSelector> g_dumpSelector;
+
+struct AreaButton {
+    const char* caption;
+    int topTwips, heightTwips;
+    std::uint32_t colour;
+};
+
+constexpr AreaButton kButtons[5] = {
+    {"コントロール+DI+DO", 60, 285, 0xF0FFFF},
+    {"C1～C7", 345, 285, 0xF6FFE9},
+    {"DRC", 630, 285, 0xFFF2FF},
+    {"Memory Read", 930, 285, 0xC0E0FF},
+    {"Window All Close", 1230, 315, 0x80C0FF},
+};
+
+} // namespace
+
+DumpSelector::DumpSelector(QMdiArea* area)
+{
+    setObjectName(QStringLiteral("frmDumpSel"));
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, platform::bgrColor(0xC0FFFF));
+    client->setPalette(pal);
+    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kButtons[i].caption), client);
+        b->setObjectName(QStringLiteral("cmdAREA_%1").arg(i));
+        b->setFont(font);
+        b->setGeometry(platform::twipsToPixels(30), platform::twipsToPixels(kButtons[i].topTwips),
+                       platform::twipsToPixels(1935),
+                       platform::twipsToPixels(kButtons[i].heightTwips));
+        QPalette bp = b->palette();
+        bp.setColor(QPalette::Button, platform::bgrColor(kButtons[i].colour));
+        b->setPalette(bp);
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdAREA_Click(i); });
+        buttons_[i] = b;
+    }
+    setWidget(client);
+    area->addSubWindow(this);
+    hide();
+    resize(platform::twipsToPixels(2010), platform::twipsToPixels(1575));
+}
+
+DumpSelector::~DumpSelector()
+{
+    if (g_dumpSelector == this)
+        g_dumpSelector = nullptr;
+}
+
+QPushButton* DumpSelector::cmdAREA(int index) const
+{
+    return index >= 0 && index < 5 ? buttons_[index] : nullptr;
+}
+
+void DumpSelector::cmdAREA_Click(int index)
+{
+    hide();
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        openMemoryWindow(index);
+        break;
+    case 4:
+        for (int n = 0; n < kMemoryWindowCount; ++n) {
+            if (memoryWindowExists(n))
+                memoryWindow(n)->hide();
+        }
+        if (registerWindowExists())
+            registerWindow()->hide();
+        break;
+    default:
+        // The memory read dialog joins here with the memory windows proper.
+        break;
+    }
+}
+
+DumpSelector* dumpSelector()
+{
+    if (!g_dumpSelector)
+        g_dumpSelector = new DumpSelector(mainWindow()->mdiArea());
+    return g_dumpSelector;
+}
+
+bool dumpSelectorExists()
+{
+    return !g_dumpSelector.isNull();
+}
+
+bool dumpSelectorShown()
+{
+    return g_dumpSelector && g_dumpSelector->isVisible();
+}
+
+void hideDumpSelector()
+{
+    if (g_dumpSelector)
+        g_dumpSelector->hide();
+}
+
+} // namespace korvid

@@ -1,0 +1,212 @@
+#include "platform/qt/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <system_error>
+
+namespace korvid::platform {
+
+namespace {
+
+// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
+int roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double floorValue = std::floor(value);
+    const double fraction = value - floorValue;
+    double result = floorValue;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floorValue, 2.0) != 0.0))
+        result = floorValue + 1.0;
+    constexpr double kLimit = 2147483647.0;
+    if (result > kLimit)
+        return 2147483647;
+    if (result < -kLimit)
+        return -2147483647;
+    return static_cast<int>(result);
+}
+
+struct FontAlias {
+    const char* windowsName;
+    const char* installedName;
+};
+
+// The one table of stand-in fonts. The IPA Gothic fonts have the metrics of
+// the Windows Gothic fonts: proportional for the P variant, fixed otherwise.
+constexpr std::array<FontAlias, 4> kFontAliases{{
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"MS PGothic", "IPAPGothic"},
+    {"MS Gothic", "IPAGothic"},
+}};
+
+std::atomic<long> g_systemBeeps{0};
+
+bool isWidgetApplication()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+int twipsToPixels(double twips)
+{
+    return roundHalfEven(twips / kTwipsPerPixel);
+}
+
+int pixelsToTwips(double pixels)
+{
+    return roundHalfEven(pixels * kTwipsPerPixel);
+}
+
+std::filesystem::path programFolder()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        if (!dir.isEmpty())
+            return std::filesystem::path(QFile::encodeName(dir).toStdString());
+    }
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return exe.parent_path();
+    return std::filesystem::current_path(error);
+}
+
+int captionHeight()
+{
+    // The style's figure for a title bar; 18 pixels is the classic caption
+    // height at 96 dpi when no widget application (and so no style) exists.
+    if (isWidgetApplication()) {
+        if (QStyle* style = QApplication::style()) {
+            const int height = style->pixelMetric(QStyle::PM_TitleBarHeight);
+            if (height > 0)
+                return height;
+        }
+    }
+    return 18;
+}
+
+QPoint mousePosition()
+{
+    return QCursor::pos();
+}
+
+void setAlwaysOnTop(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    QWidget* topLevel = window->window();
+    const Qt::WindowFlags flags = topLevel->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint)) {
+        topLevel->raise();
+        return;
+    }
+    const Qt::WindowFlags onTop = flags | Qt::WindowStaysOnTopHint;
+    QWindow* handle = topLevel->windowHandle();
+    if (handle == nullptr || !topLevel->testAttribute(Qt::WA_WState_Created)) {
+        // Not on screen yet: the flag simply goes with the window.
+        topLevel->setWindowFlags(onTop);
+        return;
+    }
+    // QWidget::setWindowFlags would hide the window and show it again; tell
+    // the widget and the native window separately so it stays where it is.
+    topLevel->overrideWindowFlags(onTop);
+    handle->setFlags(onTop);
+    // Without a window manager the hint does nothing; lift it by hand.
+    topLevel->raise();
+}
+
+void systemBeep()
+{
+    ++g_systemBeeps;
+    if (isWidgetApplication())
+        QApplication::beep();
+}
+
+long systemBeepCount()
+{
+    return g_systemBeeps.load();
+}
+
+QColor bgrColor(unsigned value)
+{
+    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                  static_cast<int>((value >> 16) & 0xFFu));
+}
+
+QString substituteFontFamily(const QString& windowsFamily)
+{
+    for (const FontAlias& alias : kFontAliases) {
+        if (windowsFamily == QString::fromUtf8(alias.windowsName))
+            return QString::fromUtf8(alias.installedName);
+    }
+    return windowsFamily;
+}
+
+void installFontSubstitutions()
+{
+    static std::atomic<bool> installed{false};
+    if (installed.exchange(true))
+        return;
+    for (const FontAlias& alias : kFontAliases)
+        QFont::insertSubstitution(QString::fromUtf8(alias.windowsName),
+                                  QString::fromUtf8(alias.installedName));
+}
+
+int pointsToPixels(double pointSize)
+{
+    const int pixels = roundHalfEven(pointSize * 96.0 / 72.0);
+    return pixels > 0 ? pixels : 1;
+}
+
+QFont windowsFont(const QString& windowsFamily, double pointSize, bool bold)
+{
+    installFontSubstitutions();
+    QFont font(substituteFontFamily(windowsFamily));
+    font.setPixelSize(pointsToPixels(pointSize));
+    font.setBold(bold);
+    return font;
+}
+
+QString normalizeLineBreaks(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QSize labelTextSize(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = normalizeLineBreaks(text).split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return QSize(width, static_cast<int>(lines.size()) * metrics.height());
+}
+
+void setAutoSizedText(QLabel* label, const QString& text)
+{
+    if (label == nullptr)
+        return;
+    const QString shown = normalizeLineBreaks(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(shown);
+    label->resize(labelTextSize(label->font(), shown));
+}
+
+} // namespace korvid::platform

@@ -1,0 +1,76 @@
+#pragma once
+
+// The small layer that stands in for the Windows interfaces the program was
+// designed around: twips, the caption height, the mouse position, always on
+// top, the system beep, the program's folder and the Japanese font names.
+//
+// Helpers for everybody building windows:
+//   - bgrColor(0x00FFFF) turns the Windows colour values used throughout the
+//     program (blue in the high byte, red in the low byte) into a QColor:
+//     0x00FFFF is yellow, 0x0000FF red, 0xFF0000 blue.
+//   - windowsFont("ＭＳ Ｐゴシック", 12, true) gives the installed stand-in
+//     font at the Windows size in logical pixels (see below).
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <filesystem>
+
+class QLabel;
+class QWidget;
+
+namespace korvid::platform {
+
+// 15 twips per pixel at 96 dpi. All twips <-> pixel conversions go through
+// here; halves round to the even whole number. HiDPI is Qt's device pixel
+// ratio, on top of this logical-pixel figure.
+inline constexpr int kTwipsPerPixel = 15;
+int twipsToPixels(double twips);
+int pixelsToTwips(double pixels);
+
+// The folder the executable lies in (settings file, BEEP.WAV, data folders).
+// Works before the application object exists too (then from /proc/self/exe).
+std::filesystem::path programFolder();
+
+// Height of a window caption in pixels (the Windows caption metric).
+int captionHeight();
+
+// Mouse pointer position in screen pixels.
+QPoint mousePosition();
+
+// Keeps a top-level window above the others without moving or resizing it.
+// A window that is already on screen stays where it is and is not hidden.
+void setAlwaysOnTop(QWidget* window);
+
+// The system's own beep.
+void systemBeep();
+// How many times systemBeep() ran since the program started (any caller);
+// lets tests tell the system beep from the sound-file beep.
+long systemBeepCount();
+
+// Windows colour value (0x00BBGGRR) to QColor.
+QColor bgrColor(unsigned value);
+
+// Maps a Windows font name ("ＭＳ Ｐゴシック", "ＭＳ ゴシック") to an installed
+// font with the same metrics; other names pass through unchanged. The same
+// table is registered with QFont's substitutions, so a QFont made with the
+// Windows name directly resolves to the same installed font.
+QString substituteFontFamily(const QString& windowsFamily);
+void installFontSubstitutions();
+// The window layouts assume 96 dpi, so point sizes become pixel sizes at
+// 96/72 (12 pt = 16 px, 9.75 pt = 13 px), whatever dpi the screen reports.
+int pointsToPixels(double pointSize);
+QFont windowsFont(const QString& windowsFamily, double pointSize, bool bold = false);
+
+// Texts of labels: CR LF (or a lone CR) becomes a line break.
+QString normalizeLineBreaks(const QString& text);
+// The size an auto-sized label takes for text: the widest line by the
+// whole height of every line (a trailing line break adds an empty line).
+QSize labelTextSize(const QFont& font, const QString& text);
+// Gives the label its text (line breaks normalised) and sizes it to it.
+void setAutoSizedText(QLabel* label, const QString& text);
+
+} // namespace korvid::platform

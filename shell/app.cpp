@@ -1,0 +1,280 @@
+// Start-up, restart and exit, and the program-wide state of the shell.
+
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/hard_window.h"
+#include "guidance/default_window.h"
+#include "guidance/hint_window.h"
+#include "guidance/navigator.h"
+#include "monitor/memory_window.h"
+#include "monitor/register_window.h"
+#include "platform/qt/platform.h"
+#include "shell/cursors.h"
+#include "shell/main_window.h"
+#include "shell/services.h"
+#include "shell/shell_view.h"
+#include "shell/version_window.h"
+
+namespace korvid {
+
+std::int16_t runMode = 0;
+bool startupDone = false;
+std::int16_t progressStep = 0;
+QWidget* mdiClientHwnd = nullptr;
+
+namespace {
+
+// Progress texts are centred in a line of this many full-width characters.
+constexpr int kProgressLineChars = 33;
+constexpr int kProgressSteps = 8;
+
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: halves to even
+}
+
+QPoint twipsPoint(int leftTwips, int topTwips)
+{
+    return {platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips)};
+}
+
+void showAndRedraw(QWidget* window)
+{
+    window->show();
+    window->repaint();
+}
+
+// Shows the register window when the settings ask for it, and gives its tool
+// label the cursor that tells whether it is open.
+void openRegisterWindowAsSet()
+{
+    RegisterWindow* w = registerWindow();
+    if (sim().settings.openWindow[1] != 0)
+        showAndRedraw(w);
+    mainWindow()->lblRegisterWindow()->setCursor(registerWindowShown() ? QCursor(Qt::ArrowCursor)
+                                                                       : clickCursor());
+}
+
+// The memory windows that the settings ask for, Control+DI+DO last; its
+// parent right after opening is kept for the always-in-front option.
+void openMemoryWindowsAsSet()
+{
+    const Settings& settings = sim().settings;
+    if (settings.openWindow[4] != 0)
+        openMemoryWindow(1);
+    if (settings.openWindow[5] != 0)
+        openMemoryWindow(2);
+    if (settings.openWindow[3] != 0) {
+        openMemoryWindow(0);
+        if (memoryWindowExists(0))
+            mdiClientHwnd = memoryWindow(0)->parentWidget();
+    }
+}
+
+void setHintLabelCursor()
+{
+    mainWindow()->lblRegisterHint()->setCursor(hintWindowShown() ? QCursor(Qt::ArrowCursor)
+                                                                 : clickCursor());
+}
+
+void clearOrRandomizeMemory()
+{
+    Simulator& s = sim();
+    if (s.settings.memoryClear != 0)
+        s.clearMemory();
+    else
+        s.randomizeMemory();
+}
+
+} // namespace
+
+Simulator& sim()
+{
+    static Simulator simulator;
+    static const bool viewSet = (simulator.setView(&shellView()), true);
+    (void)viewSet;
+    return simulator;
+}
+
+void Main()
+{
+    startupDone = false;
+    Simulator& s = sim();
+    s.loadSettings(platform::programFolder());
+
+    // The beep's player sits on the board window: its first use creates the
+    // main window and the board window in its client area.
+    hardWindow();
+    openBeep();
+    hardWindow()->setFormWidth();
+
+    VersionWindow* version = VersionWindow::showWindow();
+    version->progressText()->show();
+    version->progressBar()->resize(0, version->progressBar()->height());
+    version->progressBar()->show();
+    QApplication::processEvents();
+
+    loadWindows();
+    loadNaviIndex();
+    startupDone = true;
+    s.resetRegisters();
+    s.chipMemory[addr::SCR] = 0x04;
+
+    // The strip keeps the last text and the full bar until the window closes.
+    if (VersionWindow* v = VersionWindow::instance()) {
+        v->progressText()->show();
+        v->progressBar()->show();
+    }
+}
+
+void loadWindows()
+{
+    showProgress(QStringLiteral("メインウィンドウロード中です。"));
+    MainWindow* main = mainWindow();
+    main->showMaximized();
+
+    showProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
+    HardWindow* board = hardWindow();
+    board->move(0, 0);
+    showAndRedraw(board);
+    QApplication::processEvents();
+
+    showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
+    openRegisterWindowAsSet();
+
+    for (int n = 0; n < kMemoryWindowCount; ++n) {
+        showProgress(QStringLiteral("メモリウィンドウロード中です。"));
+        memoryWindow(n);
+    }
+
+    showProgress(QStringLiteral("メモリ処理中です。"));
+    clearOrRandomizeMemory();
+    setWindowPositions();
+    openMemoryWindowsAsSet();
+
+    showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
+    HintWindow* hint = hintWindow();
+    if (sim().settings.openWindow[2] != 0)
+        showAndRedraw(hint);
+    setHintLabelCursor();
+}
+
+void setWindowPositions()
+{
+    registerWindow()->move(twipsPoint(6600, 1100)); // screen, a top-level window
+    memoryWindow(0)->move(twipsPoint(10070, 0));    // the others: the client area
+    hintWindow()->move(twipsPoint(8700, 6700));
+    memoryWindow(1)->move(twipsPoint(10950, 1300));
+    memoryWindow(2)->move(twipsPoint(2950, 3250));
+}
+
+void showProgress(const QString& message)
+{
+    const int chars = static_cast<int>(message.toUcs4().size());
+    const int spaces = std::max(0, roundHalfEven((kProgressLineChars - chars) / 2.0));
+    const QString text = QString(spaces, QChar(0x3000)) + message;
+    if (progressStep < kProgressSteps)
+        ++progressStep;
+
+    VersionWindow* version = VersionWindow::instance();
+    if (!version)
+        return;
+    QLabel* line = version->progressText();
+    QLabel* bar = version->progressBar();
+    line->setText(text);
+    bar->setText(text);
+    line->repaint();
+    bar->repaint();
+    bar->resize(roundHalfEven(progressStep * line->width() / double(kProgressSteps)),
+                bar->height());
+}
+
+void restartSimulation()
+{
+    Simulator& s = sim();
+    runMode = 4;
+    startupDone = false;
+
+    destroyHardWindow();
+    destroyRegisterWindow();
+    for (int n = 0; n < kMemoryWindowCount; ++n)
+        destroyMemoryWindow(n);
+
+    if (hintWindowExists())
+        hintWindow()->hide();
+    if (defaultWindowExists())
+        defaultWindow()->hide();
+    MainWindow* main = mainWindow();
+    main->lblDefault()->setCursor(clickCursor());
+
+    clearOrRandomizeMemory();
+    s.resetRegisters();
+    s.resetSimulationState();
+    s.chipMemory[addr::SCR] = 0x04;
+
+    HardWindow* board = hardWindow();
+    board->move(0, 0);
+    showAndRedraw(board);
+
+    setWindowPositions();
+    openRegisterWindowAsSet();
+    openMemoryWindowsAsSet();
+
+    if (s.settings.openWindow[2] != 0) {
+        showAndRedraw(hintWindow());
+        QApplication::processEvents();
+    }
+    setHintLabelCursor();
+
+    openBeep();
+    s.state.scanLoopActive = false;
+    mainWindow()->lblRunMode_Click(0);
+    startupDone = true;
+}
+
+void exitApplication()
+{
+    QPointer<MainWindow> main = mainWindowExists() ? mainWindow() : nullptr;
+    if (main)
+        main->timTick()->stop();
+
+    // Every window of the program: the top-level ones (all named frm...) and
+    // the child windows in the client area.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != main && w->objectName().startsWith(QLatin1String("frm")))
+            windows.append(w);
+    }
+    if (main) {
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            windows.append(w);
+    }
+    for (const QPointer<QWidget>& w : windows) {
+        if (w) {
+            w->hide();
+            delete w.data();
+        }
+    }
+    mdiClientHwnd = nullptr;
+    if (main) {
+        // Exit runs inside the main window's own close handling: it goes
+        // once that has returned.
+        main->hide();
+        main->deleteLater();
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace korvid

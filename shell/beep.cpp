@@ -1,0 +1,160 @@
+// The beep: BEEP.WAV from the program's folder, played from its start at
+// every beep without waiting for it to end, or the system beep when the sound
+// could not be opened.
+
+#include "shell/beep_probe.h"
+#include "shell/services.h"
+
+#include "platform/qt/platform.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include <system_error>
+
+namespace korvid {
+
+bool soundReady = false;
+
+namespace {
+
+constexpr char kSoundFileName[] = "BEEP.WAV";
+// Opening waits this long at most for the sound to be decoded.
+constexpr int kOpenWaitMs = 1000;
+
+QPointer<QSoundEffect> g_effect;
+long g_soundFileBeeps = 0;
+
+// The file is called BEEP.WAV; a copy whose name differs only in case (as a
+// Windows folder would not tell apart) is taken as well.
+std::filesystem::path findSoundFile(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path exact = folder / kSoundFileName;
+    if (std::filesystem::is_regular_file(exact, error))
+        return exact;
+    const QString wanted = QString::fromLatin1(kSoundFileName);
+    std::filesystem::directory_iterator it(folder, error);
+    if (error)
+        return {};
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            return {};
+        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0 && it->is_regular_file(error))
+            return it->path();
+    }
+    return {};
+}
+
+void releaseEffect()
+{
+    if (g_effect) {
+        g_effect->stop();
+        delete g_effect.data();
+    }
+    g_effect.clear();
+}
+
+bool settled(QSoundEffect::Status status)
+{
+    return status == QSoundEffect::Ready || status == QSoundEffect::Error;
+}
+
+void openBeepIn(const std::filesystem::path& folder)
+{
+    soundReady = false;
+    releaseEffect();
+    if (QCoreApplication::instance() == nullptr)
+        return;
+
+    const std::filesystem::path file = findSoundFile(folder);
+    if (file.empty())
+        return;
+    // Without an audio output the effect reports itself ready but never
+    // sounds; the system beep is the better choice then.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+
+    auto* effect = new QSoundEffect(QCoreApplication::instance());
+    effect->setLoopCount(1);
+    effect->setSource(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file.string()))));
+    if (!settled(effect->status())) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
+            if (settled(effect->status()))
+                loop.quit();
+        });
+        deadline.start(kOpenWaitMs);
+        if (!settled(effect->status()))
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (effect->status() != QSoundEffect::Ready) {
+        delete effect;
+        return;
+    }
+    g_effect = effect;
+    soundReady = true;
+}
+
+} // namespace
+
+void openBeep()
+{
+    openBeepIn(platform::programFolder());
+}
+
+void closeBeep()
+{
+    releaseEffect();
+}
+
+void playBeep()
+{
+    if (!soundReady) {
+        platform::systemBeep();
+        return;
+    }
+    if (!g_effect)
+        return; // the sound went with the board window; this beep is silent
+    // Back to the start, then play; pending events run in between, as they
+    // did with the media control.
+    g_effect->stop();
+    QCoreApplication::processEvents();
+    if (!g_effect)
+        return;
+    g_effect->play();
+    ++g_soundFileBeeps;
+    QCoreApplication::processEvents();
+}
+
+namespace beepProbe {
+
+long soundFileBeeps()
+{
+    return g_soundFileBeeps;
+}
+
+long systemBeeps()
+{
+    return platform::systemBeepCount();
+}
+
+void openBeepFrom(const std::filesystem::path& folder)
+{
+    openBeepIn(folder);
+}
+
+} // namespace beepProbe
+
+} // namespace korvid

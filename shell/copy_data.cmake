@@ -1,0 +1,16 @@
+# Copies the files and folders of SOURCE_DIR into TARGET_DIR. Korvid2.INI is
+# copied only when TARGET_DIR has no settings file yet.
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+  return()
+endif()
+file(GLOB_RECURSE data_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+foreach(relative IN LISTS data_files)
+  set(target "${TARGET_DIR}/${relative}")
+  string(TOUPPER "${relative}" upper)
+  if(upper STREQUAL "KORVID2.INI" AND EXISTS "${target}")
+    continue()
+  endif()
+  get_filename_component(target_folder "${target}" DIRECTORY)
+  file(MAKE_DIRECTORY "${target_folder}")
+  file(COPY_FILE "${SOURCE_DIR}/${relative}" "${target}" ONLY_IF_DIFFERENT)
+endforeach()

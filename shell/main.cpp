@@ -1,0 +1,17 @@
+// Korvid: a training simulator of a Vantornet installation.
+
+#include <QApplication>
+#include <QEvent>
+
+#include "shell/app.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // Only the exit question ends the program, never the last closed window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    korvid::Main();
+    const int rc = QApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rc;
+}

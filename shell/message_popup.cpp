@@ -1,0 +1,197 @@
+#include "shell/message_popup.h"
+
+#include "platform/qt/platform.h"
+#include "shell/app.h"
+#include "shell/main_window.h"
+#include "shell/services.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace korvid {
+
+namespace {
+
+constexpr unsigned kYellow = 0x00FFFF;
+constexpr int kTwips = platform::kTwipsPerPixel;
+
+QPointer<MessagePopup> g_popup;
+
+const QString& popupFontName()
+{
+    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
+    return name;
+}
+
+} // namespace
+
+QWidget* mainWindowIfAny()
+{
+    // Only when it exists: the services also work (unowned) in programs and
+    // tests that have no main window.
+    return mainWindowExists() ? mainWindow() : nullptr;
+}
+
+MessagePopup* MessagePopup::instance(bool create)
+{
+    if (!g_popup && create)
+        g_popup = new MessagePopup(mainWindowIfAny());
+    return g_popup.data();
+}
+
+MessagePopup::MessagePopup(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmMessage"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, platform::bgrColor(kYellow));
+    setPalette(palette);
+
+    lblMessage_ = new QLabel(this);
+    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage_->setFont(platform::windowsFont(popupFontName(), 12));
+    lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage_->setAttribute(Qt::WA_TransparentForMouseEvents); // its clicks are the popup's
+    lblMessage_->move(2, 2);
+
+    timErase_ = new QTimer(this);
+    timErase_->setObjectName(QStringLiteral("timErase"));
+    connect(timErase_, &QTimer::timeout, this, &MessagePopup::timErase_Timer);
+}
+
+MessagePopup::~MessagePopup() = default;
+
+void MessagePopup::showText(const QString& text, QPoint anchor, QWidget* owner)
+{
+    if (owner != parentWidget())
+        setParent(owner, windowFlags()); // hides the popup; shown again below
+
+    lblMessage_->move(2, 2);
+    platform::setAutoSizedText(lblMessage_, text);
+    const int width = lblMessage_->width() + 4;
+    const int height = lblMessage_->height() + 4;
+    // Centred on the anchor, its top one popup height plus 3 pixels below it;
+    // not kept inside the screen.
+    const double left = anchor.x() * kTwips - width * kTwips / 2.0;
+    const double top = (anchor.y() + 3) * kTwips + height * kTwips;
+    resize(width, height);
+    move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+
+    tag_ = QStringLiteral("2");
+    QPointer<MessagePopup> self(this);
+    playBeep(); // pending events run here; they may even destroy the owner
+    if (!self)
+        return;
+    if (isVisible())
+        raise(); // a window shown anew comes up in front anyway
+    else
+        show();
+    activateWindow();
+}
+
+void MessagePopup::Form_Activate()
+{
+    timErase_->setInterval(1000);
+    timErase_->start();
+}
+
+void MessagePopup::timErase_Timer()
+{
+    bool ok = false;
+    int remaining = tag_.trimmed().toInt(&ok);
+    if (!ok || remaining <= 0)
+        return;
+    --remaining;
+    if (remaining == 0) {
+        timErase_->stop();
+        if (isVisible())
+            hide();
+    }
+    tag_ = QString::number(remaining);
+}
+
+void MessagePopup::Form_Click()
+{
+    tag_ = QStringLiteral("1");
+    timErase_Timer();
+}
+
+bool MessagePopup::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void MessagePopup::showEvent(QShowEvent* event)
+{
+    // The countdown belongs to the popup's becoming active. A window system
+    // may not activate a tool window that it shows (and the offscreen one
+    // used by the tests does so only sometimes), so showing starts the
+    // countdown too; activation restarting it changes nothing visible.
+    Form_Activate();
+    QWidget::showEvent(event);
+}
+
+void MessagePopup::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void MessagePopup::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void MessagePopup::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        Form_Click();
+}
+
+void showMessage(const QString& text)
+{
+    MessagePopup* popup = MessagePopup::instance(true);
+    if (popup == nullptr)
+        return;
+    popup->showText(text, platform::mousePosition(), mainWindowIfAny());
+}
+
+void showMessageAt(const QString& text, QWidget* window)
+{
+    // Anchored at the window's top-left corner and owned by it when it is a
+    // window; without a window the pointer stands in for the corner.
+    if (window == nullptr) {
+        showMessage(text);
+        return;
+    }
+    QPoint corner;
+    QWidget* owner = nullptr;
+    if (window->isWindow()) {
+        corner = window->frameGeometry().topLeft();
+        owner = window;
+    } else {
+        corner = window->mapToGlobal(QPoint(0, 0));
+        owner = mainWindowIfAny();
+    }
+    QPointer<QWidget> guard(window);
+    MessagePopup* popup = MessagePopup::instance(true);
+    if (popup == nullptr)
+        return;
+    popup->showText(text, corner, guard ? owner : mainWindowIfAny());
+}
+
+} // namespace korvid

@@ -1,0 +1,27 @@
+#pragma once
+
+// The engine's drawing as the windows carry it out: board drawing goes to the
+// board window (when it exists), the refreshes to the register and memory
+// windows.
+
+#include "core/simulator_view.h"
+
+namespace korvid {
+
+class ShellView : public SimulatorView {
+public:
+    void setScanLed(bool lit) override;
+    void setChkLed(int led, bool lit) override;
+    void setMonLed(int board, bool lit) override;
+    void setSeLedOff(int station) override;
+    void setInterruptLamp(int picture, bool visible) override;
+    void showSatelliteDO(int panel) override;
+    void showBoard4Outputs() override;
+    void refreshAllMemoryWindows() override;
+    void refreshRegisterWindow() override;
+};
+
+// The view that sim() starts with.
+ShellView& shellView();
+
+} // namespace korvid

@@ -1,0 +1,162 @@
+// The platform layer: twips, colours, fonts, always on top.
+
+#include "platform/qt/platform.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRawFont>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace korvid::platform {
+namespace {
+
+TEST(Twips, ConvertAtFifteenPerPixelWithHalvesToEven)
+{
+    const struct {
+        double twips;
+        int pixels;
+    } toPixels[] = {
+        {0, 0},       {15, 1},     {7.5, 0},     {22.5, 2},  {37.5, 2},    {52.5, 4},    {7.6, 1},
+        {-7.5, 0},    {-22.5, -2}, {1215, 81},   {375, 25},  {6060, 404},  {10440, 696}, {6990, 466},
+        {1366.875, 91}, {1150, 77},
+    };
+    for (const auto& c : toPixels)
+        EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
+
+    const struct {
+        double pixels;
+        int twips;
+    } toTwips[] = {{0, 0}, {1, 15}, {0.5, 8}, {1.5, 22}, {2.5, 38}, {-0.5, -8}, {404, 6060}};
+    for (const auto& c : toTwips)
+        EXPECT_EQ(pixelsToTwips(c.pixels), c.twips) << c.pixels;
+}
+
+TEST(Colours, WindowsValuesHoldBlueInTheHighByte)
+{
+    EXPECT_EQ(bgrColor(0x00FFFF), QColor(255, 255, 0));
+    EXPECT_EQ(bgrColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(bgrColor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(bgrColor(0x80A0FF), QColor(255, 160, 128));
+    EXPECT_EQ(bgrColor(0xC0FFC0), QColor(192, 255, 192));
+    EXPECT_EQ(bgrColor(0), QColor(0, 0, 0));
+}
+
+TEST(Fonts, WindowsNamesMapToTheInstalledGothicFonts)
+{
+    EXPECT_EQ(substituteFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
+    EXPECT_EQ(substituteFontFamily("ＭＳ ゴシック"), "IPAGothic");
+    EXPECT_EQ(substituteFontFamily("Arial"), "Arial");
+    // A font made with the Windows name directly resolves the same way.
+    installFontSubstitutions();
+    EXPECT_EQ(QFontInfo(QFont("ＭＳ Ｐゴシック")).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(QFont("ＭＳ ゴシック")).family(), "IPAGothic");
+}
+
+TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
+{
+    const struct {
+        double points;
+        int pixels;
+    } cases[] = {{12, 16}, {9.75, 13}, {9, 12}, {18, 24}, {24, 32}, {72, 96}};
+    for (const auto& c : cases) {
+        for (const bool bold : {false, true}) {
+            const QFont font = windowsFont("ＭＳ Ｐゴシック", c.points, bold);
+            EXPECT_EQ(font.pixelSize(), c.pixels) << c.points;
+            EXPECT_EQ(font.bold(), bold);
+            EXPECT_EQ(QFontInfo(font).pixelSize(), c.pixels) << c.points;
+        }
+    }
+}
+
+// The texts must come out in real glyphs of the substituted font, not in a
+// fallback font or as empty boxes.
+TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
+{
+    const struct {
+        const char* family;
+        const char* installed;
+        QString text;
+    } cases[] = {
+        {"ＭＳ Ｐゴシック", "IPAPGothic", "メモリウィンドウロード中です。"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic", "Vantornet 体験シミュレーター　（）！"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic", "ｷｬﾝｾﾙ"},
+        {"ＭＳ ゴシック", "IPAGothic", "レジスタヒントウィンドウロード中です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QFont font = windowsFont(c.family, 9, true);
+        EXPECT_EQ(QFontInfo(font).family(), c.installed);
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid());
+        EXPECT_EQ(raw.familyName(), c.installed);
+        const QFontMetrics metrics(font);
+        for (const uint ch : c.text.toUcs4()) {
+            EXPECT_TRUE(raw.supportsCharacter(ch)) << std::hex << ch;
+            EXPECT_TRUE(metrics.inFontUcs4(ch)) << std::hex << ch;
+        }
+        const QList<quint32> glyphs = raw.glyphIndexesForString(c.text);
+        ASSERT_EQ(glyphs.size(), c.text.size());
+        for (const quint32 glyph : glyphs)
+            EXPECT_NE(glyph, 0u); // 0 is the "missing glyph" box
+    }
+}
+
+TEST(Labels, TakeTheSizeOfTheirLines)
+{
+    const QFont font = windowsFont("ＭＳ Ｐゴシック", 12);
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(labelTextSize(font, "ab").height(), metrics.height());
+    EXPECT_EQ(labelTextSize(font, "ab\r\n").height(), 2 * metrics.height());
+    EXPECT_EQ(labelTextSize(font, "a\r\nlonger\nb").height(), 3 * metrics.height());
+    EXPECT_EQ(labelTextSize(font, "a\r\nlonger\nb").width(), metrics.horizontalAdvance("longer"));
+    EXPECT_EQ(labelTextSize(font, "").width(), 0);
+    EXPECT_EQ(normalizeLineBreaks("a\r\nb\rc\nd"), "a\nb\nc\nd");
+
+    QLabel label;
+    setAutoSizedText(&label, "一行目\r\n二行目");
+    EXPECT_EQ(label.text(), "一行目\n二行目");
+    EXPECT_EQ(label.size(), labelTextSize(label.font(), "一行目\n二行目"));
+}
+
+TEST(Windows, AlwaysOnTopNeitherMovesNorHidesAWindow)
+{
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    window.setGeometry(120, 140, 300, 200);
+    window.show();
+    const QRect before = window.geometry();
+    setAlwaysOnTop(&window);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), before);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    setAlwaysOnTop(&window); // twice is harmless
+    EXPECT_TRUE(window.isVisible());
+
+    QWidget hidden;
+    setAlwaysOnTop(&hidden);
+    EXPECT_TRUE(hidden.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(hidden.isVisible());
+    setAlwaysOnTop(nullptr);
+}
+
+TEST(Environment, ProgramFolderCaptionAndPointer)
+{
+    EXPECT_EQ(QString::fromStdString(programFolder().string()), QCoreApplication::applicationDirPath());
+    EXPECT_GT(captionHeight(), 10);
+    EXPECT_LT(captionHeight(), 60);
+    QCursor::setPos(33, 44);
+    EXPECT_EQ(mousePosition(), QPoint(33, 44));
+    const long before = systemBeepCount();
+    systemBeep();
+    EXPECT_EQ(systemBeepCount(), before + 1);
+}
+
+} // namespace
+} // namespace korvid::platform

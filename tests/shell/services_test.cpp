@@ -1,0 +1,381 @@
+// The message popup, the modal dialog and the beep, on the offscreen platform.
+
+#include "platform/qt/platform.h"
+#include "shell/beep_probe.h"
+#include "shell/dialog.h"
+#include "shell/message_popup.h"
+#include "shell/services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+namespace korvid {
+namespace {
+
+using platform::twipsToPixels;
+
+std::filesystem::path shippedDataFolder()
+{
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+}
+
+// Where the popup must stand for a text anchored at (x, y): centred on x,
+// its top one popup height plus 3 pixels below y.
+QRect expectedPopupGeometry(const QString& text, QPoint anchor)
+{
+    const QSize label = platform::labelTextSize(platform::windowsFont("ＭＳ Ｐゴシック", 12), text);
+    const int width = label.width() + 4;
+    const int height = label.height() + 4;
+    const int left = twipsToPixels(anchor.x() * 15.0 - width * 15.0 / 2.0);
+    const int top = twipsToPixels((anchor.y() + 3) * 15.0 + height * 15.0);
+    return QRect(left, top, width, height);
+}
+
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        soundReady = false;
+        closeBeep();
+    }
+    void TearDown() override
+    {
+        if (MessagePopup* popup = MessagePopup::instance(false))
+            popup->hide();
+    }
+    MessagePopup& popup() { return *MessagePopup::instance(false); }
+};
+
+TEST_F(PopupTest, StandsUnderThePointerSizedToItsText)
+{
+    const struct {
+        QString text;
+        QPoint pointer;
+    } cases[] = {
+        {"このレジスタはリードオンリーです。", {400, 300}},
+        {"x", {401, 10}},                               // narrow, odd pointer column
+        {"スキャン中はライトプロテクト。", {5, 5}},       // sticks out at the left: not moved back
+        {"2行の\r\nメッセージ", {1000, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QCursor::setPos(c.pointer);
+        ASSERT_EQ(QCursor::pos(), c.pointer);
+        showMessage(c.text);
+        MessagePopup& p = popup();
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.geometry(), expectedPopupGeometry(c.text, c.pointer));
+        EXPECT_EQ(p.lblMessage()->pos(), QPoint(2, 2));
+        EXPECT_EQ(p.lblMessage()->text(), platform::normalizeLineBreaks(c.text));
+        EXPECT_EQ(QFontInfo(p.lblMessage()->font()).family(), "IPAPGothic");
+        EXPECT_EQ(p.tag(), "2");
+        EXPECT_TRUE(p.timErase()->isActive());
+        EXPECT_EQ(p.timErase()->interval(), 1000);
+        EXPECT_EQ(p.palette().color(QPalette::Window), QColor(255, 255, 0));
+    }
+}
+
+TEST_F(PopupTest, TwoTicksHideItAndLaterTicksDoNothing)
+{
+    showMessage("このレジスタはリードオンリーです。");
+    MessagePopup& p = popup();
+    p.timErase_Timer();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.tag(), "1");
+    EXPECT_TRUE(p.timErase()->isActive());
+    p.timErase_Timer();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(p.tag(), "0");
+    EXPECT_FALSE(p.timErase()->isActive());
+    p.timErase_Timer();
+    EXPECT_EQ(p.tag(), "0");
+}
+
+TEST_F(PopupTest, AClickOnThePopupOrItsLabelHidesItAtOnce)
+{
+    for (const bool onLabel : {false, true}) {
+        SCOPED_TRACE(onLabel ? "label" : "margin");
+        showMessage("クリックで消えます。");
+        MessagePopup& p = popup();
+        ASSERT_TRUE(p.isVisible());
+        if (onLabel)
+            QTest::mouseClick(&p, Qt::LeftButton, {}, p.lblMessage()->geometry().center());
+        else
+            QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_EQ(p.tag(), "0");
+        EXPECT_FALSE(p.timErase()->isActive());
+    }
+}
+
+TEST_F(PopupTest, ASecondMessageMovesItAndStartsTheTwoSecondsAgain)
+{
+    QCursor::setPos(200, 200);
+    showMessage("最初");
+    MessagePopup& p = popup();
+    p.timErase_Timer();
+    ASSERT_EQ(p.tag(), "1");
+
+    const QString second = "二番目のずっと長いメッセージです。";
+    QCursor::setPos(600, 400);
+    showMessage(second);
+    EXPECT_EQ(&p, MessagePopup::instance(false)); // reused, not made anew
+    EXPECT_EQ(p.tag(), "2");
+    EXPECT_EQ(p.geometry(), expectedPopupGeometry(second, {600, 400}));
+    p.timErase_Timer();
+    EXPECT_TRUE(p.isVisible());
+    p.timErase_Timer();
+    EXPECT_FALSE(p.isVisible());
+}
+
+TEST_F(PopupTest, AtAWindowItStandsAtTheCornerOwnedByThatWindow)
+{
+    QWidget dialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.setGeometry(300, 250, 200, 100);
+    dialog.show();
+    const QString text = "入力値が範囲外です。";
+    showMessageAt(text, &dialog);
+    MessagePopup* p = MessagePopup::instance(false);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->parentWidget(), &dialog);
+    EXPECT_EQ(p->geometry(), expectedPopupGeometry(text, dialog.frameGeometry().topLeft()));
+    EXPECT_EQ(p->tag(), "2");
+}
+
+TEST_F(PopupTest, ANewPopupIsMadeAfterItsOwnerWasDestroyed)
+{
+    auto* owner = new QWidget(nullptr, Qt::Dialog);
+    owner->setGeometry(100, 100, 50, 50);
+    owner->show();
+    showMessageAt("a", owner);
+    QPointer<MessagePopup> first(MessagePopup::instance(false));
+    ASSERT_TRUE(first);
+    delete owner;
+    EXPECT_FALSE(first);
+    EXPECT_EQ(MessagePopup::instance(false), nullptr);
+    showMessageAt("b", nullptr); // no window: at the pointer, no crash
+    ASSERT_NE(MessagePopup::instance(false), nullptr);
+    EXPECT_TRUE(MessagePopup::instance(false)->isVisible());
+}
+
+// Presses a button of the dialog once its modal show runs.
+void pressWhenShown(int button, std::function<void(MessageDialog&)> before = {})
+{
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, before] {
+        MessageDialog* dialog = MessageDialog::instance(false);
+        if (dialog == nullptr || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (before)
+            before(*dialog);
+        QTest::mouseClick(dialog->cmdAction(button), Qt::LeftButton);
+    });
+    poll->start();
+}
+
+struct DialogCase {
+    const char* name;
+    QString message;
+    std::int16_t buttons;
+};
+
+class DialogTest : public ::testing::TestWithParam<DialogCase> {
+protected:
+    void SetUp() override { soundReady = false; }
+};
+
+TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
+{
+    const DialogCase& c = GetParam();
+    MessageDialog& dialog = *MessageDialog::instance(true);
+    dialog.prepare(c.message, c.buttons, "   警 告");
+
+    const QFont font = platform::windowsFont("ＭＳ Ｐゴシック", 12, true);
+    const QSize label = platform::labelTextSize(font, c.message + "\r\n");
+    EXPECT_EQ(dialog.lblMessage()->text(), platform::normalizeLineBreaks(c.message) + "\n");
+    EXPECT_EQ(dialog.lblMessage()->size(), label);
+    EXPECT_EQ(dialog.lblMessage()->pos(), QPoint(16, 30));
+
+    const int widthTw = std::max(label.width() * 15 + 480, 6060);
+    const int heightTw = label.height() * 15 + 1150;
+    EXPECT_EQ(dialog.size(), QSize(twipsToPixels(widthTw), twipsToPixels(heightTw)));
+    EXPECT_GE(dialog.width(), 404);
+    EXPECT_EQ(dialog.lblDialogTitle()->text(), "   警 告");
+    EXPECT_EQ(dialog.lblDialogTitle()->geometry(), QRect(0, 0, dialog.width(), 20));
+
+    QPushButton* ok = dialog.cmdAction(0);
+    QPushButton* cancel = dialog.cmdAction(1);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(cancel->text(), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(ok->size(), QSize(81, 25));
+    // 8 pixels between the buttons' bottom and the dialog's lower edge, in
+    // client coordinates as the layout counts them.
+    const int top = twipsToPixels(heightTw - 375 - 120);
+    EXPECT_EQ(ok->y(), top);
+    const double centre = std::nearbyint(widthTw / 2.0);
+    if (c.buttons == 1) {
+        EXPECT_FALSE(cancel->isHidden());
+        EXPECT_EQ(cancel->y(), top);
+        EXPECT_EQ(ok->x(), twipsToPixels(centre - 1366.875));
+        EXPECT_EQ(cancel->x(), twipsToPixels(centre + 151.875));
+        // Symmetric about the middle, a quarter button apart.
+        EXPECT_NEAR((ok->x() + cancel->x() + cancel->width()) / 2.0, widthTw / 30.0, 1.0);
+        EXPECT_NEAR(cancel->x() - (ok->x() + ok->width()), 81 / 4.0, 1.0);
+    } else {
+        EXPECT_TRUE(cancel->isHidden());
+        EXPECT_EQ(ok->x(), twipsToPixels(centre - 607.5));
+        EXPECT_NEAR(ok->x() + ok->width() / 2.0, widthTw / 30.0, 1.0);
+    }
+}
+
+TEST_P(DialogTest, ReturnsThePressedButtonAfterOneBeep)
+{
+    const DialogCase& c = GetParam();
+    const int button = c.buttons == 1 ? 1 : 0;
+    const long systemBeeps = beepProbe::systemBeeps();
+    pressWhenShown(button, [](MessageDialog& dialog) {
+        EXPECT_TRUE(dialog.isModal());
+        // Esc is not a way out: only the buttons close the dialog.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(showDialog(c.message, c.buttons, "切り替え確認"), button + 1);
+    EXPECT_EQ(MessageDialog::instance(false)->p_PushedButton, button + 1);
+    EXPECT_FALSE(MessageDialog::instance(false)->isVisible());
+    EXPECT_EQ(beepProbe::systemBeeps(), systemBeeps + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, DialogTest,
+    ::testing::Values(
+        DialogCase{"OneLineOk", "設定を変更します。", 0},
+        DialogCase{"OneLineOkCancel", "設定を変更します。", 1},
+        DialogCase{"ButtonsOtherThanOneMeanOkOnly", "設定を変更します。", 7},
+        DialogCase{"ThreeLines", "１行目です。\r\n２行目です。\r\n３行目です。", 1},
+        DialogCase{"LongLine",
+                   "この設定ではボードのボーレートがセンターボードと一致しないため、スキャンしても応答がありません。", 0},
+        DialogCase{"Empty", "", 1}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+TEST(DialogSizes, MoreLinesMakeItTallerAndALongLineWider)
+{
+    MessageDialog& dialog = *MessageDialog::instance(true);
+    const int lineHeight = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12, true)).height();
+    dialog.prepare("一行", 0, "t");
+    const QSize oneLine = dialog.size();
+    EXPECT_EQ(oneLine.width(), 404);
+    dialog.prepare("一行\r\n二行\r\n三行", 0, "t");
+    EXPECT_EQ(dialog.height() - oneLine.height(), 2 * lineHeight);
+    dialog.prepare(QString(60, QChar(0x3042)), 0, "t"); // 60 full-width characters
+    EXPECT_GT(dialog.width(), 404);
+    EXPECT_EQ(dialog.width(), dialog.lblMessage()->width() + 32);
+}
+
+class BeepTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        closeBeep();
+        soundReady = false;
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(BeepTest, WithoutTheSoundFileEveryBeepIsTheSystemBeep)
+{
+    ASSERT_TRUE(folder.isValid());
+    soundReady = true;
+    beepProbe::openBeepFrom(folder.path().toStdString());
+    EXPECT_FALSE(soundReady);
+    const long system = beepProbe::systemBeeps();
+    const long sound = beepProbe::soundFileBeeps();
+    playBeep();
+    showMessage("ビープ");
+    EXPECT_EQ(beepProbe::systemBeeps(), system + 2);
+    EXPECT_EQ(beepProbe::soundFileBeeps(), sound);
+    MessagePopup::instance(false)->hide();
+}
+
+TEST_F(BeepTest, AFileThatIsNoSoundIsNotReady)
+{
+    QFile file(QDir(folder.path()).filePath("BEEP.WAV"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 20);
+    file.close();
+    beepProbe::openBeepFrom(folder.path().toStdString());
+    EXPECT_FALSE(soundReady);
+    const long system = beepProbe::systemBeeps();
+    playBeep();
+    EXPECT_EQ(beepProbe::systemBeeps(), system + 1);
+}
+
+TEST_F(BeepTest, TheShippedSoundIsAShortPcmWave)
+{
+    QFile file(QString::fromStdString((shippedDataFolder() / "BEEP.WAV").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray wav = file.readAll();
+    ASSERT_GE(wav.size(), 44);
+    EXPECT_LT(wav.size(), 16 * 1024);
+    auto u16 = [&](int at) { return quint16(uchar(wav[at]) | uchar(wav[at + 1]) << 8); };
+    auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    EXPECT_EQ(wav.left(4), "RIFF");
+    EXPECT_EQ(wav.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
+    EXPECT_EQ(u16(34), 16); // bits
+    EXPECT_EQ(wav.mid(36, 4), "data");
+    const double seconds = double(u32(40)) / (u32(24) * 2);
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 0.2);
+    EXPECT_EQ(u32(40) + 44, quint32(wav.size()));
+}
+
+TEST_F(BeepTest, TheShippedSoundPlaysWhereThereIsAnAudioOutput)
+{
+    beepProbe::openBeepFrom(shippedDataFolder());
+    const long system = beepProbe::systemBeeps();
+    const long sound = beepProbe::soundFileBeeps();
+    playBeep();
+    playBeep(); // again while the first may still sound: started anew
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        EXPECT_FALSE(soundReady);
+        EXPECT_EQ(beepProbe::systemBeeps(), system + 2);
+    } else {
+        EXPECT_TRUE(soundReady);
+        EXPECT_EQ(beepProbe::soundFileBeeps(), sound + 2);
+        EXPECT_EQ(beepProbe::systemBeeps(), system);
+    }
+}
+
+TEST_F(BeepTest, AfterTheSoundWentWithItsWindowABeepIsSilent)
+{
+    // As during a restart: the sound was ready, its player is gone.
+    soundReady = true;
+    closeBeep();
+    const long system = beepProbe::systemBeeps();
+    const long sound = beepProbe::soundFileBeeps();
+    playBeep();
+    EXPECT_EQ(beepProbe::systemBeeps(), system);
+    EXPECT_EQ(beepProbe::soundFileBeeps(), sound);
+}
+
+} // namespace
+} // namespace korvid

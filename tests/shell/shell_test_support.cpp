@@ -1,0 +1,67 @@
+#include "shell_test_support.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+namespace korvid::test {
+
+void destroyAllWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() == nullptr)
+            windows.append(w);
+    }
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdiClientHwnd = nullptr;
+}
+
+void ShellTest::SetUp()
+{
+    destroyAllWindows();
+    runMode = 0;
+    startupDone = true;
+    progressStep = 0;
+    soundReady = false;
+    Simulator& s = sim();
+    s.settings = Settings{};
+    s.state = EngineState{};
+    s.board = BoardState{};
+    s.chipMemory.fill(0);
+    s.setView(&shellView());
+    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+        ADD_FAILURE() << "the exit question was asked";
+        return QMessageBox::Cancel;
+    };
+}
+
+void ShellTest::TearDown()
+{
+    destroyAllWindows();
+    MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
+    sim().setView(&shellView());
+}
+
+MainWindow* ShellTest::shownMainWindow()
+{
+    MainWindow* main = mainWindow();
+    main->show();
+    main->timTick()->stop();
+    return main;
+}
+
+void ShellTest::loadWindowsWith(std::array<std::int16_t, 6> openWindow)
+{
+    Simulator& s = sim();
+    s.settings.memoryClear = 1;
+    s.settings.openWindow = openWindow;
+    loadWindows();
+    mainWindow()->timTick()->stop();
+}
+
+} // namespace korvid::test

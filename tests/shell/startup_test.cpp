@@ -1,0 +1,237 @@
+// Start-up, the progress strip and the restart.
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "board/hard_window.h"
+#include "guidance/default_window.h"
+#include "guidance/hint_window.h"
+#include "monitor/memory_window.h"
+#include "monitor/register_window.h"
+#include "platform/qt/platform.h"
+#include "screenshot.h"
+#include "shell/version_window.h"
+#include "shell_test_support.h"
+
+namespace korvid::test {
+namespace {
+
+class StartupTest : public ShellTest {};
+
+QString ideographicSpaces(int n)
+{
+    return QString(n, QChar(0x3000));
+}
+
+TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
+{
+    struct Case {
+        const char* text;
+        int spaces;
+    };
+    const Case cases[] = {
+        {"メインウィンドウロード中です。", 9},
+        {"ハードウェアウィンドウロード中です。", 8},
+        {"レジスタウィンドウロード中です。", 8},
+        {"メモリウィンドウロード中です。", 9},
+        {"メモリウィンドウロード中です。", 9},
+        {"メモリウィンドウロード中です。", 9},
+        {"メモリ処理中です。", 12},
+        {"レジスタヒントウィンドウロード中です。", 7},
+        {"ナビゲーションウィンドウ設定中です。", 8},
+    };
+    VersionWindow* version = VersionWindow::instance(true);
+    QLabel* line = version->progressText();
+    QLabel* bar = version->progressBar();
+    const int lineWidth = line->width();
+    EXPECT_EQ(lineWidth, platform::twipsToPixels(4515));
+    int shown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ++shown;
+        showProgress(QString::fromUtf8(c.text));
+        const QString expected = ideographicSpaces(c.spaces) + QString::fromUtf8(c.text);
+        EXPECT_EQ(line->text(), expected);
+        EXPECT_EQ(bar->text(), expected);
+        const int step = std::min(shown, 8);
+        EXPECT_EQ(progressStep, step);
+        EXPECT_EQ(bar->width(), static_cast<int>(std::nearbyint(step * lineWidth / 8.0)));
+    }
+    EXPECT_EQ(bar->width(), lineWidth); // still full after the ninth text
+
+    // A text of 33 characters or more gets no leading spaces.
+    const QString longText(40, QChar(0x30A2));
+    showProgress(longText);
+    EXPECT_EQ(line->text(), longText);
+    EXPECT_EQ(progressStep, 8);
+}
+
+TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
+{
+    if (std::filesystem::exists(platform::programFolder() / "Korvid2.INI"))
+        GTEST_SKIP() << "a settings file lies beside the test program";
+    startupDone = false; // as at program start
+    Main();
+
+    EXPECT_TRUE(startupDone);
+    EXPECT_EQ(runMode, 0);
+    EXPECT_EQ(progressStep, 8);
+    EXPECT_EQ(sim().chipMemory[addr::SCR], 0x04);
+    EXPECT_EQ(sim().chipMemory[addr::BCR], 0x13); // full duplex power-on value
+
+    MainWindow* main = mainWindow();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isMaximized());
+    ASSERT_TRUE(hardWindowExists());
+    EXPECT_TRUE(hardWindow()->isVisible());
+    EXPECT_EQ(hardWindow()->pos(), QPoint(0, 0));
+    EXPECT_EQ(hardWindow()->width(), platform::twipsToPixels(7890));
+    EXPECT_EQ(hardWindow()->windowTitle(), "HardWare");
+    ASSERT_TRUE(VersionWindow::isShownNow());
+
+    // Everything else is built but closed.
+    ASSERT_TRUE(registerWindowExists());
+    EXPECT_FALSE(registerWindowShown());
+    EXPECT_EQ(registerWindow()->pos(), QPoint(platform::twipsToPixels(6600),
+                                              platform::twipsToPixels(1100)));
+    ASSERT_TRUE(hintWindowExists());
+    EXPECT_FALSE(hintWindowShown());
+    for (int n = 0; n < kMemoryWindowCount; ++n) {
+        ASSERT_TRUE(memoryWindowExists(n)) << n;
+        EXPECT_FALSE(memoryWindow(n)->isVisible()) << n;
+    }
+    EXPECT_EQ(mdiClientHwnd, nullptr);
+    EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Click);
+    EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Click);
+
+    // The strip keeps the last text and the full bar.
+    VersionWindow* version = VersionWindow::instance();
+    EXPECT_TRUE(version->progressText()->isVisible());
+    EXPECT_TRUE(version->progressBar()->isVisible());
+    EXPECT_EQ(version->progressBar()->width(), version->progressText()->width());
+    EXPECT_EQ(version->progressText()->text(),
+              ideographicSpaces(8) + QStringLiteral("ナビゲーションウィンドウ設定中です。"));
+
+    EXPECT_FALSE(saveScreenshot(main, QStringLiteral("main_window")).isEmpty());
+    EXPECT_FALSE(saveScreenshot(main->toolBox(), QStringLiteral("main_window_tool_strip")).isEmpty());
+    EXPECT_FALSE(saveScreenshot(version, QStringLiteral("startup_window")).isEmpty());
+}
+
+TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
+{
+    loadWindowsWith({0, 1, 1, 1, 1, 1});
+    MainWindow* main = mainWindow();
+    EXPECT_TRUE(registerWindowShown());
+    EXPECT_TRUE(hintWindowShown());
+    const QPoint places[] = {{671, 0}, {730, 87}, {197, 217}}; // twips / 15
+    for (int n = 0; n < kMemoryWindowCount; ++n) {
+        EXPECT_TRUE(memoryWindow(n)->isVisible()) << n;
+        EXPECT_EQ(memoryWindow(n)->pos(), places[n]) << n;
+    }
+    EXPECT_EQ(hintWindow()->pos(), QPoint(580, 447));
+    // The Control+DI+DO window opens last (on top of the other two); its
+    // parent is the client area.
+    QList<QMdiSubWindow*> memoryStack;
+    for (QMdiSubWindow* w : main->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+        if (qobject_cast<MemoryWindow*>(w))
+            memoryStack.append(w);
+    }
+    EXPECT_EQ(memoryStack, (QList<QMdiSubWindow*>{memoryWindow(1), memoryWindow(2), memoryWindow(0)}));
+    EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
+    EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Arrow);
+    EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
+    EXPECT_FALSE(saveScreenshot(main, QStringLiteral("main_window_all_open")).isEmpty());
+}
+
+TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
+{
+    struct Case {
+        const char* name;
+        std::array<std::int16_t, 6> openBefore; // at start-up
+        std::array<std::int16_t, 6> openAfter;  // the settings the restart uses
+        bool registerOpenBefore;
+        bool hintOpenBefore;
+    };
+    const Case cases[] = {
+        {"register closes, hint opens", {0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, true, false},
+        {"everything opens", {0, 0, 1, 0, 0, 0}, {0, 1, 0, 1, 1, 1}, false, true},
+        {"everything closes", {0, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        destroyAllWindows();
+        loadWindowsWith(c.openBefore);
+        MainWindow* main = mainWindow();
+        if (c.registerOpenBefore != registerWindowShown())
+            main->lblRegisterWindow_Click();
+        if (c.hintOpenBefore != hintWindowShown())
+            main->lblRegisterHint_Click();
+        main->lblDefault_Click();
+        main->lblRunMode_Click(1);
+        Simulator& s = sim();
+        s.state.scanLoopActive = true;
+        s.chipMemory[addr::SCR] = 0x3F;
+        s.chipMemory[addr::SCR + 1] = 0x05;
+        QPointer<HardWindow> oldBoard = hardWindow();
+        QPointer<RegisterWindow> oldRegister = registerWindow();
+        s.settings.openWindow = c.openAfter;
+
+        restartSimulation();
+
+        EXPECT_TRUE(startupDone);
+        EXPECT_EQ(runMode, 0);
+        EXPECT_EQ(main->timTick()->interval(), 20);
+        EXPECT_TRUE(main->timTick()->isActive());
+        EXPECT_EQ(main->lblRunMode(0)->palette().color(QPalette::Window),
+                  platform::bgrColor(0x80A0FF));
+        EXPECT_EQ(s.chipMemory[addr::SCR], 0x04);
+        EXPECT_EQ(s.chipMemory[addr::SCR + 1], 0x00);
+        EXPECT_FALSE(s.state.scanLoopActive);
+
+        EXPECT_TRUE(oldBoard.isNull());
+        EXPECT_TRUE(oldRegister.isNull());
+        ASSERT_TRUE(hardWindowExists());
+        EXPECT_TRUE(hardWindow()->isVisible());
+        EXPECT_EQ(hardWindow()->pos(), QPoint(0, 0));
+
+        EXPECT_EQ(registerWindowShown(), c.openAfter[1] != 0);
+        EXPECT_EQ(hintWindowShown(), c.openAfter[2] != 0);
+        EXPECT_EQ(memoryWindow(0)->isVisible(), c.openAfter[3] != 0);
+        EXPECT_EQ(memoryWindow(1)->isVisible(), c.openAfter[4] != 0);
+        EXPECT_EQ(memoryWindow(2)->isVisible(), c.openAfter[5] != 0);
+        EXPECT_EQ(cursorKind(main->lblRegisterWindow()),
+                  c.openAfter[1] != 0 ? CursorKind::Arrow : CursorKind::Click);
+        EXPECT_EQ(cursorKind(main->lblRegisterHint()),
+                  c.openAfter[2] != 0 ? CursorKind::Arrow : CursorKind::Click);
+        EXPECT_FALSE(defaultWindowShown());
+        EXPECT_EQ(cursorKind(main->lblDefault()), CursorKind::Click);
+        if (c.openAfter[3] != 0) {
+            EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
+        }
+    }
+}
+
+TEST_F(StartupTest, BoardWindowIsWideForTheCascadeOrTheMotorDisplay)
+{
+    struct Case {
+        std::int16_t cascade;
+        std::int16_t ios;
+        int widthTwips;
+    };
+    const Case cases[] = {{1, 0, 13330}, {0, 6, 13330}, {0, 7, 13330}, {0, 5, 7890}, {0, 0, 7890}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cascade " << c.cascade << " ios " << c.ios);
+        Simulator& s = sim();
+        s.settings.cascadeMode = c.cascade;
+        s.settings.board4IOS = c.ios;
+        destroyHardWindow();
+        EXPECT_EQ(hardWindow()->width(), platform::twipsToPixels(c.widthTwips));
+    }
+}
+
+} // namespace
+} // namespace korvid::test

@@ -1,0 +1,18 @@
+// The shell tests' entry point: the offscreen platform (with a 1280 x 1024
+// screen) unless another one was asked for, one QApplication for every test,
+// then GoogleTest.
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" KORVID_OFFSCREEN_CONFIG));
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
