@@ -33,6 +33,7 @@ std::int16_t runMode = 0;
 bool startupDone = false;
 std::int16_t progressStep = 0;
 QWidget* mdiClientHwnd = nullptr;
+bool exitRequested = false;
 
 namespace {
 
@@ -71,14 +72,15 @@ void openRegisterWindowAsSet()
 // parent right after opening is kept for the always-in-front option.
 void openMemoryWindowsAsSet()
 {
+    // Opening a memory window lets pending events run: an exit may come.
     const Settings& settings = sim().settings;
     if (settings.openWindow[4] != 0)
         openMemoryWindow(1);
-    if (settings.openWindow[5] != 0)
+    if (settings.openWindow[5] != 0 && !exitRequested)
         openMemoryWindow(2);
-    if (settings.openWindow[3] != 0) {
+    if (settings.openWindow[3] != 0 && !exitRequested) {
         openMemoryWindow(0);
-        if (memoryWindowExists(0))
+        if (memoryWindowExists(0) && !exitRequested)
             mdiClientHwnd = memoryWindow(0)->parentWidget();
     }
 }
@@ -125,8 +127,12 @@ void Main()
     version->progressBar()->resize(0, version->progressBar()->height());
     version->progressBar()->show();
     QApplication::processEvents();
+    if (exitRequested)
+        return; // the close question was answered while events ran
 
     loadWindows();
+    if (exitRequested)
+        return;
     loadNaviIndex();
     startupDone = true;
     s.resetRegisters();
@@ -150,6 +156,8 @@ void loadWindows()
     board->move(0, 0);
     showAndRedraw(board);
     QApplication::processEvents();
+    if (exitRequested)
+        return;
 
     showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
     openRegisterWindowAsSet();
@@ -163,6 +171,8 @@ void loadWindows()
     clearOrRandomizeMemory();
     setWindowPositions();
     openMemoryWindowsAsSet();
+    if (exitRequested)
+        return;
 
     showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
     HintWindow* hint = hintWindow();
@@ -231,10 +241,14 @@ void restartSimulation()
     setWindowPositions();
     openRegisterWindowAsSet();
     openMemoryWindowsAsSet();
+    if (exitRequested)
+        return;
 
     if (s.settings.openWindow[2] != 0) {
         showAndRedraw(hintWindow());
         QApplication::processEvents();
+        if (exitRequested)
+            return;
     }
     setHintLabelCursor();
 
@@ -246,6 +260,7 @@ void restartSimulation()
 
 void exitApplication()
 {
+    exitRequested = true;
     QPointer<MainWindow> main = mainWindowExists() ? mainWindow() : nullptr;
     if (main)
         main->timTick()->stop();

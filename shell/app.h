@@ -28,6 +28,10 @@ extern std::int16_t progressStep;
 // Parent window of the Control+DI+DO memory window right after start-up or a
 // restart opened it.
 extern QWidget* mdiClientHwnd;
+// Set by exitApplication: the program is ending. Start-up and restart build
+// nothing more once it is set, and the program does not enter (or stays out
+// of) its event loop.
+extern bool exitRequested;
 
 // Start-up, restart and exit.
 void Main();

@@ -155,6 +155,13 @@ void openBeepFrom(const std::filesystem::path& folder)
     openBeepIn(folder);
 }
 
+void openSilentSound()
+{
+    releaseEffect();
+    g_effect = new QSoundEffect(QCoreApplication::instance());
+    soundReady = true;
+}
+
 } // namespace beepProbe
 
 } // namespace korvid

@@ -16,4 +16,9 @@ long systemBeeps();
 // program's folder.
 void openBeepFrom(const std::filesystem::path& folder);
 
+// Marks the sound ready with a player that has nothing to play, so that
+// beeps take the sound-file way (with its yields to pending events) also
+// where there is no audio output.
+void openSilentSound();
+
 } // namespace korvid::beepProbe

@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
     // Only the exit question ends the program, never the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
     korvid::Main();
-    const int rc = QApplication::exec();
+    // An exit answered while start-up let events run has nothing to leave.
+    const int rc = korvid::exitRequested ? 0 : QApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }

@@ -277,7 +277,10 @@ void MainWindow::lblRunMode_Click(int index)
     }
     shpTick_->resize(mode.markerWidth, shpTick_->height());
     if (index == 3) {
-        playBeep();
+        QPointer<MainWindow> self(this);
+        playBeep(); // pending events run here; the close question may end the program
+        if (!self || exitRequested)
+            return;
         sim().simulationStep();
         advanceTickMarker();
         refreshMonitors();

@@ -335,5 +335,35 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
         EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
 }
 
+// The sound-file beep of "1-Time" lets pending events run; when they answer
+// the close question with OK, the program ends there: the click performs no
+// step and touches nothing of the destroyed main window.
+TEST_F(MainWindowTest, AnExitDuringTheOneTimeBeepEndsTheClick)
+{
+    QPointer<MainWindow> main = shownMainWindow();
+    beepProbe::openSilentSound();
+    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+        return QMessageBox::Ok;
+    };
+    int steps = -1;
+    QTimer::singleShot(0, [&] {
+        startCountingSteps();
+        QTimer::singleShot(0, [] { mainWindow()->close(); }); // runs inside the beep
+        main->lblRunMode_Click(3);
+        steps = stepsCounted();
+    });
+    QTimer hangGuard;
+    hangGuard.setSingleShot(true);
+    QObject::connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    hangGuard.start(60000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    hangGuard.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(exitRequested);
+    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(main);
+}
+
 } // namespace
 } // namespace korvid::test

@@ -26,6 +26,7 @@ void ShellTest::SetUp()
     destroyAllWindows();
     runMode = 0;
     startupDone = true;
+    exitRequested = false;
     progressStep = 0;
     soundReady = false;
     Simulator& s = sim();
@@ -42,6 +43,9 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
+    closeBeep();
+    soundReady = false;
+    exitRequested = false;
     destroyAllWindows();
     MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
     sim().setView(&shellView());

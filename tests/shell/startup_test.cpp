@@ -121,6 +121,38 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_FALSE(saveScreenshot(version, QStringLiteral("startup_window")).isEmpty());
 }
 
+// OK in the close question while start-up lets events run ends the program:
+// start-up builds nothing more (no main window made anew) and the program
+// does not go on into its event loop.
+TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
+{
+    startupDone = false;
+    progressStep = 8; // no progress texts are counted here
+    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+        return QMessageBox::Ok;
+    };
+    // Main runs inside an event loop here only so that the exit has a loop
+    // to leave; the close comes at its first yield.
+    QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [] { mainWindow()->close(); });
+        Main();
+    });
+    QTimer hangGuard;
+    hangGuard.setSingleShot(true);
+    QObject::connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    hangGuard.start(60000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    hangGuard.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(exitRequested);
+    EXPECT_FALSE(startupDone);
+    EXPECT_FALSE(mainWindowExists());
+    EXPECT_FALSE(registerWindowExists());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
+}
+
 TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
 {
     loadWindowsWith({0, 1, 1, 1, 1, 1});
