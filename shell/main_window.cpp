@@ -376,7 +376,10 @@ void MainWindow::lblNagigator_DblClick()
     }
     QPointer<NaviListWindow> list = naviListWindow();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize frame = list->frameGeometry().size();
+    // Before its first show the window has no frame yet: count the caption.
+    QSize frame = list->frameGeometry().size();
+    if (frame == list->size())
+        frame.rheight() += platform::captionHeight();
     list->move(screen.width() - frame.width() - platform::twipsToPixels(50),
                screen.height() - frame.height() - platform::twipsToPixels(500));
     lblNagigator_->setCursor(Qt::ArrowCursor);

@@ -1,5 +1,7 @@
 #include "core/simulator.h"
 
+#include "tests/support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,34 +76,9 @@ TEST(SettingValue, RoundsHalfToEvenAndKeeps16Bits)
 // A simulator reading Korvid2.INI from a fresh temporary folder.
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        dir = fs::temp_directory_path() /
-              ("korvid-settings-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        ini = dir / "Korvid2.INI";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
-    void put(const std::string& bytes) const { std::ofstream(ini, std::ios::binary) << bytes; }
-    std::string get() const
-    {
-        std::ifstream in(ini, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::vector<fs::path> entries() const
-    {
-        std::vector<fs::path> v;
-        for (const auto& e : fs::directory_iterator(dir))
-            v.push_back(e.path().filename());
-        return v;
-    }
+    void put(const std::string& bytes) const { scratch.write(ini, bytes); }
+    std::string get() const { return scratch.read(ini); }
+    std::vector<fs::path> entries() const { return scratch.entries(); }
     // Every field of the record in one list, for whole-record comparison.
     static std::vector<int> flat(const korvid::Settings& s)
     {
@@ -121,8 +98,9 @@ protected:
     }
     static std::vector<int> zeros() { return flat(korvid::Settings{}); }
 
-    fs::path dir;
-    fs::path ini;
+    korvid::test::ScratchFolder scratch{"korvid-settings-"};
+    fs::path dir = scratch.path();
+    fs::path ini = dir / "Korvid2.INI";
     korvid::Simulator sim;
 };
 
@@ -254,15 +232,8 @@ TEST_F(SettingsFileTest, PutIniValueIntoReadOnlyFolderKeepsTheFile)
     const std::string before = "[INIT]\r\nCPUTYPE=3\r\n";
     put(before);
     sim.loadSettings(dir);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    {
-        const fs::path probe = dir / "probe";
-        const bool writable = static_cast<bool>(std::ofstream(probe));
-        std::error_code ec;
-        fs::remove(probe, ec);
-        if (writable)
-            GTEST_SKIP() << "folder permissions do not stop writes here (root)";
-    }
+    if (!scratch.makeReadOnly())
+        GTEST_SKIP() << "folder permissions do not stop writes here (root)";
     sim.putIniValue("INIT", "CPUTYPE", "1");
     EXPECT_EQ(get(), before);
     EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});

@@ -1,5 +1,7 @@
 #include "platform/profile_file.h"
 
+#include "tests/support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,50 +20,14 @@ namespace {
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("korvid-profile-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        file = dir / "test.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    void put(const std::string& bytes) const { scratch.write(file, bytes); }
+    std::string get() const { return scratch.read(file); }
+    std::vector<fs::path> entries() const { return scratch.entries(); }
+    bool makeFolderReadOnly() const { return scratch.makeReadOnly(); }
 
-    void put(const std::string& bytes) const
-    {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    std::string get() const
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::vector<fs::path> entries() const
-    {
-        std::vector<fs::path> v;
-        for (const auto& e : fs::directory_iterator(dir))
-            v.push_back(e.path().filename());
-        return v;
-    }
-    // Makes the folder read-only; false when that does not stop writes
-    // (running as root).
-    bool makeFolderReadOnly() const
-    {
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-        const fs::path probe = dir / "probe";
-        bool writable = static_cast<bool>(std::ofstream(probe));
-        std::error_code ec;
-        fs::remove(probe, ec);
-        return !writable;
-    }
-
-    fs::path dir;
-    fs::path file;
+    korvid::test::ScratchFolder scratch{"korvid-profile-"};
+    fs::path dir = scratch.path();
+    fs::path file = dir / "test.ini";
 };
 
 struct ReadCase {

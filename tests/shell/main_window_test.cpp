@@ -318,13 +318,7 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
     };
     // The program ends by leaving its event loop: run one to see it end.
     QTimer::singleShot(0, [] { mainWindow()->close(); });
-    QTimer hangGuard;
-    hangGuard.setSingleShot(true);
-    QObject::connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    hangGuard.start(60000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    hangGuard.stop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(execUntilExit(), 0);
 
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(mainWindowExists());
@@ -352,13 +346,7 @@ TEST_F(MainWindowTest, AnExitDuringTheOneTimeBeepEndsTheClick)
         main->lblRunMode_Click(3);
         steps = stepsCounted();
     });
-    QTimer hangGuard;
-    hangGuard.setSingleShot(true);
-    QObject::connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    hangGuard.start(60000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    hangGuard.stop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(execUntilExit(), 0);
 
     EXPECT_TRUE(exitRequested);
     EXPECT_EQ(steps, 0);

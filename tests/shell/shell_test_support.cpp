@@ -21,6 +21,18 @@ void destroyAllWindows()
     mdiClientHwnd = nullptr;
 }
 
+int execUntilExit()
+{
+    QTimer hangGuard;
+    hangGuard.setSingleShot(true);
+    QObject::connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    hangGuard.start(60000);
+    const int code = QApplication::exec();
+    hangGuard.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
+}
+
 void ShellTest::SetUp()
 {
     destroyAllWindows();

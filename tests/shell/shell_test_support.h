@@ -58,6 +58,10 @@ inline CursorKind cursorKind(const QWidget* widget)
     return CursorKind::Other;
 }
 
+// Runs the application's event loop until the program exits and returns its
+// exit code; a loop still running after a minute is ended with code 99.
+int execUntilExit();
+
 // Deletes every window of the program (the main window with its children,
 // and the top-level windows without owner).
 void destroyAllWindows();

@@ -137,13 +137,7 @@ TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
         QTimer::singleShot(0, [] { mainWindow()->close(); });
         Main();
     });
-    QTimer hangGuard;
-    hangGuard.setSingleShot(true);
-    QObject::connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    hangGuard.start(60000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    hangGuard.stop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(execUntilExit(), 0);
 
     EXPECT_TRUE(exitRequested);
     EXPECT_FALSE(startupDone);
