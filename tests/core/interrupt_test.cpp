@@ -197,6 +197,29 @@ TEST(Interrupts, Factor2HaltsTheScanUntilCleared)
     EXPECT_EQ(r.ssrLow(), 0x81);
 }
 
+// A scan start is taken even while factor 2 halts the scan: the flag is set,
+// the scan LED lit and the Center-Board's code taken, but no SA is served and
+// SSR is not written until the host clears the factor.
+TEST(Interrupts, ScanStartsWhileHaltedButServesNothing)
+{
+    Rig r;
+    r.int0Factors() = 0x04;
+    r.setWord(addr::SSR, 0x5500);
+    r.mem(addr::BCR) = 0x12;
+    r.scrLow() = 0x04;
+    EXPECT_EQ(r.stepServed(), 0);
+    EXPECT_TRUE(r.sim.state.scanLoopActive);
+    EXPECT_EQ(r.sim.state.scanSA, 1);
+    EXPECT_EQ(r.view.scanLed, std::vector<bool>{true});
+    EXPECT_EQ(r.sim.settings.boardClock[0], 1);
+    EXPECT_EQ(r.word(addr::SSR), 0x5500);
+
+    r.int0Factors() = 0x00;
+    EXPECT_EQ(r.stepServed(), 1);
+    EXPECT_EQ(r.ssrLow(), 0x82);
+    EXPECT_EQ(r.view.scanLed.size(), 1u); // no second start
+}
+
 // A single cycle with INT1R's scan-end enable lights the INT1 picture.
 TEST(Interrupts, ScanEndOnInt1ShowsTheInt1Picture)
 {

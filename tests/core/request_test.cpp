@@ -124,6 +124,14 @@ TEST(Request, CollisionDeliversToBothAndLosesTheAnswer)
         }
         EXPECT_TRUE(r.view.monLed.empty());
         EXPECT_EQ(r.sim.state.answerState, 0);
+        // Each board that took the word draws it, in line order.
+        if (c.board4SA == 1) {
+            EXPECT_EQ(r.view.satelliteDO, std::vector<int>{kPanelBoard1});
+            EXPECT_EQ(r.view.board4Outputs, 1);
+        } else {
+            EXPECT_EQ(r.view.satelliteDO, (std::vector<int>{kPanelBoard1, kPanelBoard2}));
+            EXPECT_EQ(r.view.board4Outputs, 0);
+        }
     }
 }
 
@@ -169,6 +177,13 @@ TEST(Request, BcrChangeTakesEffectAtTheNextScanStartOnly)
     EXPECT_EQ(r.sim.settings.boardClock[0], 1);
     EXPECT_EQ(r.status(1), 0x00);
     EXPECT_EQ(r.status(2) & 0x04, 0x04);
+
+    // A single cycle's start takes the Center-Board's code too.
+    r.mem(addr::BCR) = 0x13;
+    r.scrHigh() = 0x01;
+    r.step();
+    EXPECT_EQ(r.sim.settings.boardClock[0], 0);
+    EXPECT_EQ(r.status(1), 0x14);
 }
 
 // A held reset silences a board and keeps its DO store; a held DO-clear lets
@@ -235,12 +250,24 @@ TEST(Request, Board3AnswersAtBoard2PlusOneOnlyWhileCascaded)
     }
 }
 
-// Board-3 runs on Board-2's clock; Board-4 behind them still answers on its own.
-TEST(Request, Board3SharesBoard2sClock)
+// Each board answers on its own clock: Board-2 and Board-3 on Board-2's,
+// Board-1 on its baud rate, Board-4 on its own.
+TEST(Request, EachBoardAnswersOnItsOwnClock)
 {
-    Rig r;
-    r.sim.settings.boardClock = {0, 1, 0, 0};
-    EXPECT_EQ(answeredInOneCycle(r), (std::set<int>{1, 4}));
+    const struct {
+        int clock; // boardClock element moved off the Center-Board's code
+        std::set<int> answered;
+    } cases[] = {
+        {1, {1, 4}},
+        {2, {2, 3, 4}},
+        {3, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        Rig r;
+        r.sim.settings.boardClock[c.clock] = 1;
+        EXPECT_EQ(answeredInOneCycle(r), c.answered);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine_rig.h"
@@ -58,6 +59,7 @@ TEST(Response, EveryAreaCodeAndModeOnEveryBoard)
                 st.serialPending = {true, true, false, false};
                 for (int a = addr::dataIn; a < addr::drc; a += 0x80)
                     r.setWord(a + 2 * b.sa, 0xEEEE);
+                r.setDRC(b.sa, 0xFFFF); // only a DI transfer may count a change
                 const auto countersBefore = st.stationCounters;
                 const int ctl = ((code & 1) ? 0x80 : 0x40) | (mode << 4) | code;
                 r.control(b.sa) = static_cast<std::uint8_t>(ctl);
@@ -88,7 +90,8 @@ TEST(Response, EveryAreaCodeAndModeOnEveryBoard)
                 EXPECT_EQ(r.control(b.sa), expectedControl(ctl));
 
                 const bool serialCode = code == 7 || code == 15;
-                const int wantStatus = (!serialCode && b.hasData) ? 0x01 : 0x00;
+                const bool diCode = code == 0 || code == 8;
+                const int wantStatus = ((!serialCode && b.hasData) ? 0x01 : 0x00) | (diCode ? 0x02 : 0x00);
                 EXPECT_EQ(r.status(b.sa), wantStatus);
 
                 // Clear codes reset the station's own counter, Board-2/3 only.
@@ -255,6 +258,33 @@ TEST(Response, LedHoldCountersDarkenTheLedsWhenTheyRunOut)
     EXPECT_EQ(r.view.count(r.view.monLed, 4, false), 0);
 }
 
+// Each hold counter darkens its own LED, and nothing else, when it runs out.
+TEST(Response, EachHoldCounterDarkensItsOwnLed)
+{
+    using Calls = std::vector<std::pair<int, bool>>;
+    const struct {
+        std::int16_t EngineState::*timer;
+        bool chk; // a CHK LED, else a MON LED
+        int led;
+    } cases[] = {
+        {&EngineState::chk1LedTimer, true, 1},
+        {&EngineState::chk2LedTimer, true, 2},
+        {&EngineState::monLed1Timer, false, 1},
+        {&EngineState::monLed4Timer, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.chk ? "CHK" : "MON") << c.led);
+        Rig r;
+        r.sim.state.*c.timer = 2;
+        r.step();
+        EXPECT_TRUE(r.view.chkLed.empty() && r.view.monLed.empty());
+        r.step();
+        EXPECT_EQ(r.sim.state.*c.timer, 0);
+        EXPECT_EQ(c.chk ? r.view.chkLed : r.view.monLed, (Calls{{c.led, false}}));
+        EXPECT_TRUE((c.chk ? r.view.monLed : r.view.chkLed).empty());
+    }
+}
+
 TEST(Response, MonLedsLightOnEveryAnswerOfBoard1AndBoard4)
 {
     Rig r;
@@ -356,6 +386,51 @@ TEST(Response, SerialWaitingStatusAndSummary)
     EXPECT_EQ(r.control(2), 0x00);
     EXPECT_FALSE(r.sim.state.serialPending[kStationBoard2]);
     EXPECT_EQ(r.view.seLedOff, std::vector<int>{0});
+}
+
+// A serial-data read rewrites the status to 00H and never counts as serial
+// data newly waiting, even from a station whose data is pending.
+TEST(Response, SerialReadNeverMarksTheCycle)
+{
+    for (int ctl : {0x07, 0x0F}) {
+        SCOPED_TRACE(ctl);
+        Rig r;
+        r.sim.state.serialPending[kStationBoard2] = true;
+        r.control(2) = static_cast<std::uint8_t>(ctl);
+        r.scrLow() = 0x02;
+        r.step(2);
+        EXPECT_EQ(r.status(2), 0x00);
+        EXPECT_EQ(r.ssrHigh(), 0x00);
+    }
+}
+
+// A scan start forgets the DI, serial and missed-answer events of a cycle cut
+// short by the Center-Board reset, but not its CHK events.
+TEST(Response, ScanStartClearsOnlyTheFirstThreeCycleFlags)
+{
+    Rig r;
+    auto& st = r.sim.state;
+    r.setStationDI(kStationBoard1, 0x0001);
+    r.setDRC(1, 0xFFFF);                   // SA 1: a counted DI change
+    st.boardReset[kPanelBoard2] = true;    // SA 2: first miss, CHK1
+    st.serialPending[kStationBoard3] = true; // SA 3: serial data newly waiting
+    r.scrLow() = 0x04;
+    r.step(3);
+    ASSERT_TRUE(st.cycleDIChanged && st.cycleSerialWaiting && st.cycleNoAnswer && st.cycleChk1);
+
+    r.sim.resetRegisters();
+    st.scanLoopActive = false;
+    st.scanOnceActive = false;
+    st.boardReset[kPanelBoard2] = false;
+    st.serialPending[kStationBoard3] = false;
+    r.int0Enables() = 0x7E; // factors 1 to 6
+    r.int1Enables() = 0x78; // factors 3 to 6
+    r.scrLow() = 0x04;
+    r.step(4); // a quiet cycle
+
+    EXPECT_EQ(r.int0Factors(), 0x28); // cycle end, CHK1 carried over
+    EXPECT_EQ(r.int1Factors(), 0x28);
+    EXPECT_EQ(r.ssrHigh(), 0x00);
 }
 
 // SSR: the low byte follows the scan, the high byte changes at cycle ends.

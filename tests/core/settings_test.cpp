@@ -165,8 +165,12 @@ TEST_F(SettingsFileTest, MissingFileClearsAnEarlierRecord)
 {
     sim.settings.cpuType = 3;
     sim.settings.openWindow[2] = 1;
+    sim.state.stationDI[0] = 5; // engine state is reset before the file is read
+    sim.state.noiseHeld = true;
     sim.loadSettings(dir);
     EXPECT_EQ(flat(sim.settings), zeros());
+    EXPECT_EQ(sim.state.stationDI[0], 0);
+    EXPECT_FALSE(sim.state.noiseHeld);
 }
 
 TEST_F(SettingsFileTest, BadFilesReadWithoutCrash)
@@ -188,7 +192,8 @@ TEST_F(SettingsFileTest, BadFilesReadWithoutCrash)
 
 TEST_F(SettingsFileTest, GetIniValueNormalisesTheText)
 {
-    put("[INIT]\nA=12abc\nB=abc\nC= 2.50 \nD=&H10\nE=\nF=-0\n");
+    // G: only the first 255 characters of a value are seen.
+    put("[INIT]\nA=12abc\nB=abc\nC= 2.50 \nD=&H10\nE=\nF=-0\nG=" + std::string(254, '0') + "12\n");
     sim.loadSettings(dir);
     const struct {
         const char* key;
@@ -196,7 +201,7 @@ TEST_F(SettingsFileTest, GetIniValueNormalisesTheText)
         const char* expected;
     } cases[] = {
         {"A", "", "12"}, {"B", "", "0"}, {"C", "", "2.5"}, {"D", "", "16"},
-        {"E", "", ""},   {"F", "", "0"}, {"MISSING", "", ""}, {"MISSING", "7x", "7"},
+        {"E", "", ""},   {"F", "", "0"}, {"G", "", "1"},  {"MISSING", "", ""}, {"MISSING", "7x", "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sim.getIniValue("INIT", c.key, c.def), c.expected) << c.key;
