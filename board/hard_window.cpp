@@ -2,7 +2,6 @@
 
 #include <QMdiArea>
 #include <QPalette>
-#include <QPointer>
 #include <QStyle>
 #include <QWidget>
 
@@ -13,12 +12,13 @@
 #include "shell/app.h"
 #include "shell/services.h"
 #include "shell/main_window.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
 namespace {
 
-QPointer<HardWindow> g_hardWindow;
+SingleWindow<HardWindow> g_hardWindow;
 
 constexpr int kClientHeightTwips = 12420;
 constexpr int kWideTwips = 13330;
@@ -50,8 +50,7 @@ HardWindow::HardWindow(QMdiArea* area)
 
 HardWindow::~HardWindow()
 {
-    if (g_hardWindow == this)
-        g_hardWindow = nullptr;
+    g_hardWindow.forget(this);
 }
 
 void HardWindow::setFormWidth()
@@ -102,24 +101,22 @@ void HardWindow::showBoard4Outputs() {}
 
 HardWindow* hardWindow()
 {
-    if (!g_hardWindow) {
+    return g_hardWindow.get([] {
         MainWindow* main = mainWindow();
-        g_hardWindow = new HardWindow(main->mdiArea());
-    }
-    return g_hardWindow;
+        return new HardWindow(main->mdiArea());
+    });
 }
 
 bool hardWindowExists()
 {
-    return !g_hardWindow.isNull();
+    return g_hardWindow.exists();
 }
 
 void destroyHardWindow()
 {
-    if (HardWindow* w = g_hardWindow) {
-        g_hardWindow = nullptr;
-        w->hide();
-        delete w;
+    // The beep's sound goes with the window.
+    if (g_hardWindow.exists()) {
+        g_hardWindow.destroy();
         closeBeep();
     }
 }

@@ -3,18 +3,18 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPalette>
-#include <QPointer>
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/cursors.h"
 #include "shell/main_window.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
 namespace {
 
-QPointer<DefaultWindow> g_defaultWindow;
+SingleWindow<DefaultWindow> g_defaultWindow;
 
 } // namespace
 
@@ -30,8 +30,7 @@ DefaultWindow::DefaultWindow()
 
 DefaultWindow::~DefaultWindow()
 {
-    if (g_defaultWindow == this)
-        g_defaultWindow = nullptr;
+    g_defaultWindow.forget(this);
 }
 
 bool DefaultWindow::event(QEvent* event)
@@ -44,8 +43,7 @@ bool DefaultWindow::event(QEvent* event)
 void DefaultWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    if (g_defaultWindow == this)
-        g_defaultWindow = nullptr;
+    g_defaultWindow.forget(this);
     if (mainWindowExists())
         mainWindow()->lblDefault()->setCursor(clickCursor());
     event->accept();
@@ -53,28 +51,22 @@ void DefaultWindow::closeEvent(QCloseEvent* event)
 
 DefaultWindow* defaultWindow()
 {
-    if (!g_defaultWindow)
-        g_defaultWindow = new DefaultWindow;
-    return g_defaultWindow;
+    return g_defaultWindow.get([] { return new DefaultWindow; });
 }
 
 bool defaultWindowExists()
 {
-    return !g_defaultWindow.isNull();
+    return g_defaultWindow.exists();
 }
 
 bool defaultWindowShown()
 {
-    return g_defaultWindow && g_defaultWindow->isVisible();
+    return g_defaultWindow.shown();
 }
 
 void destroyDefaultWindow()
 {
-    if (DefaultWindow* w = g_defaultWindow) {
-        g_defaultWindow = nullptr;
-        w->hide();
-        delete w;
-    }
+    g_defaultWindow.destroy();
 }
 
 } // namespace korvid

@@ -3,18 +3,18 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <QPointer>
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/cursors.h"
 #include "shell/main_window.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
 namespace {
 
-QPointer<HintWindow> g_hintWindow;
+SingleWindow<HintWindow> g_hintWindow;
 
 } // namespace
 
@@ -33,8 +33,7 @@ HintWindow::HintWindow(QMdiArea* area)
 
 HintWindow::~HintWindow()
 {
-    if (g_hintWindow == this)
-        g_hintWindow = nullptr;
+    g_hintWindow.forget(this);
 }
 
 void HintWindow::closeEvent(QCloseEvent* event)
@@ -47,28 +46,22 @@ void HintWindow::closeEvent(QCloseEvent* event)
 
 HintWindow* hintWindow()
 {
-    if (!g_hintWindow)
-        g_hintWindow = new HintWindow(mainWindow()->mdiArea());
-    return g_hintWindow;
+    return g_hintWindow.get([] { return new HintWindow(mainWindow()->mdiArea()); });
 }
 
 bool hintWindowExists()
 {
-    return !g_hintWindow.isNull();
+    return g_hintWindow.exists();
 }
 
 bool hintWindowShown()
 {
-    return g_hintWindow && g_hintWindow->isVisible();
+    return g_hintWindow.shown();
 }
 
 void destroyHintWindow()
 {
-    if (HintWindow* w = g_hintWindow) {
-        g_hintWindow = nullptr;
-        w->hide();
-        delete w;
-    }
+    g_hintWindow.destroy();
 }
 
 } // namespace korvid

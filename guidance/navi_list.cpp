@@ -1,15 +1,15 @@
 #include "guidance/navi_list.h"
 
 #include <QPalette>
-#include <QPointer>
 
 #include "platform/qt/platform.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
 namespace {
 
-QPointer<NaviListWindow> g_naviListWindow;
+SingleWindow<NaviListWindow> g_naviListWindow;
 
 } // namespace
 
@@ -30,34 +30,27 @@ NaviListWindow::NaviListWindow()
 
 NaviListWindow::~NaviListWindow()
 {
-    if (g_naviListWindow == this)
-        g_naviListWindow = nullptr;
+    g_naviListWindow.forget(this);
 }
 
 NaviListWindow* naviListWindow()
 {
-    if (!g_naviListWindow)
-        g_naviListWindow = new NaviListWindow;
-    return g_naviListWindow;
+    return g_naviListWindow.get([] { return new NaviListWindow; });
 }
 
 bool naviListWindowExists()
 {
-    return !g_naviListWindow.isNull();
+    return g_naviListWindow.exists();
 }
 
 bool naviListWindowShown()
 {
-    return g_naviListWindow && g_naviListWindow->isVisible();
+    return g_naviListWindow.shown();
 }
 
 void destroyNaviListWindow()
 {
-    if (NaviListWindow* w = g_naviListWindow) {
-        g_naviListWindow = nullptr;
-        w->hide();
-        delete w;
-    }
+    g_naviListWindow.destroy();
 }
 
 } // namespace korvid

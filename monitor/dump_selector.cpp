@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QMdiArea>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -14,12 +13,13 @@
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
 namespace {
 
-QPointer<DumpSelector> g_dumpSelector;
+SingleWindow<DumpSelector> g_dumpSelector;
 
 struct AreaButton {
     const char* caption;
@@ -69,8 +69,7 @@ DumpSelector::DumpSelector(QMdiArea* area)
 
 DumpSelector::~DumpSelector()
 {
-    if (g_dumpSelector == this)
-        g_dumpSelector = nullptr;
+    g_dumpSelector.forget(this);
 }
 
 QPushButton* DumpSelector::cmdAREA(int index) const
@@ -103,25 +102,24 @@ void DumpSelector::cmdAREA_Click(int index)
 
 DumpSelector* dumpSelector()
 {
-    if (!g_dumpSelector)
-        g_dumpSelector = new DumpSelector(mainWindow()->mdiArea());
-    return g_dumpSelector;
+    return g_dumpSelector.get([] { return new DumpSelector(mainWindow()->mdiArea()); });
 }
 
 bool dumpSelectorExists()
 {
-    return !g_dumpSelector.isNull();
+    return g_dumpSelector.exists();
 }
 
 bool dumpSelectorShown()
 {
-    return g_dumpSelector && g_dumpSelector->isVisible();
+    return g_dumpSelector.shown();
 }
 
 void hideDumpSelector()
 {
-    if (g_dumpSelector)
-        g_dumpSelector->hide();
+    // Only hidden: the selector stays for its next use.
+    if (DumpSelector* w = g_dumpSelector.ifExists())
+        w->hide();
 }
 
 } // namespace korvid

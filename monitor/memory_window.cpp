@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPalette>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
@@ -32,11 +32,17 @@ constexpr std::array<MemoryWindowDesign, kMemoryWindowCount> kDesigns{{
     {"frmDumpDRC", "Memory dump - DRC", 2950, 3250, 6990, 3045, 0xFFF2FF},
 }};
 
-std::array<QPointer<MemoryWindow>, kMemoryWindowCount> g_memoryWindows;
+std::array<SingleWindow<MemoryWindow>, kMemoryWindowCount> g_memoryWindows;
 
 bool validNumber(int number)
 {
     return number >= 0 && number < kMemoryWindowCount;
+}
+
+// The holder of window n; the caller has checked n.
+SingleWindow<MemoryWindow>& slot(int number)
+{
+    return g_memoryWindows[static_cast<std::size_t>(number)];
 }
 
 } // namespace
@@ -65,15 +71,15 @@ MemoryWindow::MemoryWindow(int number, QMdiArea* area) : number_(number)
 
 MemoryWindow::~MemoryWindow()
 {
-    if (validNumber(number_) && g_memoryWindows[static_cast<std::size_t>(number_)] == this)
-        g_memoryWindows[static_cast<std::size_t>(number_)] = nullptr;
+    if (validNumber(number_))
+        slot(number_).forget(this);
 }
 
 void MemoryWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    if (validNumber(number_) && g_memoryWindows[static_cast<std::size_t>(number_)] == this)
-        g_memoryWindows[static_cast<std::size_t>(number_)] = nullptr;
+    if (validNumber(number_))
+        slot(number_).forget(this);
     QMdiSubWindow::closeEvent(event);
 }
 
@@ -100,27 +106,18 @@ MemoryWindow* memoryWindow(int number)
 {
     if (!validNumber(number))
         return nullptr;
-    auto& slot = g_memoryWindows[static_cast<std::size_t>(number)];
-    if (!slot)
-        slot = new MemoryWindow(number, mainWindow()->mdiArea());
-    return slot;
+    return slot(number).get([number] { return new MemoryWindow(number, mainWindow()->mdiArea()); });
 }
 
 bool memoryWindowExists(int number)
 {
-    return validNumber(number) && !g_memoryWindows[static_cast<std::size_t>(number)].isNull();
+    return validNumber(number) && slot(number).exists();
 }
 
 void destroyMemoryWindow(int number)
 {
-    if (!validNumber(number))
-        return;
-    auto& slot = g_memoryWindows[static_cast<std::size_t>(number)];
-    if (MemoryWindow* w = slot) {
-        slot = nullptr;
-        w->hide();
-        delete w;
-    }
+    if (validNumber(number))
+        slot(number).destroy();
 }
 
 void openMemoryWindow(int number)
@@ -143,8 +140,8 @@ void openMemoryWindow(int number)
 
 void refreshAllMemoryWindows()
 {
-    for (auto& w : g_memoryWindows) {
-        if (w)
+    for (const auto& one : g_memoryWindows) {
+        if (MemoryWindow* w = one.ifExists())
             w->refresh();
     }
 }

@@ -3,18 +3,18 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
-#include <QPointer>
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/cursors.h"
 #include "shell/main_window.h"
+#include "shell/single_window.h"
 
 namespace korvid {
 
 namespace {
 
-QPointer<RegisterWindow> g_registerWindow;
+SingleWindow<RegisterWindow> g_registerWindow;
 
 constexpr int kWidthTwips = 3390;
 constexpr int kHeightTwips = 2325;
@@ -38,8 +38,7 @@ RegisterWindow::RegisterWindow(QWidget* owner)
 
 RegisterWindow::~RegisterWindow()
 {
-    if (g_registerWindow == this)
-        g_registerWindow = nullptr;
+    g_registerWindow.forget(this);
 }
 
 void RegisterWindow::refresh()
@@ -52,8 +51,7 @@ void RegisterWindow::refresh()
 void RegisterWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    if (g_registerWindow == this)
-        g_registerWindow = nullptr;
+    g_registerWindow.forget(this);
     if (mainWindowExists())
         mainWindow()->lblRegisterWindow()->setCursor(clickCursor());
     event->accept();
@@ -61,34 +59,34 @@ void RegisterWindow::closeEvent(QCloseEvent* event)
 
 RegisterWindow* registerWindow()
 {
-    if (!g_registerWindow)
-        g_registerWindow = new RegisterWindow(mainWindow());
-    return g_registerWindow;
+    return g_registerWindow.get([] { return new RegisterWindow(mainWindow()); });
 }
 
 bool registerWindowExists()
 {
-    return !g_registerWindow.isNull();
+    return g_registerWindow.exists();
 }
 
 bool registerWindowShown()
 {
-    return g_registerWindow && g_registerWindow->isVisible();
+    return g_registerWindow.shown();
 }
 
 void destroyRegisterWindow()
 {
-    if (RegisterWindow* w = g_registerWindow) {
+    // Closed first, so that its close handling runs (the tool label gets its
+    // click cursor back), then deleted at once rather than later.
+    if (RegisterWindow* w = g_registerWindow.ifExists()) {
         w->close();
-        g_registerWindow = nullptr;
+        g_registerWindow.forget(w);
         delete w;
     }
 }
 
 void refreshRegisterWindow()
 {
-    if (g_registerWindow)
-        g_registerWindow->refresh();
+    if (RegisterWindow* w = g_registerWindow.ifExists())
+        w->refresh();
 }
 
 } // namespace korvid

@@ -3,6 +3,7 @@
 #include "platform/qt/platform.h"
 #include "shell/message_popup.h"
 #include "shell/services.h"
+#include "shell/single_window.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonBottomGapPx = 8;
 
-QPointer<MessageDialog> g_dialog;
+SingleWindow<MessageDialog> g_dialog;
 
 QString fontName()
 {
@@ -48,9 +49,9 @@ double roundHalfEven(double value)
 
 MessageDialog* MessageDialog::instance(bool create)
 {
-    if (!g_dialog && create)
-        g_dialog = new MessageDialog(mainWindowIfAny());
-    return g_dialog.data();
+    if (!create)
+        return g_dialog.ifExists();
+    return g_dialog.get([] { return new MessageDialog(mainWindowIfAny()); });
 }
 
 MessageDialog::MessageDialog(QWidget* owner)

@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/main_window.h"
 #include "shell/services.h"
+#include "shell/single_window.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -19,7 +20,7 @@ namespace {
 constexpr unsigned kYellow = 0x00FFFF;
 constexpr int kTwips = platform::kTwipsPerPixel;
 
-QPointer<MessagePopup> g_popup;
+SingleWindow<MessagePopup> g_popup;
 
 const QString& popupFontName()
 {
@@ -38,9 +39,9 @@ QWidget* mainWindowIfAny()
 
 MessagePopup* MessagePopup::instance(bool create)
 {
-    if (!g_popup && create)
-        g_popup = new MessagePopup(mainWindowIfAny());
-    return g_popup.data();
+    if (!create)
+        return g_popup.ifExists();
+    return g_popup.get([] { return new MessagePopup(mainWindowIfAny()); });
 }
 
 MessagePopup::MessagePopup(QWidget* owner)
