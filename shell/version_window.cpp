@@ -1,5 +1,7 @@
 #include "shell/version_window.h"
 
+#include <algorithm>
+
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/cursors.h"
@@ -205,13 +207,19 @@ void VersionWindow::build()
             label->setTextFormat(Qt::PlainText);
             label->setText(QString::fromUtf8(item.text));
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            label->resize(twipsToPixels(item.rightAlignedWidth),
-                          platform::labelTextSize(label->font(), label->text()).height());
+            // A text wider than its box (the substituted font runs a little
+            // wider) grows to the left, keeping its right edge, rather than
+            // losing its first characters.
+            const QSize text = platform::labelTextSize(label->font(), label->text());
+            const int box = twipsToPixels(item.rightAlignedWidth);
+            const int width = std::max(box, text.width());
+            label->resize(width, text.height());
+            label->move(twipsToPixels(item.left) + box - width, twipsToPixels(item.top));
         } else {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             platform::setAutoSizedText(label, QString::fromUtf8(item.text));
+            label->move(twipsToPixels(item.left), twipsToPixels(item.top));
         }
-        label->move(twipsToPixels(item.left), twipsToPixels(item.top));
 
         if (name == QLatin1String("lblVer")) {
             watchClicks(label, [this] { lblVer_Click(); });

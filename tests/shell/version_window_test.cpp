@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace korvid {
 namespace {
 
@@ -114,7 +116,10 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         auto* label = window.findChild<QLabel*>(t.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
-        EXPECT_EQ(label->pos(), QPoint(twipsToPixels(t.left), twipsToPixels(t.top)));
+        if (label->alignment().testFlag(Qt::AlignRight)) // placed by its right edge, below
+            EXPECT_EQ(label->y(), twipsToPixels(t.top));
+        else
+            EXPECT_EQ(label->pos(), QPoint(twipsToPixels(t.left), twipsToPixels(t.top)));
         EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
         EXPECT_EQ(label->font().bold(), t.bold);
@@ -122,11 +127,15 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         EXPECT_FALSE(label->autoFillBackground()); // transparent
         EXPECT_TRUE(label->isVisibleTo(&window));
     }
-    // The two red lines end at the same right edge, 5925 twips from their left.
-    for (const char* name : {"Label3", "Label4"}) {
+    // The two red lines end at the right edge of their 5925-twip boxes; a
+    // text wider than its box grows to the left and is shown whole.
+    for (const auto& [name, left] : {std::pair{"Label3", 300}, std::pair{"Label4", 4305}}) {
+        SCOPED_TRACE(name);
         auto* label = window.findChild<QLabel*>(name);
-        EXPECT_EQ(label->width(), 395);
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignRight));
+        EXPECT_EQ(label->geometry().right() + 1, twipsToPixels(left) + 395);
+        EXPECT_GE(label->width(), 395);
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
     QWidget* box = window.findChild<QWidget*>("Picture2");
     ASSERT_NE(box, nullptr);
