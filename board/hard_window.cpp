@@ -9,10 +9,10 @@
 #include <cstdint>
 
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/services.h"
-#include "shell/main_window.h"
-#include "shell/single_window.h"
+#include "core/simulator.h"
+#include "winkit/program.h"
+#include "winkit/services.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 
@@ -102,8 +102,7 @@ void HardWindow::showBoard4Outputs() {}
 HardWindow* hardWindow()
 {
     return g_hardWindow.get([] {
-        MainWindow* main = mainWindow();
-        return new HardWindow(main->mdiArea());
+        return new HardWindow(clientArea());
     });
 }
 

@@ -1,14 +1,14 @@
 #include "guidance/default_window.h"
 
+#include <QLabel>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPalette>
 
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/cursors.h"
-#include "shell/main_window.h"
-#include "shell/single_window.h"
+#include "winkit/program.h"
+#include "winkit/cursors.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 
@@ -44,8 +44,8 @@ void DefaultWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
     g_defaultWindow.forget(this);
-    if (mainWindowExists())
-        mainWindow()->lblDefault()->setCursor(clickCursor());
+    if (mainFrameExists())
+        toolLabel(Tool::Default)->setCursor(clickCursor());
     event->accept();
 }
 

@@ -5,10 +5,9 @@
 #include <QMdiArea>
 
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/cursors.h"
-#include "shell/main_window.h"
-#include "shell/single_window.h"
+#include "winkit/program.h"
+#include "winkit/cursors.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 
@@ -40,13 +39,13 @@ void HintWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
-    if (mainWindowExists())
-        mainWindow()->lblRegisterHint()->setCursor(clickCursor());
+    if (mainFrameExists())
+        toolLabel(Tool::RegisterHint)->setCursor(clickCursor());
 }
 
 HintWindow* hintWindow()
 {
-    return g_hintWindow.get([] { return new HintWindow(mainWindow()->mdiArea()); });
+    return g_hintWindow.get([] { return new HintWindow(clientArea()); });
 }
 
 bool hintWindowExists()

@@ -3,7 +3,7 @@
 #include <QPalette>
 
 #include "platform/qt/platform.h"
-#include "shell/single_window.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/app.h"
+#include "winkit/program.h"
 
 namespace korvid {
 

@@ -11,9 +11,8 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/main_window.h"
-#include "shell/single_window.h"
+#include "winkit/program.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 
@@ -102,7 +101,7 @@ void DumpSelector::cmdAREA_Click(int index)
 
 DumpSelector* dumpSelector()
 {
-    return g_dumpSelector.get([] { return new DumpSelector(mainWindow()->mdiArea()); });
+    return g_dumpSelector.get([] { return new DumpSelector(clientArea()); });
 }
 
 bool dumpSelectorExists()

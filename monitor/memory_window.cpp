@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/main_window.h"
-#include "shell/single_window.h"
+#include "core/simulator.h"
+#include "winkit/program.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 
@@ -106,7 +106,7 @@ MemoryWindow* memoryWindow(int number)
 {
     if (!validNumber(number))
         return nullptr;
-    return slot(number).get([number] { return new MemoryWindow(number, mainWindow()->mdiArea()); });
+    return slot(number).get([number] { return new MemoryWindow(number, clientArea()); });
 }
 
 bool memoryWindowExists(int number)

@@ -5,10 +5,9 @@
 #include <QPalette>
 
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/cursors.h"
-#include "shell/main_window.h"
-#include "shell/single_window.h"
+#include "winkit/program.h"
+#include "winkit/cursors.h"
+#include "winkit/single_window.h"
 
 namespace korvid {
 
@@ -52,14 +51,14 @@ void RegisterWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
     g_registerWindow.forget(this);
-    if (mainWindowExists())
-        mainWindow()->lblRegisterWindow()->setCursor(clickCursor());
+    if (mainFrameExists())
+        toolLabel(Tool::RegisterWindow)->setCursor(clickCursor());
     event->accept();
 }
 
 RegisterWindow* registerWindow()
 {
-    return g_registerWindow.get([] { return new RegisterWindow(mainWindow()); });
+    return g_registerWindow.get([] { return new RegisterWindow(mainFrame()); });
 }
 
 bool registerWindowExists()

@@ -21,19 +21,15 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "shell/cursors.h"
+#include "winkit/cursors.h"
 #include "shell/main_window.h"
-#include "shell/services.h"
+#include "winkit/services.h"
 #include "shell/shell_view.h"
 #include "shell/version_window.h"
 
 namespace korvid {
 
-std::int16_t runMode = 0;
-bool startupDone = false;
 std::int16_t progressStep = 0;
-QWidget* mdiClientHwnd = nullptr;
-bool exitRequested = false;
 
 namespace {
 
@@ -101,14 +97,6 @@ void clearOrRandomizeMemory()
 }
 
 } // namespace
-
-Simulator& sim()
-{
-    static Simulator simulator;
-    static const bool viewSet = (simulator.setView(&shellView()), true);
-    (void)viewSet;
-    return simulator;
-}
 
 void Main()
 {

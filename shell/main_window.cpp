@@ -19,8 +19,8 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "shell/app.h"
-#include "shell/cursors.h"
-#include "shell/services.h"
+#include "winkit/cursors.h"
+#include "winkit/services.h"
 #include "shell/version_window.h"
 
 namespace korvid {
@@ -413,6 +413,37 @@ MainWindow* mainWindow()
 bool mainWindowExists()
 {
     return !g_mainWindow.isNull();
+}
+
+// What the windows see of the main window.
+
+QWidget* mainFrame()
+{
+    return mainWindow();
+}
+
+bool mainFrameExists()
+{
+    return mainWindowExists();
+}
+
+QMdiArea* clientArea()
+{
+    return mainWindow()->mdiArea();
+}
+
+QLabel* toolLabel(Tool which)
+{
+    MainWindow* main = mainWindow();
+    switch (which) {
+    case Tool::MemoryWindow: return main->lblMemoryWindow();
+    case Tool::RegisterWindow: return main->lblRegisterWindow();
+    case Tool::RegisterHint: return main->lblRegisterHint();
+    case Tool::Version: return main->lblVersion();
+    case Tool::Default: return main->lblDefault();
+    case Tool::Navigator: return main->lblNagigator();
+    }
+    return nullptr;
 }
 
 } // namespace korvid

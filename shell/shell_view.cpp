@@ -1,5 +1,7 @@
 #include "shell/shell_view.h"
 
+#include "winkit/program.h"
+
 #include "board/hard_window.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
@@ -62,6 +64,11 @@ ShellView& shellView()
 {
     static ShellView view;
     return view;
+}
+
+SimulatorView& engineView()
+{
+    return shellView();
 }
 
 } // namespace korvid

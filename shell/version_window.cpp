@@ -4,7 +4,7 @@
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
-#include "shell/cursors.h"
+#include "winkit/cursors.h"
 
 #include <QCloseEvent>
 #include <QEvent>

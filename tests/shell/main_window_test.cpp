@@ -15,7 +15,7 @@
 #include "monitor/dump_selector.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "shell/beep_probe.h"
+#include "winkit/beep_probe.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
 

@@ -15,9 +15,9 @@
 
 #include "core/simulator.h"
 #include "shell/app.h"
-#include "shell/cursors.h"
+#include "winkit/cursors.h"
 #include "shell/main_window.h"
-#include "shell/services.h"
+#include "winkit/services.h"
 #include "shell/shell_view.h"
 
 namespace korvid::test {

@@ -3,7 +3,7 @@
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
-#include "shell/cursors.h"
+#include "winkit/cursors.h"
 #include "shell/version_window.h"
 #include "screenshot.h"
 

@@ -2,8 +2,8 @@
 // every beep without waiting for it to end, or the system beep when the sound
 // could not be opened.
 
-#include "shell/beep_probe.h"
-#include "shell/services.h"
+#include "winkit/beep_probe.h"
+#include "winkit/services.h"
 
 #include "platform/qt/platform.h"
 

@@ -2,7 +2,7 @@
 // gone for every caller as soon as it is closed, deleted or destroyed, and
 // made afresh at its next use.
 
-#include "shell/single_window.h"
+#include "winkit/single_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

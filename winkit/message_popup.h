@@ -55,7 +55,4 @@ private:
     bool pressed_ = false;
 };
 
-// The main window (frmMDI) when it exists, else null.
-QWidget* mainWindowIfAny();
-
 } // namespace korvid

@@ -1,9 +1,10 @@
-#include "shell/dialog.h"
+#include "winkit/dialog.h"
 
 #include "platform/qt/platform.h"
-#include "shell/message_popup.h"
-#include "shell/services.h"
-#include "shell/single_window.h"
+#include "winkit/message_popup.h"
+#include "winkit/program.h"
+#include "winkit/services.h"
+#include "winkit/single_window.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,7 +52,7 @@ MessageDialog* MessageDialog::instance(bool create)
 {
     if (!create)
         return g_dialog.ifExists();
-    return g_dialog.get([] { return new MessageDialog(mainWindowIfAny()); });
+    return g_dialog.get([] { return new MessageDialog(mainFrameIfAny()); });
 }
 
 MessageDialog::MessageDialog(QWidget* owner)
@@ -162,7 +163,7 @@ std::int16_t MessageDialog::ask(const QString& message, std::int16_t buttons, co
     playBeep(); // pending events run here
     if (!self)
         return 0;
-    QWidget* owner = mainWindowIfAny();
+    QWidget* owner = mainFrameIfAny();
     if (owner != parentWidget())
         setParent(owner, windowFlags());
     centreOverOwner();

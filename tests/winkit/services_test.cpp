@@ -1,10 +1,10 @@
 // The message popup, the modal dialog and the beep, on the offscreen platform.
 
 #include "platform/qt/platform.h"
-#include "shell/beep_probe.h"
-#include "shell/dialog.h"
-#include "shell/message_popup.h"
-#include "shell/services.h"
+#include "winkit/beep_probe.h"
+#include "winkit/dialog.h"
+#include "winkit/message_popup.h"
+#include "winkit/services.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "shell/cursors.h"
+#include "winkit/cursors.h"
 
 namespace korvid {
 

@@ -1,10 +1,9 @@
-#include "shell/message_popup.h"
+#include "winkit/message_popup.h"
 
 #include "platform/qt/platform.h"
-#include "shell/app.h"
-#include "shell/main_window.h"
-#include "shell/services.h"
-#include "shell/single_window.h"
+#include "winkit/program.h"
+#include "winkit/services.h"
+#include "winkit/single_window.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,18 +29,11 @@ const QString& popupFontName()
 
 } // namespace
 
-QWidget* mainWindowIfAny()
-{
-    // Only when it exists: the services also work (unowned) in programs and
-    // tests that have no main window.
-    return mainWindowExists() ? mainWindow() : nullptr;
-}
-
 MessagePopup* MessagePopup::instance(bool create)
 {
     if (!create)
         return g_popup.ifExists();
-    return g_popup.get([] { return new MessagePopup(mainWindowIfAny()); });
+    return g_popup.get([] { return new MessagePopup(mainFrameIfAny()); });
 }
 
 MessagePopup::MessagePopup(QWidget* owner)
@@ -168,7 +160,7 @@ void showMessage(const QString& text)
     MessagePopup* popup = MessagePopup::instance(true);
     if (popup == nullptr)
         return;
-    popup->showText(text, platform::mousePosition(), mainWindowIfAny());
+    popup->showText(text, platform::mousePosition(), mainFrameIfAny());
 }
 
 void showMessageAt(const QString& text, QWidget* window)
@@ -186,13 +178,13 @@ void showMessageAt(const QString& text, QWidget* window)
         owner = window;
     } else {
         corner = window->mapToGlobal(QPoint(0, 0));
-        owner = mainWindowIfAny();
+        owner = mainFrameIfAny();
     }
     QPointer<QWidget> guard(window);
     MessagePopup* popup = MessagePopup::instance(true);
     if (popup == nullptr)
         return;
-    popup->showText(text, corner, guard ? owner : mainWindowIfAny());
+    popup->showText(text, corner, guard ? owner : mainFrameIfAny());
 }
 
 } // namespace korvid

@@ -1,0 +1,29 @@
+# Widget tests of the windows and the shell: one executable that selects the
+# offscreen platform itself, so the tests run (and are discovered) without a
+# display.
+
+file(GLOB KORVID_UI_TEST_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/winkit/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/winkit/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/board/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/board/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/monitor/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/monitor/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/guidance/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/guidance/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/shell/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/shell/*.h)
+add_executable(korvid_ui_tests ${KORVID_UI_TEST_SOURCES})
+target_include_directories(korvid_ui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+set_target_properties(korvid_ui_tests PROPERTIES AUTOMOC ON)
+target_link_libraries(korvid_ui_tests PRIVATE korvid_ui Qt6::Test GTest::gtest)
+# The offscreen screen: 1280 x 1024 at 96 dpi, so a maximised main window
+# has room for its whole tool strip and the board window.
+set(KORVID_OFFSCREEN_CONFIG ${CMAKE_CURRENT_BINARY_DIR}/offscreen-screen.json)
+file(WRITE ${KORVID_OFFSCREEN_CONFIG} [=[
+{
+  "screens": [
+    { "name": "Korvid", "x": 0, "y": 0, "width": 1280, "height": 1024,
+      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 }
+  ]
+}
+]=])
+target_compile_definitions(korvid_ui_tests PRIVATE
+  KORVID_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots"
+  KORVID_OFFSCREEN_CONFIG="${KORVID_OFFSCREEN_CONFIG}")
+gtest_discover_tests(korvid_ui_tests DISCOVERY_TIMEOUT 60)
