@@ -1,22 +1,37 @@
 #pragma once
 
 // The board window frmHard ("HardWare"): the drawn hardware of the simulated
-// installation, a child window in the main window's client area. The beep's
-// sound goes with it: destroying the window closes the sound until the next
-// openBeep.
+// installation, a child window in the main window's client area. The learner
+// plugs cables and presses switches on it; the scan engine draws its LEDs
+// through the program's view. Destroying the window lets the beep's sound go
+// until the next openBeep.
+//
+// Element names: every element is a widget named as its array and index,
+// "picPI(12)", "picBoard(2)", "lblHF(0)"; single elements by their name.
 
 #include <QMdiSubWindow>
 
+#include <array>
+#include <cstdint>
+
+class QComboBox;
+class QGroupBox;
 class QMdiArea;
+class QTimer;
 
 namespace korvid {
+
+class BoardCaption;
+class BoardPicture;
+
+inline constexpr int kPanelCount = 7;
 
 class HardWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    // Creating the window is its load: it joins the client area, the
-    // settings record is applied to the boards and setFormWidth sizes and
+    // Creating the window is its load (Form_Load): it joins the client area,
+    // the settings record is applied to the boards and setFormWidth sizes and
     // shows the window.
     explicit HardWindow(QMdiArea* area);
     ~HardWindow() override;
@@ -25,6 +40,12 @@ public:
     // is cascaded or Board-4's pin mode shows the motor display, else 7890),
     // then shows it again and runs the duplicate station-address check.
     void setFormWidth();
+
+    // The element named name ("picPI(3)", "picNoise"), or nullptr.
+    BoardPicture* element(const QString& name) const;
+
+    QWidget* panel(int p) const { return picBoard_[p]; }
+    QWidget* shadow(int p) const { return picShadow_[p]; }
 
     // What the scan engine draws on the boards.
     void setScanLed(bool lit);
@@ -35,9 +56,147 @@ public:
     void showSatelliteDO(int panel);
     void showBoard4Outputs();
 
-private:
-    void applyBoardDefaults();
+    // Board-4's pin mode as the settings record holds it: the IOS pins, the
+    // motor display and the window width.
+    void showIOSMode();
+
+    // Selectors.
+    void initCombo();
     void chkSADup();
+    void setSASwitch(int sw, const QString& digits);
+
+public slots:
+    // Cables, cascade and terminators.
+    void picBOARD1_RXD_DblClick(int index);
+    void picBOARD2_RXD_DblClick(int index);
+    void picCableUp_Click(int index);
+    void picCableDn_Click(int index);
+    void picFConn_DblClick(int index);
+    void picBridge_DblClick();
+
+    // Push switches and DIP switches.
+    void picReset_DblClick(int index);
+    void picReset_MouseUp(int index);
+    void picCLR_DblClick(int index);
+    void picCLR_MouseUp(int index);
+    void picCounter_MouseDown(int index);
+    void picCounter_MouseUp(int index);
+    void picNoise_MouseDown();
+    void picNoise_MouseUp();
+    void picPI_Click(int index);
+    void picBPSS_DblClick();
+    void picSSA_DblClick(int index);
+    void picSSB_DblClick(int index);
+
+protected:
+    // Form_Activate: the shadows follow the panels, the connector labels are
+    // printed again.
+    bool event(QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void buildPanels();
+    void buildCenterBoard();
+    void buildSatellite(int p);
+    void buildBoard4();
+    void buildMotorDisplay();
+    void buildWindowElements();
+    void buildPioFrame(int p, int station, QPoint at, bool withOutputs);
+    void buildCounterFrame(int p, int first, QPoint at);
+    void connectHandlers();
+
+    void resetIntLamp();
+    void initDipSwitches();
+    void applyBoardDefaults();
+    void setBoardCursors();
+    void printRXDLabels();
+    void placeTerminators();
+
+    void fillSACombos();
+    void fillCPUTypeCombo();
+    void fillIOSCombo();
+    void fillCounterModeCombo();
+    void commitSA(int sw);
+    void commitClock10();
+    void commitClock20();
+    void commitBPS40();
+    void commitIOS();
+
+    void plugCable(int cable, bool plugged);
+    void showStrobeExplanation(int station);
+
+    BoardPicture* addPicture(QWidget* parent, const QString& name, QPoint at,
+                             const QString& toolTip = QString());
+    BoardCaption* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                             double pointSize = 9, bool bold = false);
+    QComboBox* addList(QWidget* parent, const QString& name, QPoint at, int widthTwips);
+    QWidget* client_ = nullptr;
+
+    std::array<QWidget*, kPanelCount> picBoard_{};
+    std::array<QWidget*, kPanelCount> picShadow_{};
+
+    std::array<BoardPicture*, 80> picPI_{};
+    std::array<BoardPicture*, 64> picPO_{};
+    std::array<BoardPicture*, 6> picReset_{};
+    std::array<BoardPicture*, 5> picCLR_{};    // no element 3
+    std::array<BoardPicture*, 26> picCounter_{}; // 0-11, 24, 25
+    std::array<BoardPicture*, 5> picSSA_{};
+    std::array<BoardPicture*, 5> picSSB_{};
+    std::array<BoardPicture*, 10> picSTB_{};
+    std::array<BoardPicture*, 2> picSDI_{};
+    std::array<BoardPicture*, 2> picSE_{};
+    std::array<BoardPicture*, 2> picSerialInt_{};
+    std::array<BoardPicture*, 6> picSA_{};
+    std::array<BoardPicture*, 4> picClock_{};
+    std::array<BoardCaption*, 4> lblClock_{};
+    std::array<BoardPicture*, 5> picZLK_{};
+    std::array<BoardPicture*, 4> picJumper_{};
+    std::array<BoardCaption*, 4> lblHF_{};
+    std::array<BoardPicture*, 10> picPTR_{};
+    std::array<BoardPicture*, 5> picTRX_{};
+    std::array<BoardPicture*, 5> picTermR_{};
+    std::array<BoardCaption*, 5> lblRt_{};
+    std::array<BoardPicture*, 2> picBOARD1_RXD_{};
+    std::array<BoardPicture*, 6> picBOARD2_RXD_{};
+    std::array<BoardPicture*, 3> picCableUp_{};
+    std::array<BoardPicture*, 3> picCableDn_{};
+    std::array<BoardPicture*, 3> picCableRole_{};
+    std::array<BoardPicture*, 2> picFConn_{};
+    std::array<BoardPicture*, 2> picChkLED_{};
+    std::array<BoardPicture*, 4> picCW_{};
+    std::array<BoardCaption*, 4> lblPWMTitle_{};
+    std::array<BoardCaption*, 2> lblPWMSSA_{};
+    std::array<BoardPicture*, 6> picPower_{};
+    BoardCaption* lblSTB2_ = nullptr;
+    BoardPicture* picBridge_ = nullptr;
+    BoardPicture* picNoise_ = nullptr;
+    BoardPicture* picScanLed_ = nullptr;
+    BoardPicture* picInt_ = nullptr;
+    BoardPicture* picMON_LED40_ = nullptr;
+    BoardPicture* picMON_LED20_ = nullptr;
+    BoardPicture* picCPU_ = nullptr;
+    BoardPicture* picBPS40_ = nullptr;
+    BoardPicture* picBPSS_ = nullptr;
+    BoardCaption* lblPBPSS_ = nullptr;
+    BoardPicture* picIOS_ = nullptr;
+    BoardPicture* picMode_ = nullptr;
+    BoardPicture* picPWM_ = nullptr;
+    BoardPicture* picPWMBridge_ = nullptr;
+    BoardPicture* imgBelt_ = nullptr;
+    BoardPicture* picTriangle_ = nullptr;
+    QGroupBox* fraCounter20_ = nullptr;
+
+    QComboBox* cmbCPUType_ = nullptr;
+    QComboBox* cmbIOS_ = nullptr;
+    QComboBox* cmbClock10_ = nullptr;
+    QComboBox* cmbClock20_ = nullptr;
+    QComboBox* cmbBPS40_ = nullptr;
+    QComboBox* cmbMode_ = nullptr;
+    std::array<QComboBox*, 3> cmbSA_{};
+
+    QTimer* timMotor_ = nullptr;
+    QTimer* timSE_ = nullptr;
 };
 
 // The one board window: created on first use (the main window first, in

@@ -47,6 +47,26 @@ void BM_RunTick(benchmark::State& state)
 }
 BENCHMARK(BM_RunTick)->Unit(benchmark::kMicrosecond);
 
+// The same tick while every delivered DO word changes, so the board window
+// redraws its output LEDs, with the painting that follows.
+void BM_RunTickWithChangingOutputs(benchmark::State& state)
+{
+    korvid::MainWindow* main = korvid::mainWindow();
+    main->lblRunMode_Click(0);
+    main->timTick()->stop();
+    korvid::Simulator& s = korvid::sim();
+    std::uint8_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (int a = korvid::addr::dataOut; a < korvid::addr::dataIn; ++a)
+            s.chipMemory[a] = value;
+        main->timTick_Timer();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 67);
+}
+BENCHMARK(BM_RunTickWithChangingOutputs)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char* argv[])

@@ -1,0 +1,133 @@
+#include "board/board_element.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/platform.h"
+#include "resources/board_pictures.h"
+
+namespace korvid {
+
+namespace {
+
+const QString& boardFontName()
+{
+    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
+    return name;
+}
+
+} // namespace
+
+QString elementName(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+BoardPicture::BoardPicture(const QString& name, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void BoardPicture::showPicture(const pictures::ImageList& list, int number)
+{
+    if (number == picture_ && !pixmap_.isNull() && printed_.isEmpty())
+        return;
+    picture_ = number;
+    setPixmap(list.picture(number));
+}
+
+void BoardPicture::showDrawing(const QPixmap& drawing)
+{
+    picture_ = 0;
+    setPixmap(drawing);
+}
+
+void BoardPicture::setPixmap(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    printed_.clear();
+    if (!pixmap_.isNull() && size() != pixmap_.size())
+        resize(pixmap_.size());
+    update();
+}
+
+void BoardPicture::printText(const QString& text, QPoint topLeft, const QColor& colour,
+                             double pointSize)
+{
+    printed_.append({text, topLeft, colour, pointSize});
+    update();
+}
+
+void BoardPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!pixmap_.isNull())
+        painter.drawPixmap(0, 0, pixmap_);
+    for (const PrintedText& t : printed_) {
+        const QFont font = platform::windowsFont(boardFontName(), t.pointSize);
+        painter.setFont(font);
+        painter.setPen(t.colour);
+        painter.drawText(t.topLeft + QPoint(0, QFontMetrics(font).ascent()), t.text);
+    }
+}
+
+void BoardPicture::mousePressEvent(QMouseEvent* event)
+{
+    plainPress_ = true;
+    event->accept();
+    emit mouseDown();
+}
+
+void BoardPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = plainPress_ && rect().contains(event->position().toPoint());
+    plainPress_ = false;
+    emit mouseUp();
+    if (click)
+        emit clicked();
+}
+
+void BoardPicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    plainPress_ = false;
+    event->accept();
+    emit doubleClicked();
+}
+
+BoardCaption::BoardCaption(const QString& name, const QString& text, QWidget* parent,
+                           double pointSize, bool bold)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(platform::windowsFont(boardFontName(), pointSize, bold));
+    setText(text);
+}
+
+void BoardCaption::setText(const QString& text)
+{
+    text_ = text;
+    const QFontMetrics metrics(font());
+    resize(std::max(1, metrics.horizontalAdvance(text_)) + 1, metrics.height());
+    update();
+}
+
+void BoardCaption::setColour(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void BoardCaption::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(colour_);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
+}
+
+} // namespace korvid

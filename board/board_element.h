@@ -1,0 +1,99 @@
+#pragma once
+
+// A picture element of the drawn boards: it shows one picture of an image
+// list (its `picture` property, 1-based) or a fixed drawing, may carry a
+// state text (its `tag` property), and reports the mouse the way the board's
+// handlers need it:
+//   - mouseDown at a press, mouseUp at every release;
+//   - clicked at a release over the element that ends a plain press;
+//   - doubleClicked at the second press of a double-click, which gives no
+//     mouseDown, and whose release gives mouseUp but no click.
+// Text printed on the element lies on it until its picture next changes.
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+namespace korvid::pictures {
+class ImageList;
+}
+
+namespace korvid {
+
+class BoardPicture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+    Q_PROPERTY(int picture READ picture)
+
+public:
+    // An element named name (array elements: "picPI(12)") on parent.
+    BoardPicture(const QString& name, QWidget* parent);
+
+    // Shows picture number of list and takes its size.
+    void showPicture(const pictures::ImageList& list, int number);
+    // Shows a fixed drawing and takes its size; picture() is then 0.
+    void showDrawing(const QPixmap& drawing);
+
+    int picture() const { return picture_; }
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    // Prints text on the element until its picture changes.
+    void printText(const QString& text, QPoint topLeft, const QColor& colour, double pointSize);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseDown();
+    void mouseUp();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct PrintedText {
+        QString text;
+        QPoint topLeft;
+        QColor colour;
+        double pointSize;
+    };
+
+    void setPixmap(const QPixmap& pixmap);
+
+    QPixmap pixmap_;
+    int picture_ = 0;
+    QString tag_;
+    QList<PrintedText> printed_;
+    bool plainPress_ = false; // the button went down in a plain press
+};
+
+// A caption on a board: white text on a transparent ground, sized to its
+// text, passing every mouse event to what lies under it.
+class BoardCaption : public QWidget {
+    Q_OBJECT
+
+public:
+    BoardCaption(const QString& name, const QString& text, QWidget* parent,
+                 double pointSize = 9, bool bold = false);
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor colour_ = Qt::white;
+};
+
+// "picPI" and 12 make "picPI(12)".
+QString elementName(const char* array, int index);
+
+} // namespace korvid

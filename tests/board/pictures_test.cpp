@@ -1,0 +1,455 @@
+// The board window's drawings: every image list with its count and picture
+// sizes, pictures that show something and differ within their list, the
+// cable ends meeting the connectors and each other, and a contact sheet of
+// everything for people to look at.
+
+#include "resources/board_pictures.h"
+
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace korvid {
+namespace {
+
+using namespace pictures;
+
+// Pixels that are mostly opaque.
+int opaquePixels(const QImage& image, const QRect& area)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    const QRect r = area.intersected(argb.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += qAlpha(argb.pixel(x, y)) >= 128 ? 1 : 0;
+    return count;
+}
+
+int opaquePixels(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage();
+    return opaquePixels(image, image.rect());
+}
+
+struct ExpectedList {
+    const char* name;
+    const ImageList& (*list)();
+    std::vector<std::pair<int, QSize>> runs; // n pictures of this size, in order
+    QColor ground;                           // what the pictures sit on in the window
+};
+
+const QColor kBoard(0x00, 0x80, 0x00);
+const QColor kWindow(0xC0, 0xC0, 0xC0);
+
+const std::vector<ExpectedList>& expectedLists()
+{
+    static const std::vector<ExpectedList> lists = {
+        {"ilsDIP1", ilsDIP1, {{2, {11, 31}}, {2, {31, 11}}}, kBoard},
+        {"ilsDIP2", ilsDIP2, {{4, {18, 31}}}, kBoard},
+        {"ilsDIP3", ilsDIP3, {{8, {25, 31}}}, kBoard},
+        {"ilsRSW", ilsRSW, {{16, {26, 34}}}, kBoard},
+        {"ilsCount", ilsCount, {{2, {17, 30}}, {2, {30, 17}}}, kBoard},
+        {"ilsRESET", ilsRESET, {{2, {31, 25}}}, kBoard},
+        {"ilsNOISE", ilsNOISE, {{2, {22, 31}}}, kWindow},
+        {"ilsLED_G", ilsLED_G, {{2, {15, 16}}}, kBoard},
+        {"ilsLED_R", ilsLED_R, {{2, {15, 16}}}, kBoard},
+        {"ilsInt", ilsInt, {{4, {36, 45}}}, kBoard},
+        {"ilsJumper", ilsJumper, {{2, {10, 22}}}, kBoard},
+        {"ilsCable", ilsCable, {{4, {72, 120}}}, kWindow},
+        {"ilsMotor", ilsMotor, {{11, {300, 101}}}, kBoard},
+        {"ilsTriangle", ilsTriangle, {{9, {96, 24}}}, kBoard},
+    };
+    return lists;
+}
+
+struct Drawing {
+    const char* name;
+    std::function<QPixmap()> draw;
+    QSize size;
+    QColor ground;
+};
+
+const std::vector<Drawing>& drawings()
+{
+    static const std::vector<Drawing> list = {
+        {"chipPackage ZLK30",
+         [] {
+             return chipPackage(QStringLiteral("ZLK30"), {64, 64});
+         },
+         {64, 64},
+         kBoard},
+        {"chipPackage ZLK10",
+         [] {
+             return chipPackage(QStringLiteral("ZLK10"), {48, 48});
+         },
+         {48, 48},
+         kBoard},
+        {"oscillator",
+         [] {
+             return oscillator({34, 16});
+         },
+         {34, 16},
+         kBoard},
+        {"lineConnector",
+         [] {
+             return lineConnector({40, 30});
+         },
+         {40, 30},
+         kBoard},
+        {"cascadeConnector",
+         [] {
+             return cascadeConnector({16, 40});
+         },
+         {16, 40},
+         kBoard},
+        {"cascadeCable",
+         [] {
+             return cascadeCable({54, 90});
+         },
+         {54, 90},
+         kWindow},
+        {"terminator",
+         [] {
+             return terminator({12, 26});
+         },
+         {12, 26},
+         kBoard},
+        {"pulseTransformer",
+         [] {
+             return pulseTransformer({20, 22});
+         },
+         {20, 22},
+         kBoard},
+        {"lineDriver",
+         [] {
+             return lineDriver({22, 26});
+         },
+         {22, 26},
+         kBoard},
+        {"strobePin",
+         [] {
+             return strobePin({10, 14});
+         },
+         {10, 14},
+         kBoard},
+        {"serialInput",
+         [] {
+             return serialInput({40, 24});
+         },
+         {40, 24},
+         kBoard},
+        {"serialArrow",
+         [] {
+             return serialArrow({84, 20});
+         },
+         {84, 20},
+         kBoard},
+        {"cableCoil",
+         [] {
+             return cableCoil({34, 70});
+         },
+         {34, 70},
+         kWindow},
+        {"pwmDrive",
+         [] {
+             return pwmDrive({90, 56});
+         },
+         {90, 56},
+         kBoard},
+        {"pwmBridge",
+         [] {
+             return pwmBridge({40, 30});
+         },
+         {40, 30},
+         kWindow},
+        {"cpuPins 0",
+         [] {
+             return cpuPins({18, 25}, 0);
+         },
+         {18, 25},
+         kBoard},
+        {"cpuPins 1",
+         [] {
+             return cpuPins({18, 25}, 1);
+         },
+         {18, 25},
+         kBoard},
+        {"cpuPins 2",
+         [] {
+             return cpuPins({18, 25}, 2);
+         },
+         {18, 25},
+         kBoard},
+        {"cpuPins 3",
+         [] {
+             return cpuPins({18, 25}, 3);
+         },
+         {18, 25},
+         kBoard},
+    };
+    return list;
+}
+
+TEST(BoardPictures, EveryListHasItsCountSizesAndDistinctVisiblePictures)
+{
+    for (const ExpectedList& expected : expectedLists()) {
+        SCOPED_TRACE(expected.name);
+        const ImageList& list = expected.list();
+        std::vector<QSize> sizes;
+        for (const auto& [n, size] : expected.runs)
+            sizes.insert(sizes.end(), n, size);
+        ASSERT_EQ(list.count(), static_cast<int>(sizes.size()));
+        EXPECT_TRUE(list.picture(0).isNull());
+        EXPECT_TRUE(list.picture(list.count() + 1).isNull());
+
+        std::vector<QImage> images;
+        for (int number = 1; number <= list.count(); ++number) {
+            SCOPED_TRACE(number);
+            const QPixmap picture = list.picture(number);
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_EQ(picture.size(), sizes[number - 1]);
+            EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+            EXPECT_GT(opaquePixels(picture), picture.width() * picture.height() / 10);
+            images.push_back(picture.toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+        // Drawn once: the same picture comes back, not a new drawing.
+        EXPECT_EQ(expected.list().picture(1).cacheKey(), list.picture(1).cacheKey());
+        for (size_t a = 0; a < images.size(); ++a)
+            for (size_t b = a + 1; b < images.size(); ++b)
+                EXPECT_NE(images[a], images[b]) << "pictures " << a + 1 << " and " << b + 1;
+    }
+}
+
+TEST(BoardPictures, FixedDrawingsHaveTheirSizeAndAreDrawnOnce)
+{
+    std::vector<QImage> pins;
+    for (const Drawing& drawing : drawings()) {
+        SCOPED_TRACE(drawing.name);
+        const QPixmap picture = drawing.draw();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), drawing.size);
+        EXPECT_GT(opaquePixels(picture), picture.width() * picture.height() / 10);
+        EXPECT_EQ(drawing.draw().cacheKey(), picture.cacheKey());
+        if (QString::fromLatin1(drawing.name).startsWith(QStringLiteral("cpuPins")))
+            pins.push_back(picture.toImage());
+    }
+    // The four bus types look different; sizes are drawn separately.
+    ASSERT_EQ(pins.size(), 4u);
+    for (size_t a = 0; a < pins.size(); ++a)
+        for (size_t b = a + 1; b < pins.size(); ++b)
+            EXPECT_NE(pins[a], pins[b]);
+    EXPECT_EQ(chipPackage(QStringLiteral("ZLK20"), {40, 40}).size(), QSize(40, 40));
+    EXPECT_NE(chipPackage(QStringLiteral("ZLK20"), {40, 40}).toImage(),
+              chipPackage(QStringLiteral("ZLK40"), {40, 40}).toImage());
+
+    // The board ground covers its rectangle and nothing else.
+    QImage image(120, 90, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintBoardGround(painter, QRect(10, 20, 100, 60));
+    }
+    EXPECT_EQ(opaquePixels(image, QRect(10, 20, 100, 60)), 100 * 60);
+    EXPECT_EQ(opaquePixels(image, image.rect()), 100 * 60);
+    EXPECT_EQ(QColor(image.pixel(60, 50)).green(), 0x80); // mostly plain board green
+}
+
+// Picture n + 1 of a pin row shows state n: a column looks as in the
+// no-cap picture exactly when its bit is 0, the leftmost column being the
+// highest bit.
+TEST(BoardPictures, PinRowsShowTheStateBitsLeftmostHighest)
+{
+    struct Row {
+        const char* name;
+        std::function<QImage(int state)> picture;
+        int pairs;
+    };
+    const Row rows[] = {
+        {"ilsDIP2", [](int n) { return ilsDIP2().picture(n + 1).toImage(); }, 2},
+        {"ilsDIP3", [](int n) { return ilsDIP3().picture(n + 1).toImage(); }, 3},
+        {"cpuPins",
+         [](int n) {
+             return cpuPins({18, 25}, n).toImage();
+         },
+         2},
+    };
+    for (const Row& row : rows) {
+        const QImage none = row.picture(0);
+        const int width = none.width();
+        for (int state = 0; state < (1 << row.pairs); ++state) {
+            const QImage image = row.picture(state);
+            for (int column = 0; column < row.pairs; ++column) {
+                SCOPED_TRACE(testing::Message()
+                             << row.name << " state " << state << " column " << column);
+                const QRect area(column * width / row.pairs, 0,
+                                 (column + 1) * width / row.pairs - column * width / row.pairs,
+                                 none.height());
+                const bool set = ((state >> (row.pairs - 1 - column)) & 1) != 0;
+                EXPECT_EQ(image.copy(area) != none.copy(area), set);
+            }
+        }
+    }
+}
+
+// The cable ends sit at the window's left edge with their right edge on a
+// board's connector: the plugged tip reaches that edge inside the plug's
+// band, the unplugged plug stays clear of it, and the cable runs along
+// x = 16 to the edge where the other end's picture continues it.
+TEST(BoardPictures, CableEndsMeetTheConnectorOnlyWhenPlugged)
+{
+    struct Case {
+        int picture;
+        bool upper;
+        bool plugged;
+    };
+    const Case cases[] = {{1, true, false}, {2, true, true}, {3, false, false}, {4, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const QImage image = ilsCable().picture(c.picture).toImage();
+        const QRect band = c.upper ? QRect(0, 2, 72, 27) : QRect(0, 92, 72, 27);
+        const QRect edge(71, 0, 1, 120);
+        EXPECT_EQ(opaquePixels(image, edge),
+                  c.plugged ? opaquePixels(image, edge.intersected(band)) : 0);
+        if (c.plugged)
+            EXPECT_GE(opaquePixels(image, edge.intersected(band)), 10);
+        else
+            EXPECT_EQ(opaquePixels(image, QRect(60, 0, 12, 120)), 0);
+        // the plug is in its band
+        EXPECT_GT(opaquePixels(image, QRect(30, band.top(), 30, band.height())), 200);
+        // the cable leaves the picture at x = 16, at the far edge from the plug
+        const int farRow = c.upper ? 119 : 0;
+        const int cable = opaquePixels(image, QRect(12, farRow, 9, 1));
+        EXPECT_GE(cable, 5);
+        EXPECT_EQ(opaquePixels(image, QRect(0, farRow, 72, 1)), cable);
+    }
+}
+
+// Draws the pictures of one row of the sheet: each picture 4x (nearest
+// neighbour) numbered, then all of them at 1x.
+class ContactSheet {
+  public:
+    explicit ContactSheet(int width) : image_(width, 16000, QImage::Format_ARGB32)
+    {
+        image_.fill(QColor(0xE8, 0xE8, 0xE8));
+        painter_.begin(&image_);
+    }
+
+    void add(const QString& title, const QList<QPixmap>& pictures, const QColor& ground)
+    {
+        QFont titleFont;
+        titleFont.setPixelSize(16);
+        titleFont.setBold(true);
+        painter_.setFont(titleFont);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QPoint(10, y_ + 16), title);
+        y_ += 24;
+
+        QFont numberFont;
+        numberFont.setPixelSize(11);
+        int x = 10, rowHeight = 0;
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QImage big = pictures[i].toImage().scaled(
+                pictures[i].size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const QSize tile = big.size() + QSize(8, 8);
+            if (x + tile.width() > image_.width() - 10 && x > 10) {
+                x = 10;
+                y_ += rowHeight + 18;
+                rowHeight = 0;
+            }
+            painter_.fillRect(QRect(QPoint(x, y_), tile), ground);
+            painter_.drawImage(QPoint(x + 4, y_ + 4), big);
+            painter_.setFont(numberFont);
+            painter_.drawText(QPoint(x, y_ + tile.height() + 13), QString::number(i + 1));
+            x += tile.width() + 10;
+            rowHeight = std::max(rowHeight, tile.height());
+        }
+        y_ += rowHeight + 22;
+
+        x = 10;
+        int smallHeight = 0;
+        for (const QPixmap& picture : pictures)
+            smallHeight = std::max(smallHeight, picture.height());
+        int width = 0;
+        for (const QPixmap& picture : pictures)
+            width += picture.width() + 6;
+        painter_.fillRect(QRect(x, y_, std::min(width + 6, image_.width() - 20), smallHeight + 12),
+                          ground);
+        x += 6;
+        for (const QPixmap& picture : pictures) {
+            if (x + picture.width() > image_.width() - 10) {
+                x = 16;
+                y_ += smallHeight + 12;
+                painter_.fillRect(QRect(10, y_, image_.width() - 20, smallHeight + 12), ground);
+            }
+            painter_.drawPixmap(QPoint(x, y_ + 6), picture);
+            x += picture.width() + 6;
+        }
+        y_ += smallHeight + 12 + 16;
+    }
+
+    bool save(const QString& file)
+    {
+        painter_.end();
+        return image_.copy(0, 0, image_.width(), y_).save(file);
+    }
+
+  private:
+    QImage image_;
+    QPainter painter_;
+    int y_ = 10;
+};
+
+TEST(BoardPictures, WritesAContactSheet)
+{
+    ContactSheet sheet(2480);
+    for (const ExpectedList& expected : expectedLists()) {
+        QList<QPixmap> pictures;
+        for (int number = 1; number <= expected.list().count(); ++number)
+            pictures.append(expected.list().picture(number));
+        sheet.add(QString::fromLatin1(expected.name), pictures, expected.ground);
+    }
+    for (const Drawing& drawing : drawings())
+        sheet.add(QString::fromLatin1(drawing.name), {drawing.draw()}, drawing.ground);
+    QPixmap ground(200, 120);
+    ground.fill(kWindow);
+    {
+        QPainter painter(&ground);
+        paintBoardGround(painter, QRect(5, 5, 185, 105));
+        painter.drawPixmap(30, 30, chipPackage(QStringLiteral("ZLK20"), {48, 48}));
+        painter.drawPixmap(100, 40, ilsLED_G().picture(2));
+        painter.drawPixmap(120, 40, ilsLED_G().picture(1));
+        painter.drawPixmap(100, 60, ilsLED_R().picture(2));
+        painter.drawPixmap(120, 60, ilsLED_R().picture(1));
+        painter.drawPixmap(150, 30, ilsRSW().picture(11));
+    }
+    sheet.add(QStringLiteral("paintBoardGround (with a chip, LEDs and a switch on it)"), {ground},
+              kWindow);
+
+    // The connector as the window shows it, with its name printed over it.
+    QPixmap named = lineConnector({40, 30});
+    {
+        QPainter painter(&named);
+        QFont font;
+        font.setPixelSize(12);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(4, 7, 36, 16), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("RXD1"));
+    }
+    sheet.add(QStringLiteral("lineConnector with \"RXD1\" printed at (4, 7)"), {named}, kBoard);
+
+    const QString folder = QStringLiteral(KORVID_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(sheet.save(folder + QStringLiteral("/board_pictures.png")));
+}
+
+} // namespace
+} // namespace korvid
