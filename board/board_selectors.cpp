@@ -11,6 +11,7 @@
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "resources/board_pictures.h"
+#include "winkit/bus_types.h"
 #include "winkit/program.h"
 
 namespace korvid {
@@ -39,8 +40,7 @@ void HardWindow::fillSACombos()
 void HardWindow::fillCPUTypeCombo()
 {
     cmbCPUType_->clear();
-    cmbCPUType_->addItems({QStringLiteral("16bit-Bus Little"), QStringLiteral(" 8bit-Bus Little"),
-                           QStringLiteral("16bit-Bus  Big  "), QStringLiteral(" 8bit-Bus  Big  ")});
+    cmbCPUType_->addItems(busTypeTexts());
 }
 
 void HardWindow::fillIOSCombo()

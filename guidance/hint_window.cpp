@@ -63,4 +63,8 @@ void destroyHintWindow()
     g_hintWindow.destroy();
 }
 
+// The pages come with the hint window's content.
+void selectHintPage(int) {}
+void showRegisterHint(const QString&) {}
+
 } // namespace korvid

@@ -4,6 +4,7 @@
 // main window's client area. Its title-bar close only hides it.
 
 #include <QMdiSubWindow>
+#include <QString>
 
 class QMdiArea;
 
@@ -20,6 +21,12 @@ protected:
     // Hides the window and gives the tool label its click cursor back.
     void closeEvent(QCloseEvent* event) override;
 };
+
+// Selects the hint page (tab) of that index when the window is shown.
+void selectHintPage(int index);
+// Selects the first page whose caption contains the register's name when
+// the window is shown.
+void showRegisterHint(const QString& name);
 
 HintWindow* hintWindow();
 bool hintWindowExists();

@@ -146,4 +146,9 @@ void refreshAllMemoryWindows()
     }
 }
 
+void setDumpWindowMode(int)
+{
+    // The windows' layouts per bus type come with their cells.
+}
+
 } // namespace korvid

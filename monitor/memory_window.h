@@ -52,4 +52,8 @@ void openMemoryWindow(int number);
 // Every shown memory window redraws the bytes that changed.
 void refreshAllMemoryWindows();
 
+// Re-lays memory window n (0 to 2), or all of them for -1, for the current
+// bus type.
+void setDumpWindowMode(int number);
+
 } // namespace korvid
