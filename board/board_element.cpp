@@ -33,15 +33,19 @@ BoardPicture::BoardPicture(const QString& name, QWidget* parent)
 
 void BoardPicture::showPicture(const pictures::ImageList& list, int number)
 {
-    if (number == picture_ && !pixmap_.isNull() && printed_.isEmpty())
+    // The same picture again changes nothing; the same number of another
+    // list (an input switch becoming an LED) is another picture.
+    if (number == picture_ && &list == list_ && !pixmap_.isNull() && printed_.isEmpty())
         return;
     picture_ = number;
+    list_ = &list;
     setPixmap(list.picture(number));
 }
 
 void BoardPicture::showDrawing(const QPixmap& drawing)
 {
     picture_ = 0;
+    list_ = nullptr;
     setPixmap(drawing);
 }
 

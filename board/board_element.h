@@ -38,6 +38,8 @@ public:
     void showDrawing(const QPixmap& drawing);
 
     int picture() const { return picture_; }
+    // The image list of picture(), or nullptr for a fixed drawing.
+    const pictures::ImageList* imageList() const { return list_; }
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 
@@ -68,6 +70,7 @@ private:
 
     QPixmap pixmap_;
     int picture_ = 0;
+    const pictures::ImageList* list_ = nullptr; // the list picture_ comes from
     QString tag_;
     QList<PrintedText> printed_;
     bool plainPress_ = false; // the button went down in a plain press

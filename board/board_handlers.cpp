@@ -2,6 +2,7 @@
 // switches and DIP switches.
 
 #include <QComboBox>
+#include <QTimer>
 
 #include "board/board_element.h"
 #include "board/diagram_windows.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
 #include "winkit/program.h"
+#include "winkit/services.h"
 
 namespace korvid {
 
@@ -90,6 +92,10 @@ void HardWindow::connectHandlers()
         connect(picSTB_[i], &BoardPicture::doubleClicked, this,
                 [this, i] { showStrobeExplanation(i / 2); });
     }
+    for (int j = 0; j < 4; ++j)
+        connect(picJumper_[j], &BoardPicture::doubleClicked, this, [this, j] { picJumper_DblClick(j); });
+    connect(timMotor_, &QTimer::timeout, this, &HardWindow::timMotor_Timer);
+    connectSelectors();
 }
 
 // ---------------------------------------------------------------------------
@@ -389,6 +395,47 @@ void HardWindow::picSSB_DblClick(int index)
     sw->setTag(on ? kOn : kOff);
     sim().board.ssbOn[index] = on;
     showStrobeExplanation(index);
+}
+
+// ---------------------------------------------------------------------------
+// Duplex jumpers
+
+// All boards switch between full and half duplex together, never while a
+// scan runs. The jumpers must agree with bit 4 of BCR, which the switch does
+// not touch: a disagreement is pointed out whatever the answer was.
+void HardWindow::picJumper_DblClick(int)
+{
+    Simulator& s = sim();
+    if (s.state.scanLoopActive || s.state.scanOnceActive) {
+        showMessage(QStringLiteral("スキャン中の変更は禁止です。"));
+        return;
+    }
+    const std::int16_t answer =
+        showDialog(QStringLiteral("すべてのボードの通信方式を切り替えます。\r\nよろしいですか？"), 1,
+                   QStringLiteral("切り替え確認"));
+    if (answer == 1) {
+        s.state.duplexJumper = s.state.duplexJumper == 0x10 ? 0x00 : 0x10;
+        showDuplexJumpers();
+    }
+    if ((s.chipMemory[addr::BCR] & 0x10) != s.state.duplexJumper) {
+        showDialog(QStringLiteral("設定がＺＬＫ３０のレジスタ設定と一致していません。"), 0,
+                   QStringLiteral("   警 告"));
+    }
+    for (int d = 0; d <= 5; ++d)
+        changeKAIROZU(d);
+}
+
+// The jumpers, their captions and the second pulse transformer of every
+// line port as duplexJumper says: 10H full duplex, 0 half duplex.
+void HardWindow::showDuplexJumpers()
+{
+    const bool half = sim().state.duplexJumper != 0x10;
+    for (int t : {1, 3, 5, 7, 9})
+        picPTR_[t]->setVisible(!half);
+    for (int j = 0; j < 4; ++j) {
+        picJumper_[j]->showPicture(pictures::ilsJumper(), half ? 2 : 1);
+        lblHF_[j]->setText(half ? QStringLiteral("JMP-H") : QStringLiteral("JMP-F"));
+    }
 }
 
 // The strobe explanation beside the station's board.

@@ -1,11 +1,14 @@
 #include "board/hard_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 
@@ -88,6 +91,7 @@ const QString kSsbTip = QStringLiteral("DI取得ハンドシェーク設定デ�
 const QString kCounterTip = QStringLiteral("16ビット・カウンタ 入力端子接続 プッシュ・スイッチ");
 const QString kCounter12Tip = QStringLiteral("12ビット・カウンタ 入力端子接続 プッシュ・スイッチ");
 const QString kPowerTip = QStringLiteral("この表示はZLK20内部の状態です");
+const QString kDoTip = QStringLiteral("DO端子接続 LED(緑）");
 
 QString ssaTip(int station)
 {
@@ -122,6 +126,12 @@ HardWindow::HardWindow(QMdiArea* area)
     client_->setPalette(pal);
     client_->setMinimumSize(0, 0);
     client_->resize(px(13800), px(kClientHeightTwips));
+    // A click on the boards takes the focus to the window's ground, as a
+    // click on a real control would take it: an open list loses it there.
+    // (Without it the click would focus the sub-window, which hands the
+    // focus on to its first focusable child, an open list or a hidden one
+    // that then takes the focus as soon as it is shown.)
+    client_->setFocusPolicy(Qt::ClickFocus);
     setWidget(client_);
     area->addSubWindow(this);
 
@@ -147,6 +157,12 @@ HardWindow::HardWindow(QMdiArea* area)
 HardWindow::~HardWindow()
 {
     g_hardWindow.forget(this);
+    // A list that holds the focus loses it as the window goes: no commit.
+    for (QComboBox* list : {cmbCPUType_, cmbIOS_, cmbClock10_, cmbClock20_, cmbBPS40_, cmbMode_,
+                            cmbSA_[0], cmbSA_[1], cmbSA_[2]}) {
+        if (list)
+            list->removeEventFilter(this);
+    }
 }
 
 void HardWindow::Form_Load()
@@ -195,18 +211,29 @@ void HardWindow::setFormWidth()
 {
     for (int p = 0; p < kPanelCount; ++p)
         picShadow_[p]->setVisible(picBoard_[p]->isVisibleTo(client_));
-    hide();
-    const Simulator& s = sim();
-    int widthTwips = kNarrowTwips;
-    if (picBoard_[2]->property("tag").toString() == QLatin1String("1") ||
-        picBoard_[4]->property("tag").toString() == QLatin1String("1"))
-        widthTwips = kWideTwips;
-    else if (s.settings.board4IOS > 5)
-        widthTwips = kWideTwips;
-    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    resize(px(widthTwips), px(kClientHeightTwips) + title + 2 * frame);
-    show();
+    {
+        // An open list that holds the focus keeps it across the hide.
+        const QScopedValueRollback quiet(resizing_, true);
+        QPointer<QWidget> focused = QApplication::focusWidget();
+        if (focused && !isAncestorOf(focused))
+            focused = nullptr;
+        if (focused)
+            focused->clearFocus();
+        hide();
+        const Simulator& s = sim();
+        int widthTwips = kNarrowTwips;
+        if (picBoard_[2]->property("tag").toString() == QLatin1String("1") ||
+            picBoard_[4]->property("tag").toString() == QLatin1String("1"))
+            widthTwips = kWideTwips;
+        else if (s.settings.board4IOS > 5)
+            widthTwips = kWideTwips;
+        const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        resize(px(widthTwips), px(kClientHeightTwips) + title + 2 * frame);
+        show();
+        if (focused && focused->isVisible())
+            focused->setFocus(Qt::OtherFocusReason);
+    }
     chkSADup();
 }
 
@@ -241,14 +268,8 @@ void HardWindow::applyBoardDefaults()
     if (settings.cascadeMode == 1)
         picFConn_DblClick(0);
 
-    const bool half = settings.transferMode[0] == 1;
-    sim().state.duplexJumper = half ? 0x00 : 0x10;
-    for (int t : {1, 3, 5, 7, 9})
-        picPTR_[t]->setVisible(!half);
-    for (int j = 0; j < 4; ++j) {
-        picJumper_[j]->showPicture(pictures::ilsJumper(), half ? 2 : 1);
-        lblHF_[j]->setText(half ? QStringLiteral("JMP-H") : QStringLiteral("JMP-F"));
-    }
+    sim().state.duplexJumper = settings.transferMode[0] == 1 ? 0x00 : 0x10;
+    showDuplexJumpers();
 }
 
 void HardWindow::setBoardCursors()
@@ -349,6 +370,10 @@ QComboBox* HardWindow::addList(QWidget* parent, const QString& name, QPoint at, 
     list->move(at);
     list->resize(px(widthTwips), list->sizeHint().height());
     list->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    // A list takes the focus only when it is clicked: never by Tab, nor as
+    // the first control when the window is activated, which would hand it
+    // the focus as soon as it is shown.
+    list->setFocusPolicy(Qt::ClickFocus);
     list->hide();
     return list;
 }
@@ -594,7 +619,7 @@ void HardWindow::buildBoard4()
 
     picIOS_ = addPicture(b, QStringLiteral("picIOS"), {px(4320) - px(1770) + 4, px(10710) - px(9270) - 33},
                          QStringLiteral("IOS0-2端子接続 モード設定"));
-    addCaption(b, QStringLiteral("lblIOS"), QStringLiteral("IOS"), {picIOS_->x() + 28, picIOS_->y() + 8});
+    addCaption(b, QStringLiteral("lblIOS"), QStringLiteral("IOS"), {picIOS_->x() + 1, picIOS_->y() + 31}, 7.5);
 
     picZLK_[4] = addPicture(b, elementName("picZLK", 4), {290, 22}, QStringLiteral("ボード接続図(ZLK20)"));
     picZLK_[4]->showDrawing(pictures::chipPackage(QStringLiteral("ZLK20"), {68, 68}));
@@ -698,17 +723,22 @@ void HardWindow::buildPioFrame(int p, int station, QPoint at, bool withOutputs)
         "QGroupBox{color:white;border:1px solid #c0e0c0;margin-top:6px;font-size:10px}"
         "QGroupBox::title{subcontrol-origin:margin;left:4px}"));
     constexpr int kPitch = 17;
-    frame->setGeometry(at.x(), at.y(), 16 * kPitch + 10, withOutputs ? 76 : 58);
+    // Board-4's pins (no DO row) are switches or LEDs by its pin mode, with
+    // their tops where the pin mode puts them; their bit numbers go below.
+    const int pinTop = withOutputs ? 22 : px(240);
+    const int bitTop = withOutputs ? 10 : pinTop + 32;
+    frame->setGeometry(at.x(), at.y(), 16 * kPitch + 10, withOutputs ? 76 : 60);
     for (int col = 0; col < 16; ++col) {
         const int bit = 15 - col; // bit 15 at the left
         const int i = 16 * station + bit;
         const int x = 6 + col * kPitch;
-        addCaption(frame, elementName("lblBit", i), QString::number(bit), {x + (bit > 9 ? -1 : 2), 10},
-                   6.75);
-        picPI_[i] = addPicture(frame, elementName("picPI", i), {x + 1, 22}, kPiTip);
+        addCaption(frame, elementName("lblBit", i), QString::number(bit),
+                   {x + (bit > 9 ? -1 : 2), bitTop}, 6.75);
+        picPI_[i] = addPicture(frame, elementName("picPI", i), {x + 1, pinTop}, kPiTip);
         if (withOutputs) {
-            picPO_[i] = addPicture(frame, elementName("picPO", i), {x - 1, 56});
+            picPO_[i] = addPicture(frame, elementName("picPO", i), {x - 1, 56}, kDoTip);
             picPO_[i]->showPicture(pictures::ilsLED_G(), 1);
+            picPO_[i]->setTag(QStringLiteral("O0"));
         }
     }
 }

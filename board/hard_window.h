@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QCursor;
 class QGroupBox;
 class QMdiArea;
 class QTimer;
@@ -60,7 +61,8 @@ public:
     // motor display and the window width.
     void showIOSMode();
 
-    // Selectors.
+    // Selectors: the settings record applied to them, the duplicate
+    // station-address warning, and one SA switch set to two hex digits.
     void initCombo();
     void chkSADup();
     void setSASwitch(int sw, const QString& digits);
@@ -88,10 +90,48 @@ public slots:
     void picSSA_DblClick(int index);
     void picSSB_DblClick(int index);
 
+    // Pin selectors: a double-click on the pin opens its list, a click on the
+    // pin closes it, choosing an item closes it; the list commits when it
+    // loses the input focus (cmbXxx_LostFocus).
+    void picCPU_DblClick();
+    void picCPU_Click();
+    void cmbCPUType_Click();
+    void cmbCPUType_LostFocus();
+    void picClock_DblClick(int index);
+    void picClock_Click(int index);
+    void cmbClock10_Click();
+    void cmbClock10_LostFocus();
+    void cmbClock20_Click();
+    void cmbClock20_LostFocus();
+    void picBPS40_DblClick();
+    void picBPS40_Click();
+    void cmbBPS40_Click();
+    void cmbBPS40_LostFocus();
+    void picIOS_DblClick();
+    void picIOS_Click();
+    void cmbIOS_Click();
+    void cmbIOS_LostFocus();
+    void picMode_DblClick();
+    void picMode_Click();
+    void cmbMode_Click();
+    void cmbMode_LostFocus();
+    void picSA_DblClick(int index);
+    void picSA_Click(int index);
+    void cmbSA_Click(int index);
+    void cmbSA_LostFocus(int index);
+
+    // Duplex jumpers: all boards switch between full and half duplex.
+    void picJumper_DblClick(int index);
+
+    // One step of the running motor (Board-4's pin mode 7).
+    void timMotor_Timer();
+
 protected:
     // Form_Activate: the shadows follow the panels, the connector labels are
     // printed again.
     bool event(QEvent* event) override;
+    // The lists' loss of the input focus is their commit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -122,6 +162,17 @@ private:
     void commitClock20();
     void commitBPS40();
     void commitIOS();
+    void connectSelectors();
+    void openList(QComboBox* list);
+    void closeList(QComboBox* list);
+    void setSACursor(int sw, const QCursor& cursor);
+
+    void applyIOPattern(const QString& pattern, bool pwm);
+    void showBoard4PWM();
+    void setMotorEnabled(bool enabled);
+    void setMotorInterval(int ms);
+    void showMotorFrames();
+    void showDuplexJumpers();
 
     void plugCable(int cable, bool plugged);
     void showStrobeExplanation(int station);
@@ -197,6 +248,11 @@ private:
 
     QTimer* timMotor_ = nullptr;
     QTimer* timSE_ = nullptr;
+    bool motorEnabled_ = false; // timMotor ticks while enabled with an interval above 0
+
+    // Set while the window hides and shows itself: a list that loses the
+    // focus then has not been left by the user.
+    bool resizing_ = false;
 };
 
 // The one board window: created on first use (the main window first, in

@@ -1,0 +1,279 @@
+// What the satellite boards output: the DO LED rows of Board-2, Board-3 and
+// Board-1, Board-4's sixteen I/O pins in its IOS pin mode, and Board-4's PWM
+// motor display with its power LEDs, speed pictures and the running belt
+// and direction arrow stepped by timMotor.
+
+#include <QGroupBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+#include "board/board_element.h"
+#include "board/hard_window.h"
+#include "core/simulator.h"
+#include "platform/qt/platform.h"
+#include "resources/board_pictures.h"
+#include "winkit/program.h"
+
+namespace korvid {
+
+namespace {
+
+const QString kInputTip = QStringLiteral("IO端子接続 入力ディップ・スイッチ");
+const QString kOutputTip = QStringLiteral("IO端子接続 LED(緑）");
+
+// Board-4's pin use by IOS mode: character 16 - i gives pin i (the last
+// character is pin 0): "I" input, "O" output, "*" not used. Modes 6 and 7
+// drive the motor.
+struct PinMode {
+    const char* pattern;
+    bool pwm;
+};
+constexpr std::array<PinMode, 8> kPinModes{{
+    {"IIIIIIIIIIIIIIII", false},
+    {"OOOOIIIIIIIIIIII", false},
+    {"OOOOOOOOIIIIIIII", false},
+    {"OOOOOOOOOOOOIIII", false},
+    {"OOOOOOOOOOOOOOII", false},
+    {"OOOOOOOOOOOOOOOO", false},
+    {"****OOOOIIIIIIII", true},
+    {"****OOOO****IIII", true},
+}};
+
+// Tops of Board-4's pins in their "PIO-Pin Signal" frame: the smaller LED
+// sits on the centre line of a switch.
+constexpr int kInputTopTwips = 240;
+constexpr int kOutputTopTwips = 352;
+
+// The running motor's belt has 3 frames, the direction arrow 4 per direction;
+// the arrow list's last picture is the arrow of a motor that has not yet been
+// told a direction.
+constexpr int kBeltFrames = 3;
+constexpr int kArrowFrames = 4;
+constexpr int kArrowUnknown = 9;
+
+int board4Mode()
+{
+    return std::clamp<int>(sim().settings.board4IOS, 0, 7);
+}
+
+// The mode-7 motor timer's interval for power value v: no ticks at 0, 125 ms
+// at full power, otherwise (63 - v) x 14.5 + 100 ms with a half rounded to
+// the even neighbour.
+int motorInterval(int v)
+{
+    if (v <= 0)
+        return 0;
+    if (v >= 63)
+        return 125;
+    const int doubled = (63 - v) * 29 + 200; // twice the exact value
+    int ms = doubled / 2;
+    if (doubled % 2 != 0 && ms % 2 != 0)
+        ++ms;
+    return ms;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// DO LEDs of Board-2 (panel 1), Board-3 (2), Board-1 (3) and the extension
+// panel (4): LED 16 (panel - 1) + i shows bit i, bit 15 at the left.
+
+void HardWindow::showSatelliteDO(int panel)
+{
+    if (panel < 1 || panel > 4)
+        return;
+    const int first = 16 * (panel - 1);
+    const std::int32_t word = sim().state.boardDO[panel];
+    for (int b = 15; b >= 0; --b) {
+        BoardPicture* led = picPO_[first + b];
+        const bool lit = (word >> b) & 1;
+        led->showPicture(pictures::ilsLED_G(), lit ? 2 : 1);
+        led->setTag(lit ? QStringLiteral("O1") : QStringLiteral("O0"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Board-4's pin modes
+
+// Board-4's pin mode as the settings record holds it: the IOS switch, the
+// pins, the counter frame, the motor display, then the window width.
+void HardWindow::showIOSMode()
+{
+    const int mode = board4Mode();
+    picIOS_->showPicture(pictures::ilsDIP3(), mode + 1);
+    if (mode == 7)
+        fraCounter20_->show();
+    applyIOPattern(QLatin1String(kPinModes[mode].pattern), kPinModes[mode].pwm);
+    setFormWidth();
+}
+
+// Every pin takes its use afresh: inputs off, outputs dark, unused pins
+// hidden as they were. Board-4's DI data starts again from nothing (in mode
+// 7 from the counter, which its bits 0 to 11 carry).
+void HardWindow::applyIOPattern(const QString& pattern, bool pwm)
+{
+    const int mode = board4Mode();
+    for (int i = 0; i < 16; ++i) {
+        BoardPicture* pin = picPI_[64 + i];
+        const QChar use = pattern.size() == 16 ? pattern.at(15 - i) : QLatin1Char('*');
+        if (use == QLatin1Char('I')) {
+            pin->showPicture(pictures::ilsDIP1(), 1);
+            pin->move(pin->x(), platform::twipsToPixels(kInputTopTwips));
+            pin->setTag(QStringLiteral("I0"));
+            pin->show();
+            pin->setToolTip(kInputTip);
+        } else if (use == QLatin1Char('O')) {
+            pin->showPicture(pictures::ilsLED_G(), 1);
+            pin->move(pin->x(), platform::twipsToPixels(kOutputTopTwips));
+            pin->setTag(QStringLiteral("O0"));
+            pin->show();
+            pin->setToolTip(kOutputTip);
+        } else {
+            pin->hide();
+        }
+    }
+
+    EngineState& st = sim().state;
+    st.stationDI[8] = 0;
+    st.stationDI[9] = 0;
+
+    for (int k = 0; k < 4; ++k) {
+        lblPWMTitle_[k]->setVisible(pwm);
+        picCW_[k]->setVisible(pwm);
+    }
+
+    if (pwm && mode == 6) {
+        setMotorEnabled(false);
+        imgBelt_->showPicture(pictures::ilsMotor(), 4); // standing
+        picTriangle_->hide();
+    } else if (pwm && mode == 7) {
+        setMotorEnabled(true);
+        imgBelt_->showPicture(pictures::ilsMotor(), 1);
+        picTriangle_->show();
+        st.stationDI[8] = st.stationCounters[48];
+        st.stationDI[9] = st.stationCounters[49] & 0x0F;
+    } else {
+        setMotorEnabled(false);
+    }
+
+    picBoard_[6]->setVisible(pwm);
+    picPWMBridge_->setVisible(pwm);
+    fraCounter20_->setVisible(mode == 7);
+    picSSA_[4]->setVisible(!pwm);
+    picSSB_[4]->setVisible(!pwm);
+    lblPWMSSA_[0]->setVisible(!pwm);
+    lblPWMSSA_[1]->setVisible(!pwm);
+    picSTB_[9]->setVisible(!pwm);
+    lblSTB2_->setVisible(!pwm);
+
+    showBoard4PWM();
+}
+
+// Board-4's delivered DO word on its output pins; input pins keep their
+// switches. Then the PWM display in the motor modes.
+void HardWindow::showBoard4Outputs()
+{
+    const std::int32_t word = sim().state.board4DO;
+    for (int i = 15; i >= 0; --i) {
+        BoardPicture* pin = picPI_[64 + i];
+        if (!pin->tag().startsWith(QLatin1Char('O')))
+            continue;
+        const bool lit = (word >> i) & 1;
+        pin->showPicture(pictures::ilsLED_G(), lit ? 2 : 1);
+        pin->setTag(lit ? QStringLiteral("O1") : QStringLiteral("O0"));
+    }
+    if (board4Mode() >= 6)
+        showBoard4PWM();
+}
+
+// The PWM display: the power value v is the DO word's low six bits, its
+// direction bits 7 and 6 of the low byte; 01 and 10 turn the motor, 00 and 11
+// stop it, and the mode-6 motor turns only with 01.
+void HardWindow::showBoard4PWM()
+{
+    EngineState& st = sim().state;
+    const int mode = board4Mode();
+    int v = st.board4DO & 0x3F;
+    const int d = st.board4DOLow & 0xC0;
+    if (d != 0x40 && d != 0x80)
+        v = 0;
+    if (mode == 6 && d != 0x40)
+        v = 0;
+
+    for (int k = 0; k < 6; ++k)
+        picPower_[k]->showPicture(pictures::ilsLED_G(), ((v >> k) & 1) ? 2 : 1);
+
+    if (mode == 6) {
+        imgBelt_->showPicture(pictures::ilsMotor(), 4 + v / 8);
+    } else if (mode == 7) {
+        if (d == 0x40) {
+            st.motorDirection = 0;
+            st.motorArrowFrame = kArrowFrames;
+        } else if (d == 0x80) {
+            st.motorDirection = 1;
+            st.motorArrowFrame = 1;
+        }
+        st.motorBeltFrame = 1;
+        setMotorInterval(motorInterval(v));
+        showMotorFrames();
+    }
+}
+
+// One step of the running motor: forwards while bit 7 of the DO word is set,
+// backwards otherwise.
+void HardWindow::timMotor_Timer()
+{
+    EngineState& st = sim().state;
+    if (st.board4DOLow & 0x80) {
+        st.motorBeltFrame = static_cast<std::int16_t>(st.motorBeltFrame % kBeltFrames + 1);
+        st.motorArrowFrame = static_cast<std::int16_t>(st.motorArrowFrame % kArrowFrames + 1);
+    } else {
+        st.motorBeltFrame = static_cast<std::int16_t>(st.motorBeltFrame - 1);
+        if (st.motorBeltFrame < 1)
+            st.motorBeltFrame = kBeltFrames;
+        st.motorArrowFrame = static_cast<std::int16_t>(st.motorArrowFrame - 1);
+        if (st.motorArrowFrame < 1)
+            st.motorArrowFrame = kArrowFrames;
+    }
+    showMotorFrames();
+}
+
+// The belt frame and the arrow: frames 1 to 4 of one direction are arrow
+// pictures 1 to 4 (direction 1) or 5 to 8 (direction 0).
+void HardWindow::showMotorFrames()
+{
+    const EngineState& st = sim().state;
+    const int belt = st.motorBeltFrame >= 1 && st.motorBeltFrame <= kBeltFrames ? st.motorBeltFrame : 1;
+    imgBelt_->showPicture(pictures::ilsMotor(), belt);
+    const bool known = st.motorArrowFrame >= 1 && st.motorArrowFrame <= kArrowFrames &&
+                       (st.motorDirection == 0 || st.motorDirection == 1);
+    picTriangle_->showPicture(pictures::ilsTriangle(),
+                              known ? (1 - st.motorDirection) * kArrowFrames + st.motorArrowFrame
+                                    : kArrowUnknown);
+}
+
+// timMotor ticks while it is enabled and has an interval; a new interval
+// starts its count afresh.
+void HardWindow::setMotorEnabled(bool enabled)
+{
+    motorEnabled_ = enabled;
+    if (motorEnabled_ && timMotor_->interval() > 0) {
+        if (!timMotor_->isActive())
+            timMotor_->start();
+    } else {
+        timMotor_->stop();
+    }
+}
+
+void HardWindow::setMotorInterval(int ms)
+{
+    timMotor_->setInterval(ms);
+    if (motorEnabled_ && ms > 0)
+        timMotor_->start();
+    else
+        timMotor_->stop();
+}
+
+} // namespace korvid
