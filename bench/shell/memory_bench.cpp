@@ -1,0 +1,133 @@
+// The memory dump windows' refresh with all three windows shown (as the
+// benchmarks' main sets them up), and the RUN tick while every byte the
+// scan serves changes, painting included.
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include <QTimer>
+
+#include "core/simulator.h"
+#include "monitor/memory_window.h"
+#include "shell/app.h"
+#include "shell/main_window.h"
+#include "winkit/program.h"
+
+namespace {
+
+// Every window drawn up to date and painted, so a pass starts from rest.
+void settle()
+{
+    korvid::refreshAllMemoryWindows();
+    QApplication::processEvents();
+}
+
+bool allMemoryWindowsShown(benchmark::State& state)
+{
+    for (int n = 0; n < korvid::kMemoryWindowCount; ++n) {
+        if (!korvid::memoryWindowExists(n) || !korvid::memoryWindow(n)->isVisible()) {
+            state.SkipWithError("a memory window is not shown");
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_RefreshAllMemoryWindowsUnchanged(benchmark::State& state)
+{
+    if (!allMemoryWindowsShown(state))
+        return;
+    settle();
+    for (auto _ : state)
+        korvid::refreshAllMemoryWindows();
+}
+BENCHMARK(BM_RefreshAllMemoryWindowsUnchanged);
+
+// One control word (control and status byte of SA 2) differs at every pass.
+void BM_RefreshAllMemoryWindowsOneControlWord(benchmark::State& state)
+{
+    if (!allMemoryWindowsShown(state))
+        return;
+    settle();
+    korvid::Simulator& s = korvid::sim();
+    for (auto _ : state) {
+        s.chipMemory[0x004] ^= 0x11;
+        s.chipMemory[0x005] ^= 0x22;
+        korvid::refreshAllMemoryWindows();
+    }
+    settle();
+}
+BENCHMARK(BM_RefreshAllMemoryWindowsOneControlWord);
+
+// Every byte of the three windows (000H-57FH) differs at every pass; the
+// painting of the panels follows when state.range(0) is 1.
+void BM_RefreshAllMemoryWindowsEveryByte(benchmark::State& state)
+{
+    if (!allMemoryWindowsShown(state))
+        return;
+    settle();
+    korvid::Simulator& s = korvid::sim();
+    const bool paint = state.range(0) != 0;
+    for (auto _ : state) {
+        for (int a = 0; a < korvid::addr::SCR; ++a)
+            ++s.chipMemory[static_cast<std::size_t>(a)];
+        korvid::refreshAllMemoryWindows();
+        if (paint)
+            QApplication::processEvents();
+    }
+    settle();
+}
+BENCHMARK(BM_RefreshAllMemoryWindowsEveryByte)
+    ->ArgName("painted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The RUN tick with the board, register and three memory windows shown,
+// while every byte of the scanned stations (SA 1 to 4: status bytes, DO,
+// DI, C1 to C7 and DRC words) changes before each tick, then painted.
+void BM_RunTickEveryScannedByteChanging(benchmark::State& state)
+{
+    if (!allMemoryWindowsShown(state))
+        return;
+    korvid::MainWindow* main = korvid::mainWindow();
+    main->lblRunMode_Click(0);
+    main->timTick()->stop(); // the benchmark drives the tick itself
+    main->timTick_Timer();
+    korvid::Simulator& s = korvid::sim();
+    if (!s.state.scanLoopActive) {
+        state.SkipWithError("the scan did not start");
+        return;
+    }
+    settle();
+    constexpr int kAreas[] = {korvid::addr::dataOut,
+                              korvid::addr::dataIn,
+                              0x180,
+                              0x200,
+                              0x280,
+                              0x300,
+                              0x380,
+                              0x400,
+                              0x480,
+                              korvid::addr::drc};
+    std::uint8_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (int sa = 1; sa <= 4; ++sa) {
+            s.chipMemory[static_cast<std::size_t>(2 * sa + 1)] = value; // status
+            for (const int area : kAreas) {
+                s.chipMemory[static_cast<std::size_t>(area + 2 * sa)] = value;
+                s.chipMemory[static_cast<std::size_t>(area + 2 * sa + 1)] = value;
+            }
+        }
+        main->timTick_Timer();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 67);
+}
+BENCHMARK(BM_RunTickEveryScannedByteChanging)->Unit(benchmark::kMicrosecond);
+
+} // namespace

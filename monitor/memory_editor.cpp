@@ -1,0 +1,379 @@
+#include "monitor/memory_editor.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/simulator.h"
+#include "monitor/dump_grid.h"
+#include "monitor/memory_window.h"
+#include "monitor/register_window.h"
+#include "platform/qt/platform.h"
+#include "winkit/bus_types.h"
+#include "winkit/hex_entry_field.h"
+#include "winkit/program.h"
+#include "winkit/services.h"
+#include "winkit/single_window.h"
+
+namespace korvid {
+
+namespace {
+
+SingleWindow<MemoryEditor> g_memoryEditor;
+
+// Twips.
+constexpr int kWidth = 3000;
+constexpr int kHeight = 2115;
+constexpr int kFieldTop = 540;
+constexpr int kFieldHeight = 330;
+
+constexpr std::uint32_t kCaptionGround = 0xC0FFFF;
+
+// HPR's upper byte: write hazard protect enabled, a byte parked.
+constexpr int kHprHigh = addr::HPR + 1;
+constexpr std::uint8_t kWriteProtectEnable = 0x10;
+constexpr std::uint8_t kWriteBufferBusy = 0x01;
+
+// The parked-write range: the DO, DI and C1 to C7 areas.
+constexpr int kParkFirst = 0x080;
+constexpr int kParkLast = 0x4FF;
+
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
+QString element(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QString hex2(int byte)
+{
+    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The value of a group of at most two characters of text from position at:
+// its leading hexadecimal digits; none (empty, or past the text's end) is 0.
+int hexGroup(const QString& text, int at)
+{
+    int value = 0;
+    for (const QChar c : QStringView(text).mid(at, 2)) {
+        int digit = -1;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            digit = c.unicode() - 'A' + 10;
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            digit = c.unicode() - 'a' + 10;
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+QLabel* makeCaptionBox(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, platform::bgrColor(kCaptionGround));
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace
+
+MemoryEditor::MemoryEditor(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmEditMemory"));
+    setWindowTitle(QStringLiteral("Memory Write"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(px(kWidth), px(kHeight));
+    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    setFont(font);
+
+    // The entry field first: the focus order starts there.
+    txtWriteData_ = new HexEntryField(this);
+    txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
+    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    {
+        QPalette pal = txtWriteData_->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        txtWriteData_->setPalette(pal);
+    }
+
+    label1_ = makeCaptionBox(QStringLiteral("Label1"), this);
+    label1_->setText(QStringLiteral("Address"));
+    label1_->setGeometry(px(120), px(150), px(1875), px(285));
+    lblAdr_ = makeCaptionBox(QStringLiteral("lblAdr"), this);
+    lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    lblAdr_->setGeometry(px(2040), px(150), px(825), px(285));
+
+    fraAccess_ = new QGroupBox(QStringLiteral("Access"), this);
+    fraAccess_->setObjectName(QStringLiteral("fraAccess"));
+    fraAccess_->setGeometry(px(120), px(480), px(1245), px(1005));
+    const QString options[2] = {QStringLiteral("1&6 bit"), QStringLiteral(" &8 bit")};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(options[i], fraAccess_);
+        option->setObjectName(element("opnAccess", i));
+        option->setGeometry(px(150), px(300 + 270 * i), px(1005), px(285));
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                opnAccess_Click(i);
+        });
+        opnAccess_[static_cast<std::size_t>(i)] = option;
+    }
+
+    lblBitInd_ = new QLabel(this);
+    lblBitInd_->setObjectName(QStringLiteral("lblBitInd"));
+    lblBitInd_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblBitInd_->setGeometry(px(1530), px(900), px(1335), px(225));
+
+    const QString actions[2] = {QStringLiteral("Write"), QStringLiteral("Cancel")};
+    const QRect places[2] = {QRect(px(1530), px(1350), px(1335), px(615)),
+                             QRect(px(120), px(1560), px(1335), px(405))};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(actions[i], this);
+        button->setObjectName(element("cmdAction", i));
+        button->setGeometry(places[i]);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
+        cmdAction_[static_cast<std::size_t>(i)] = button;
+    }
+    QFont bold = font;
+    bold.setBold(true);
+    cmdAction_[0]->setFont(bold);
+    cmdAction_[0]->setDefault(true);
+
+    setTabOrder(txtWriteData_, opnAccess_[0]);
+    setTabOrder(opnAccess_[0], opnAccess_[1]);
+    setTabOrder(opnAccess_[1], cmdAction_[0]);
+    setTabOrder(cmdAction_[0], cmdAction_[1]);
+
+    setAccessWidth(0);
+}
+
+MemoryEditor::~MemoryEditor()
+{
+    g_memoryEditor.forget(this);
+}
+
+QRadioButton* MemoryEditor::opnAccess(int index) const
+{
+    return index == 0 || index == 1 ? opnAccess_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QPushButton* MemoryEditor::cmdAction(int index) const
+{
+    return index == 0 || index == 1 ? cmdAction_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool MemoryEditor::event(QEvent* event)
+{
+    const bool result = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return result;
+}
+
+int MemoryEditor::cellAddress() const
+{
+    return dumpCellAddress(psStartAddress, piClickIndex);
+}
+
+void MemoryEditor::markPair(bool redFirst, bool redSecond)
+{
+    MemoryWindow* owner = pfOwnerForm.data();
+    if (!owner)
+        return;
+    DumpGrid* cells = owner->picture1();
+    const int first = piClickIndex & ~1;
+    if (first < 0 || first + 1 >= cells->cellCount())
+        return;
+    cells->setColour(first, redFirst ? DumpGrid::kRed : DumpGrid::kBlack);
+    cells->setColour(first + 1, redSecond ? DumpGrid::kRed : DumpGrid::kBlack);
+}
+
+void MemoryEditor::setAccessWidth(std::int16_t mode)
+{
+    if (mode == 1) {
+        txtWriteData_->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
+        txtWriteData_->setMaxLength(2);
+        txtWriteData_->setText(QStringLiteral("00"));
+        lblBitInd_->setText(QStringLiteral("bit 7--0"));
+    } else if (mode == 0) {
+        txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+        txtWriteData_->setMaxLength(4);
+        txtWriteData_->setText(QStringLiteral("0000"));
+        lblBitInd_->setText(QStringLiteral("bit 15----0"));
+    }
+    showCurrentValue(mode);
+}
+
+void MemoryEditor::showCurrentValue(std::int16_t mode)
+{
+    const Simulator& s = sim();
+    const int a = cellAddress();
+    const int word = a & ~1;
+    const int shownAddress = mode == 0 ? word : a;
+    lblAdr_->setText(
+        QStringLiteral("%1").arg(shownAddress & 0xFFF, 3, 16, QLatin1Char('0')).toUpper());
+    if (mode == 0) {
+        txtWriteData_->setText(hex2(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
+                               hex2(s.chipMemory[static_cast<std::size_t>(word)]));
+        markPair(true, true);
+    } else {
+        const int index = isBigEndianBus(s.settings.cpuType) ? a ^ 1 : a;
+        txtWriteData_->setText(hex2(s.chipMemory[static_cast<std::size_t>(index)]));
+        const bool clickedFirst = (piClickIndex & 1) == 0;
+        markPair(clickedFirst, !clickedFirst);
+    }
+}
+
+void MemoryEditor::selectAccess(bool wordAccess)
+{
+    for (QRadioButton* option : opnAccess_) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    opnAccess_[0]->setEnabled(wordAccess);
+    opnAccess_[wordAccess ? 0 : 1]->setChecked(true);
+}
+
+void MemoryEditor::Form_Activate()
+{
+    if (!isVisible())
+        return; // an activation that arrives after the dialog closed
+    setAccessWidth(opnAccess_[0]->isChecked() ? 0 : 1);
+    txtWriteData_->setFocus();
+}
+
+void MemoryEditor::opnAccess_Click(int index)
+{
+    setAccessWidth(static_cast<std::int16_t>(index));
+    if (txtWriteData_->isEnabled() && txtWriteData_->isVisible() && isVisible())
+        txtWriteData_->setFocus();
+}
+
+void MemoryEditor::reject()
+{
+    cmdAction_Click(1);
+}
+
+void MemoryEditor::cmdAction_Click(int index)
+{
+    if (index == 0) {
+        write();
+        return;
+    }
+    if (index == 1) {
+        markPair(false, false);
+        hide();
+    }
+}
+
+void MemoryEditor::write()
+{
+    Simulator& s = sim();
+    auto& memory = s.chipMemory;
+    EngineState& state = s.state;
+    const bool scanning = s.board.scanLedOn;
+    const int cpuType = s.settings.cpuType;
+    const QString text = txtWriteData_->text();
+    const int a = cellAddress();
+    const int word = a & ~1;
+    bool protectDue = false;
+    bool parkedDue = false;
+
+    // Parked bytes are dropped, and the buffer is no longer busy.
+    auto emptyBuffer = [&] {
+        state.writeBufHighFull = false;
+        state.writeBufLowFull = false;
+        memory[kHprHigh] &= kWriteProtectEnable;
+    };
+    auto at = [&](int index) -> std::uint8_t& { return memory[static_cast<std::size_t>(index)]; };
+
+    if (opnAccess_[0]->isChecked()) {
+        const auto upper = static_cast<std::uint8_t>(hexGroup(text, 0));
+        const auto low = static_cast<std::uint8_t>(hexGroup(text, 2));
+        at(word) = low;
+        if (scanning && word < addr::dataOut && upper != at(word + 1))
+            protectDue = true; // the control word's upper byte keeps its value
+        else
+            at(word + 1) = upper;
+        emptyBuffer();
+    } else {
+        const auto value = static_cast<std::uint8_t>(hexGroup(text, 0));
+        const int index = isBigEndianBus(cpuType) ? a ^ 1 : a;
+        if (!isEightBitBus(cpuType)) {
+            if (scanning && index < addr::dataOut && (index & 1) != 0 && value != at(index))
+                protectDue = true;
+            else
+                at(index) = value;
+            emptyBuffer();
+        } else if ((memory[kHprHigh] & (kWriteProtectEnable | kWriteBufferBusy)) ==
+                       kWriteProtectEnable &&
+                   index >= kParkFirst && index <= kParkLast) {
+            // Parked in the write temporary buffer instead of written.
+            if (index & 1) {
+                state.writeBufHigh = value;
+                state.writeBufHighFull = true;
+            } else {
+                state.writeBufLow = value;
+                state.writeBufLowFull = true;
+            }
+            memory[kHprHigh] |= kWriteBufferBusy;
+            parkedDue = true;
+        } else {
+            // Written; a parked byte joins it in its word, after it.
+            at(index) = value;
+            const int even = index & ~1;
+            if (state.writeBufHighFull)
+                at(even + 1) = state.writeBufHigh;
+            if (state.writeBufLowFull)
+                at(even) = state.writeBufLow;
+            emptyBuffer();
+        }
+    }
+
+    markPair(false, false);
+    refreshAllMemoryWindows();
+    refreshRegisterWindow();
+    hide();
+    if (protectDue)
+        showMessageAt(
+            QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト。"), this);
+    if (parkedDue)
+        showMessageAt(
+            QStringLiteral("ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。"),
+            this);
+}
+
+MemoryEditor* memoryEditor()
+{
+    return g_memoryEditor.get([] { return new MemoryEditor(mainFrameIfAny()); });
+}
+
+bool memoryEditorExists()
+{
+    return g_memoryEditor.exists();
+}
+
+void destroyMemoryEditor()
+{
+    g_memoryEditor.destroy();
+}
+
+} // namespace korvid

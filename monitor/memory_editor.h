@@ -1,0 +1,97 @@
+#pragma once
+
+// The memory write dialog frmEditMemory ("Memory Write"): writes a byte or a
+// 16-bit word into the chip memory the way the Center-Board's host CPU
+// would, under the bus rules: bus width and byte order, the scan write
+// protect of a control word's upper byte, and the write side of the hazard
+// protection (the write temporary buffer, controlled by HPR's upper byte).
+//
+// A double-click on a memory dump window's cell opens it modally below the
+// cell (openMemoryEditor). It shows the cell's address and current value,
+// marks the edited cell or cells red in that window until "Write" or
+// "Cancel", and is hidden, not destroyed, by either.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace korvid {
+
+class HexEntryField;
+class MemoryWindow;
+
+class MemoryEditor : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit MemoryEditor(QWidget* owner); // created hidden
+    ~MemoryEditor() override;
+
+    // Set by the opening before the dialog shows: the dump window whose cell
+    // was double-clicked, that hex cell's index, and the window's first row
+    // caption from which the cell's address follows.
+    QPointer<MemoryWindow> pfOwnerForm;
+    std::int16_t piClickIndex = 0;
+    QString psStartAddress;
+
+    QLabel* label1() const { return label1_; }
+    QLabel* lblAdr() const { return lblAdr_; }
+    QGroupBox* fraAccess() const { return fraAccess_; }
+    QRadioButton* opnAccess(int index) const; // 0 16-bit, 1 8-bit
+    HexEntryField* txtWriteData() const { return txtWriteData_; }
+    QLabel* lblBitInd() const { return lblBitInd_; }
+    QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
+
+    // 0 16-bit access, 1 8-bit access: the entry field's size, length and
+    // starting text, then showCurrentValue. Other modes change nothing but
+    // show the value again.
+    void setAccessWidth(std::int16_t mode);
+    // The cell's address and the memory's current value, and the marking of
+    // the edited cells in the owner window.
+    void showCurrentValue(std::int16_t mode);
+
+    // The opening's choice of access: both options off, the 16-bit one
+    // enabled only when the bus allows it, then one switched on (which fills
+    // the dialog through opnAccess_Click).
+    void selectAccess(bool wordAccess);
+
+  public slots:
+    void Form_Activate();
+    void opnAccess_Click(int index);
+    void cmdAction_Click(int index);
+    // Esc and every other way of closing: "Cancel".
+    void reject() override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    // Cell address A of the double-clicked cell.
+    int cellAddress() const;
+    // Colours of the double-clicked cell's pair in the owner window.
+    void markPair(bool redFirst, bool redSecond);
+    void write();
+
+    QLabel* label1_ = nullptr;
+    QLabel* lblAdr_ = nullptr;
+    QGroupBox* fraAccess_ = nullptr;
+    std::array<QRadioButton*, 2> opnAccess_{};
+    HexEntryField* txtWriteData_ = nullptr;
+    QLabel* lblBitInd_ = nullptr;
+    std::array<QPushButton*, 2> cmdAction_{};
+};
+
+// The one dialog, created hidden on first use, owned by the main window.
+MemoryEditor* memoryEditor();
+bool memoryEditorExists();
+void destroyMemoryEditor();
+
+} // namespace korvid

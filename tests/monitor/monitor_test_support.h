@@ -1,0 +1,123 @@
+#pragma once
+
+// Shared pieces of the memory window and memory write dialog tests: the
+// main window shown with its tick stopped, the memory windows opened on a
+// chosen bus type, real mouse moves and double-clicks on their cells, and an
+// answer to the modal write dialog while it is up.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPoint>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+#include "core/simulator.h"
+#include "guidance/hint_window.h"
+#include "monitor/dump_grid.h"
+#include "monitor/memory_editor.h"
+#include "monitor/memory_window.h"
+#include "shell/shell_test_support.h"
+#include "winkit/message_popup.h"
+
+namespace korvid::test {
+
+class MonitorTest : public ShellTest {
+  protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        MainWindow* main = shownMainWindow();
+        main->move(0, 0);
+        main->resize(1280, 1000);
+        sim().chipMemoryShown.fill(0);
+        sim().forceMemoryRefresh = false;
+        MemoryWindow::hintPageSelector = [this](int page) { hintPages.push_back(page); };
+    }
+    void TearDown() override
+    {
+        MemoryWindow::hintPageSelector = [](int page) { selectHintPage(page); };
+        if (MessagePopup* popup = MessagePopup::instance(false))
+            popup->hide();
+        ShellTest::TearDown();
+    }
+
+    // Window n opened on bus type cpuType, with every byte of its range
+    // already drawn (nothing red).
+    MemoryWindow* openDrawn(int n, int cpuType)
+    {
+        Simulator& s = sim();
+        s.settings.cpuType = static_cast<std::int16_t>(cpuType);
+        s.chipMemoryShown = s.chipMemory;
+        openMemoryWindow(n);
+        MemoryWindow* w = memoryWindow(n);
+        QApplication::processEvents();
+        return w;
+    }
+
+    static DumpGrid* hexCells(int n) { return memoryWindow(n)->picture1(); }
+    static DumpGrid* asciiCells(int n) { return memoryWindow(n)->picture2(); }
+
+    static QPoint centre(DumpGrid* panel, int cell) { return panel->cellRect(cell).center(); }
+
+    static void moveTo(DumpGrid* panel, QPoint at) { QTest::mouseMove(panel, at); }
+
+    // A user's double-click on a cell: press, release, the second press
+    // (which gives the double-click) and its release.
+    static void doubleClick(DumpGrid* panel, int cell)
+    {
+        const QPoint at = centre(panel, cell);
+        QTest::mousePress(panel, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(panel, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, at);
+    }
+
+    // Double-clicks the cell; while the write dialog is up (modal and active), act runs
+    // on it, and the dialog is cancelled afterwards when act left it open.
+    // Returns whether the dialog came up.
+    bool doubleClickAndAnswer(DumpGrid* panel, int cell,
+                              const std::function<void(MemoryEditor&)>& act = {})
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!memoryEditorExists())
+                return;
+            MemoryEditor* editor = memoryEditor();
+            if (!editor->isVisible() || QApplication::activeModalWidget() != editor ||
+                !editor->isActiveWindow())
+                return;
+            poll.stop();
+            opened = true;
+            if (act)
+                act(*editor);
+            if (editor->isVisible())
+                QTest::mouseClick(editor->cmdAction(1), Qt::LeftButton);
+        });
+        poll.start();
+        doubleClick(panel, cell);
+        poll.stop();
+        // The window manager's part: the main window is active again once
+        // the dialog has gone.
+        mainWindow()->activateWindow();
+        QApplication::processEvents();
+        return opened;
+    }
+
+    // The popup's text while it is shown, else an empty text.
+    static QString popupText()
+    {
+        MessagePopup* popup = MessagePopup::instance(false);
+        return popup && popup->isVisible() ? popup->lblMessage()->text() : QString();
+    }
+
+    static void setScanning(bool on) { sim().board.scanLedOn = on; }
+
+    std::vector<int> hintPages;
+};
+
+} // namespace korvid::test
