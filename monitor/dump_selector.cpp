@@ -8,10 +8,15 @@
 
 #include <cstdint>
 
+#include "board/hard_window.h"
+#include "core/simulator.h"
+#include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
+#include "winkit/bus_types.h"
 #include "winkit/program.h"
+#include "winkit/services.h"
 #include "winkit/single_window.h"
 
 namespace korvid {
@@ -49,7 +54,7 @@ DumpSelector::DumpSelector(QMdiArea* area)
     const QFont font = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(kButtons[i].caption), client);
-        b->setObjectName(QStringLiteral("cmdAREA_%1").arg(i));
+        b->setObjectName(QStringLiteral("cmdAREA(%1)").arg(i));
         b->setFont(font);
         b->setGeometry(platform::twipsToPixels(30), platform::twipsToPixels(kButtons[i].topTwips),
                        platform::twipsToPixels(1935),
@@ -85,18 +90,39 @@ void DumpSelector::cmdAREA_Click(int index)
     case 2:
         openMemoryWindow(index);
         break;
+    case 3:
+        openMemoryReadWindow();
+        break;
     case 4:
+        // Only hidden: the windows keep their state for their next use.
         for (int n = 0; n < kMemoryWindowCount; ++n) {
             if (memoryWindowExists(n))
                 memoryWindow(n)->hide();
         }
-        if (registerWindowExists())
-            registerWindow()->hide();
+        hideRegisterWindow();
+        hideMemoryReadWindow();
         break;
     default:
-        // The memory read dialog joins here with the memory windows proper.
         break;
     }
+}
+
+void DumpSelector::openMemoryReadWindow()
+{
+    // The host reads byte by byte only over an 8-bit bus.
+    if (!isEightBitBus(sim().settings.cpuType)) {
+        showMessage(QStringLiteral("８ビットバス選択時のみ機能します"));
+        return;
+    }
+    MemoryReadWindow* w = memoryReadWindow();
+    // Over the board window, 1800 twips right of and 2500 below its corner.
+    QPoint corner = clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
+    if (hardWindowExists())
+        corner = hardWindow()->mapToGlobal(QPoint(0, 0));
+    w->move(corner + QPoint(platform::twipsToPixels(1800), platform::twipsToPixels(2500)));
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 DumpSelector* dumpSelector()

@@ -2,7 +2,10 @@
 
 // The memory window selector frmDumpSel: a borderless child window in the
 // main window's client area that the "Memory Window" tool label opens and
-// closes.
+// closes. Its buttons cmdAREA(0) to cmdAREA(4) open the Control+DI+DO, C1～C7
+// or DRC memory window, open the memory read dialog (8-bit buses only), or
+// hide every monitor window ("Window All Close"); each hides the selector
+// first.
 
 #include <QMdiSubWindow>
 
@@ -14,16 +17,20 @@ namespace korvid {
 class DumpSelector : public QMdiSubWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit DumpSelector(QMdiArea* area); // created hidden
     ~DumpSelector() override;
 
     QPushButton* cmdAREA(int index) const;
 
-public slots:
+  public slots:
     void cmdAREA_Click(int index);
 
-private:
+  private:
+    // "Memory Read": the read dialog over the board window on an 8-bit bus,
+    // a popup on a 16-bit bus.
+    void openMemoryReadWindow();
+
     QPushButton* buttons_[5] = {};
 };
 

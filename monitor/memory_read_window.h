@@ -1,12 +1,89 @@
 #pragma once
 
-// The memory read dialog frmMemoryRead ("Memory Read").
+// The memory read dialog frmMemoryRead ("Memory Read"): reads one byte of
+// the chip memory the way the host CPU does over an 8-bit bus, with the read
+// side of the hazard protection. With HPR's bit 4 set, the first read of a
+// byte in the DO, DI and C1 to C7 areas (080H to 4FFH) latches its whole word
+// into the read temporary buffer readBuffer and sets HPR's bit 0 (buffer
+// full); the next read, of any address, takes its byte from the buffer and
+// clears the bit again.
+//
+// A modeless top-level window owned by the main window, opened by the window
+// selector's "Memory Read" button on an 8-bit bus. "Close" and the
+// selector's "Window All Close" hide it; its title-bar close destroys it and
+// the next use creates it afresh in its start state.
+//
+// Element names: "Label1(0)" and "Label1(1)" the headings, "txtAddress" the
+// address field (three hex digits), "cmdAction(0)" "Read" and "cmdAction(1)"
+// "Close", "lblAdr", "lblData", "lblBitInd" and "lblGuide" the result.
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
 
 namespace korvid {
 
+class HexEntryField;
+
+// The read temporary buffer: element 0 the byte at the even chip memory index
+// of the latched word, element 1 the byte at the odd index (element 2 is not
+// used). Only a latch writes it; it keeps its bytes for the whole run.
+extern std::array<std::uint8_t, 3> readBuffer;
+
+class MemoryReadWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit MemoryReadWindow(QWidget* owner); // created hidden (Form_Load)
+    ~MemoryReadWindow() override;
+
+    QLabel* label1(int index) const; // 0 "Address", 1 "Readed Address"
+    HexEntryField* txtAddress() const { return txtAddress_; }
+    QPushButton* cmdAction(int index) const; // 0 "Read", 1 "Close"
+    QLabel* lblAdr() const { return lblAdr_; }
+    QLabel* lblData() const { return lblData_; }
+    QLabel* lblBitInd() const { return lblBitInd_; }
+    QLabel* lblGuide() const { return lblGuide_; }
+
+    // The start state: the dialog's size, an empty guide line, "???H", "??"
+    // and the field "???". The buffer and HPR stay as they are.
+    void initReadMemory();
+    // The Read button: reads the byte at the field's address.
+    void readMemory();
+
+  public slots:
+    void cmdAction_Click(int index);
+    // Esc: "Close".
+    void reject() override;
+
+  protected:
+    // The title-bar close destroys the dialog.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_Load();
+
+    std::array<QLabel*, 2> label1_{};
+    HexEntryField* txtAddress_ = nullptr;
+    std::array<QPushButton*, 2> cmdAction_{};
+    QLabel* lblAdr_ = nullptr;
+    QLabel* lblData_ = nullptr;
+    QLabel* lblBitInd_ = nullptr;
+    QLabel* lblGuide_ = nullptr;
+};
+
+// The one dialog, created hidden on first use.
+MemoryReadWindow* memoryReadWindow();
+bool memoryReadWindowExists();
 // The dialog exists and is shown.
 bool memoryReadWindowShown();
-// Hides the dialog when it is shown.
+// Hides the dialog when it exists.
 void hideMemoryReadWindow();
+// initReadMemory of the dialog when it exists.
+void initReadMemory();
 
 } // namespace korvid

@@ -1,12 +1,17 @@
 #include "monitor/register_window.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
+#include "core/simulator.h"
+#include "guidance/hint_window.h"
+#include "monitor/register_editor.h"
 #include "platform/qt/platform.h"
-#include "winkit/program.h"
 #include "winkit/cursors.h"
+#include "winkit/program.h"
 #include "winkit/single_window.h"
 
 namespace korvid {
@@ -15,10 +20,115 @@ namespace {
 
 SingleWindow<RegisterWindow> g_registerWindow;
 
-constexpr int kWidthTwips = 3390;
-constexpr int kHeightTwips = 2325;
+// Twips. The window's place and size as designed (the size is its inside).
+constexpr int kLeft = 6840;
+constexpr int kTop = 1530;
+constexpr int kWidth = 3390;
+constexpr int kHeight = 2325;
+
+constexpr int kHeadingTop = 60;
+constexpr int kFirstRowTop = 315;
+constexpr int kRowHeight = 255;
+constexpr int kValHLeft = 60;
+constexpr int kValLLeft = 285;
+constexpr int kRegHeadingLeft = 645;
+constexpr int kRegColumnLeft = 600;
+constexpr int kBinHLeft = 1230;
+constexpr int kBinLLeft = 2385;
+
+// The countdown a changed byte starts with.
+const QString kMarked = QStringLiteral("4");
+
+const char* const kRegisterNames[kRegisterRows] = {"SCR",   "SSR",  "HPR",  "INT0R",
+                                                   "INT1R", "C1CR", "C2CR", "BCR"};
+// The row whose low byte is never marked: SSR.
+constexpr int kSSRRow = 2;
+
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
+QString element(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QString hex2(int byte)
+{
+    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool validRow(int row)
+{
+    return row >= 1 && row <= kRegisterRows;
+}
+
+QFont cellFont()
+{
+    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+}
+
+// A transparent label that sizes itself to its text.
+void placeLabel(QLabel* label, const QString& text, int leftTwips, int topTwips)
+{
+    label->setFont(cellFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setIndent(0);
+    label->setMargin(0);
+    platform::setAutoSizedText(label, text);
+    label->move(px(leftTwips), px(topTwips));
+}
+
+QLabel* makeHeading(const QString& name, const QString& text, int leftTwips, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    placeLabel(label, text, leftTwips, kHeadingTop);
+    return label;
+}
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// RegisterCell
+
+RegisterCell::RegisterCell(const QString& name, const QString& text, QWidget* parent)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setText(text);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, platform::bgrColor(kBlack));
+    setPalette(pal);
+}
+
+void RegisterCell::setColour(std::uint32_t bgr)
+{
+    if (bgr == colour_)
+        return;
+    colour_ = bgr;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, platform::bgrColor(bgr));
+    setPalette(pal);
+}
+
+void RegisterCell::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit doubleClicked();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+std::function<void(const QString&)> RegisterWindow::registerHintShower = [](const QString& name) {
+    showRegisterHint(name);
+};
 
 RegisterWindow::RegisterWindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,9 +140,58 @@ RegisterWindow::RegisterWindow(QWidget* owner)
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
-    setFixedSize(platform::twipsToPixels(kWidthTwips),
-                 platform::twipsToPixels(kHeightTwips) - platform::captionHeight());
+    setFont(cellFont());
+    setFixedSize(px(kWidth), px(kHeight));
+    move(px(kLeft), px(kTop));
+
+    lblVal_ = makeHeading(element("lblVal", 0), QStringLiteral("Val."), kValHLeft, this);
+    lblReg_[0] = makeHeading(element("lblReg", 0), QStringLiteral("Reg."), kRegHeadingLeft, this);
+    lblBin_ =
+        makeHeading(element("lblBin", 0), QStringLiteral("15---------7-------0"), kBinHLeft, this);
+
+    // The names are centred in a column as wide as the longest of them.
+    const QFontMetrics metrics(cellFont());
+    const int nameColumn = metrics.horizontalAdvance(QStringLiteral("INT0R"));
+    for (int r = 1; r <= kRegisterRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const int top = kFirstRowTop + kRowHeight * (r - 1);
+
+        auto* valH = new RegisterCell(element("lblValH", r), QString(), this);
+        placeLabel(valH, QStringLiteral("00"), kValHLeft, top);
+        auto* valL = new RegisterCell(element("lblValL", r), QString(), this);
+        placeLabel(valL, QStringLiteral("00"), kValLLeft, top);
+
+        auto* name = new QLabel(this);
+        name->setObjectName(element("lblReg", r));
+        placeLabel(name, QString::fromLatin1(kRegisterNames[r - 1]), kRegColumnLeft, top);
+        name->move(px(kRegColumnLeft) + (nameColumn - name->width()) / 2, name->y());
+
+        auto* binH = new RegisterCell(element("lblBinH", r), QString(), this);
+        placeLabel(binH, QStringLiteral(" 0000_0000"), kBinHLeft, top);
+        auto* binL = new RegisterCell(element("lblBinL", r), QString(), this);
+        placeLabel(binL, QStringLiteral("0000_0000"), kBinLLeft, top);
+
+        connect(valH, &RegisterCell::doubleClicked, this, [this, r] { lblValH_DblClick(r); });
+        connect(valL, &RegisterCell::doubleClicked, this, [this, r] { lblValL_DblClick(r); });
+        connect(binH, &RegisterCell::doubleClicked, this, [this, r] { lblBinH_DblClick(r); });
+        connect(binL, &RegisterCell::doubleClicked, this, [this, r] { lblBinL_DblClick(r); });
+
+        lblValH_[i] = valH;
+        lblValL_[i] = valL;
+        lblReg_[i] = name;
+        lblBinH_[i] = binH;
+        lblBinL_[i] = binL;
+    }
+
+    timRegister_ = new QTimer(this);
+    timRegister_->setObjectName(QStringLiteral("timRegister"));
+    timRegister_->setInterval(1000);
+    connect(timRegister_, &QTimer::timeout, this, &RegisterWindow::timRegister_Timer);
+
+    Form_Load();
+    timRegister_->start();
 }
 
 RegisterWindow::~RegisterWindow()
@@ -40,11 +199,129 @@ RegisterWindow::~RegisterWindow()
     g_registerWindow.forget(this);
 }
 
+void RegisterWindow::Form_Load()
+{
+    for (int r = 1; r <= kRegisterRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        for (RegisterCell* cell : {lblValH_[i], lblValL_[i], lblBinH_[i], lblBinL_[i]})
+            cell->setCursor(doubleClickCursor());
+    }
+}
+
+QLabel* RegisterWindow::lblReg(int index) const
+{
+    return index >= 0 && index <= kRegisterRows ? lblReg_[static_cast<std::size_t>(index)]
+                                                : nullptr;
+}
+
+RegisterCell* RegisterWindow::lblValH(int row) const
+{
+    return validRow(row) ? lblValH_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+RegisterCell* RegisterWindow::lblValL(int row) const
+{
+    return validRow(row) ? lblValL_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+RegisterCell* RegisterWindow::lblBinH(int row) const
+{
+    return validRow(row) ? lblBinH_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+RegisterCell* RegisterWindow::lblBinL(int row) const
+{
+    return validRow(row) ? lblBinL_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+void RegisterWindow::setByteColour(int row, bool upper, std::uint32_t bgr)
+{
+    const auto i = static_cast<std::size_t>(row);
+    (upper ? lblValH_[i] : lblValL_[i])->setColour(bgr);
+    (upper ? lblBinH_[i] : lblBinL_[i])->setColour(bgr);
+}
+
 void RegisterWindow::refresh()
 {
     if (!isVisible())
         return;
-    // The register rows are drawn here once they exist.
+    Simulator& s = sim();
+    for (int r = 1; r <= kRegisterRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const int index = addr::SCR + 2 * (r - 1);
+        const std::uint8_t low = s.chipMemory[static_cast<std::size_t>(index)];
+        const std::uint8_t upper = s.chipMemory[static_cast<std::size_t>(index + 1)];
+        lblValL_[i]->setText(hex2(low));
+        lblValH_[i]->setText(hex2(upper));
+        lblBinL_[i]->setText(byteToBinary(low));
+        lblBinH_[i]->setText(QLatin1Char(' ') + byteToBinary(upper));
+        if (s.regHighShown[i] != upper) {
+            lblValH_[i]->setTag(kMarked);
+            setByteColour(r, true, RegisterCell::kRed);
+            s.regHighShown[i] = upper;
+        }
+        // SSR's low byte changes at every step: never marked, never taken.
+        if (s.regLowShown[i] != low && r != kSSRRow) {
+            lblValL_[i]->setTag(kMarked);
+            setByteColour(r, false, RegisterCell::kRed);
+            s.regLowShown[i] = low;
+        }
+    }
+}
+
+void RegisterWindow::markRow(int row, bool upperRed, bool lowRed)
+{
+    if (!validRow(row))
+        return;
+    setByteColour(row, true, upperRed ? RegisterCell::kRed : RegisterCell::kBlack);
+    setByteColour(row, false, lowRed ? RegisterCell::kRed : RegisterCell::kBlack);
+}
+
+void RegisterWindow::timRegister_Timer()
+{
+    for (int r = 1; r <= kRegisterRows; ++r) {
+        for (const bool upper : {true, false}) {
+            RegisterCell* cell = upper ? lblValH_[static_cast<std::size_t>(r)]
+                                       : lblValL_[static_cast<std::size_t>(r)];
+            const int count = cell->tag().toInt(); // an empty tag reads 0
+            if (count <= 0)
+                continue;
+            if (count == 1)
+                setByteColour(r, upper, RegisterCell::kBlack);
+            cell->setTag(QString::number(count - 1));
+        }
+    }
+}
+
+void RegisterWindow::openEditorFor(const RegisterCell* cell, int row, int half)
+{
+    if (!validRow(row) || cell == nullptr)
+        return;
+    // Twips from the screen's top: the cell's top inside the window plus the
+    // window's outer top.
+    const double top =
+        platform::pixelsToTwips(cell->y()) + platform::pixelsToTwips(frameGeometry().y());
+    openRegisterEditor(this, lblReg(row)->text(), row, top, half);
+}
+
+void RegisterWindow::lblValH_DblClick(int row)
+{
+    openEditorFor(lblValH(row), row, 0);
+}
+
+void RegisterWindow::lblValL_DblClick(int row)
+{
+    openEditorFor(lblValL(row), row, 1);
+}
+
+void RegisterWindow::lblBinH_DblClick(int row)
+{
+    openEditorFor(lblBinH(row), row, 0);
+}
+
+void RegisterWindow::lblBinL_DblClick(int row)
+{
+    openEditorFor(lblBinL(row), row, 1);
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event)
@@ -55,6 +332,9 @@ void RegisterWindow::closeEvent(QCloseEvent* event)
         toolLabel(Tool::RegisterWindow)->setCursor(clickCursor());
     event->accept();
 }
+
+// ---------------------------------------------------------------------------
+// The module's operations
 
 RegisterWindow* registerWindow()
 {
@@ -82,10 +362,39 @@ void destroyRegisterWindow()
     }
 }
 
+void hideRegisterWindow()
+{
+    if (RegisterWindow* w = g_registerWindow.ifExists())
+        w->hide();
+    if (mainFrameExists())
+        toolLabel(Tool::RegisterWindow)->setCursor(clickCursor());
+}
+
 void refreshRegisterWindow()
 {
     if (RegisterWindow* w = g_registerWindow.ifExists())
         w->refresh();
+}
+
+QString byteToBinary(std::uint8_t b)
+{
+    QString text;
+    text.reserve(9);
+    for (int bit = 7; bit >= 0; --bit) {
+        text += (b >> bit) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+        if (bit == 4)
+            text += QLatin1Char('_');
+    }
+    return text;
+}
+
+QString registerAddress(const QString& name)
+{
+    for (int r = 0; r < kRegisterRows; ++r) {
+        if (name == QLatin1String(kRegisterNames[r]))
+            return QStringLiteral("%1").arg(addr::SCR + 2 * r, 3, 16).toUpper();
+    }
+    return {};
 }
 
 } // namespace korvid

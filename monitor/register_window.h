@@ -1,27 +1,126 @@
 #pragma once
 
 // The register window frmRegister ("Register Window"): a top-level window
-// owned by the main window, showing the eight registers of the center chip.
+// owned by the main window, showing the eight 16-bit registers of the center
+// chip ZLK30 (SCR, SSR, HPR, INT0R, INT1R, C1CR, C2CR, BCR at 580H to 58EH),
+// one row each: the upper and low byte in hexadecimal (lblValH, lblValL) and
+// in binary (lblBinH, lblBinL). A byte that changed since the window last drew
+// it turns red with the countdown "4" in its hex cell's tag; the window's
+// one-second timer timRegister runs it down and the byte turns black at the
+// fourth tick. The low byte of SSR, which the engine rewrites at every step,
+// is never marked.
+//
+// Double-clicking a value cell opens the register write dialog for that row
+// (openRegisterEditor, monitor/register_editor.h). The title-bar close hides
+// and destroys the window and gives the tool label its click cursor back.
+//
+// Element names: "lblVal(0)", "lblReg(0)" and "lblBin(0)" are the headings,
+// "lblReg(r)", "lblValH(r)", "lblValL(r)", "lblBinH(r)", "lblBinL(r)" the
+// cells of row r (1 to 8).
 
+#include <QLabel>
+#include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QTimer;
+
 namespace korvid {
+
+inline constexpr int kRegisterRows = 8;
+
+// A value cell: a transparent, self-sizing label with a text colour, a tag
+// (the countdown of a hex cell) and a double-click.
+class RegisterCell : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+
+  public:
+    static constexpr std::uint32_t kBlack = 0x000000;
+    static constexpr std::uint32_t kRed = 0x0000FF;
+
+    RegisterCell(const QString& name, const QString& text, QWidget* parent);
+
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    // The text colour as a Windows colour value.
+    std::uint32_t colour() const { return colour_; }
+    void setColour(std::uint32_t bgr);
+    bool isRed() const { return colour_ == kRed; }
+
+  signals:
+    void doubleClicked();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QString tag_;
+    std::uint32_t colour_ = kBlack;
+};
 
 class RegisterWindow : public QWidget {
     Q_OBJECT
 
-public:
-    // Owned by the main window (its Qt parent), created hidden.
+  public:
+    // Owned by the main window (its Qt parent), created hidden (Form_Load).
     explicit RegisterWindow(QWidget* owner);
     ~RegisterWindow() override;
 
-    // Rewrites the rows; a hidden window does nothing.
+    // The headings.
+    QLabel* lblVal() const { return lblVal_; }
+    QLabel* lblBin() const { return lblBin_; }
+    // 0 the heading "Reg.", 1 to 8 the register names.
+    QLabel* lblReg(int index) const;
+    // The cells of row 1 to 8; null for any other row.
+    RegisterCell* lblValH(int row) const;
+    RegisterCell* lblValL(int row) const;
+    RegisterCell* lblBinH(int row) const;
+    RegisterCell* lblBinL(int row) const;
+    QTimer* timRegister() const { return timRegister_; }
+
+    // Rewrites all eight rows and marks the bytes that changed since they
+    // were last drawn; a hidden window does nothing.
     void refresh();
 
-protected:
-    // The title-bar close gives the tool label its click cursor back and
-    // destroys the window.
+    // Colours of the four cells of a row without touching their countdowns
+    // (the write dialog's marking of the row it edits).
+    void markRow(int row, bool upperRed, bool lowRed);
+
+    // The hint page search of the write dialog's opening; the tests watch it
+    // here.
+    static std::function<void(const QString& name)> registerHintShower;
+
+  public slots:
+    void lblValH_DblClick(int row);
+    void lblValL_DblClick(int row);
+    void lblBinH_DblClick(int row);
+    void lblBinL_DblClick(int row);
+    void timRegister_Timer();
+
+  protected:
+    // The title-bar close (Form_QueryUnload) gives the tool label its click
+    // cursor back and destroys the window.
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_Load();
+    // Opens the write dialog for the row below the double-clicked cell.
+    void openEditorFor(const RegisterCell* cell, int row, int half);
+    void setByteColour(int row, bool upper, std::uint32_t bgr);
+
+    QLabel* lblVal_ = nullptr;
+    QLabel* lblBin_ = nullptr;
+    std::array<QLabel*, kRegisterRows + 1> lblReg_{};
+    std::array<RegisterCell*, kRegisterRows + 1> lblValH_{};
+    std::array<RegisterCell*, kRegisterRows + 1> lblValL_{};
+    std::array<RegisterCell*, kRegisterRows + 1> lblBinH_{};
+    std::array<RegisterCell*, kRegisterRows + 1> lblBinL_{};
+    QTimer* timRegister_ = nullptr;
 };
 
 // The one register window, created hidden on first use.
@@ -31,7 +130,17 @@ bool registerWindowExists();
 void destroyRegisterWindow();
 // The window exists and is shown.
 bool registerWindowShown();
+// Hides the window when it exists and gives the tool label its click cursor.
+void hideRegisterWindow();
 
 void refreshRegisterWindow();
+
+// The byte's bits 7 to 0 as "1" and "0", with "_" after bit 4: 5CH gives
+// "0101_1100".
+QString byteToBinary(std::uint8_t b);
+
+// The register's address as three hex digits ("580" to "58E") for the eight
+// register names; empty for any other name.
+QString registerAddress(const QString& name);
 
 } // namespace korvid

@@ -1,0 +1,503 @@
+#include "monitor/register_editor.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "core/simulator.h"
+#include "monitor/memory_read_window.h"
+#include "monitor/memory_window.h"
+#include "monitor/register_window.h"
+#include "platform/qt/platform.h"
+#include "winkit/bus_types.h"
+#include "winkit/hex_entry_field.h"
+#include "winkit/message_popup.h"
+#include "winkit/program.h"
+#include "winkit/services.h"
+#include "winkit/single_window.h"
+
+namespace korvid {
+
+namespace {
+
+SingleWindow<RegisterEditor> g_registerEditor;
+
+// Twips.
+constexpr int kWidth = 3000;
+constexpr int kHeight = 2115;
+constexpr int kFieldTop = 540;
+constexpr int kFieldHeight = 330;
+// The dialog's place relative to the double-clicked row and the window.
+constexpr int kBelowRow = 700;
+constexpr int kScreenBottomRoom = 2700;
+constexpr int kAboveRow = 300;
+constexpr int kRightOfWindow = 500;
+
+constexpr std::uint32_t kCaptionGround = 0xC0FFFF;
+
+// Rows of the register window.
+enum Row { SCRRow = 1, SSRRow, HPRRow, INT0RRow, INT1RRow, C1CRRow, C2CRRow, BCRRow };
+
+// BCR's low byte: bit 4 set means full duplex.
+constexpr std::uint8_t kFullDuplex = 0x10;
+
+const QString kWarningTitle = QStringLiteral("   警 告");
+const QString kReadOnly = QStringLiteral("このレジスタはリードオンリーです。");
+const QString kScanProtect = QStringLiteral("スキャン中はライトプロテクト。");
+const QString kBadValue = QStringLiteral("入力された値が不適切であるため、書き込まれません。");
+const QString kBCRMismatch =
+    QStringLiteral("ＢＣＲレジスタのフル/ハーフ設定がハードウェア設定と一致していません。");
+const QString kMismatchChangeBCR =
+    kBCRMismatch +
+    QStringLiteral("\r\n\r\nハードウェアの設定を変更するか、ＢＣＲの値を変更してください。");
+const QString kMismatchNoStart =
+    kBCRMismatch +
+    QStringLiteral(
+        "\r\n\r\nハードウェアの設定を変更するか、ＢＣＲの値を変更するまで開始しません。");
+const QString kMismatchStop =
+    QStringLiteral("通信設定がハードウェア設定と一致していません。\r\n\r\n"
+                   "ハードウェアの設定を変更するか、レジスタの値を変更するまで停止します。");
+
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
+QString element(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QString hex2(int byte)
+{
+    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The value of a group of at most two characters of text from position at:
+// its leading hexadecimal digits; none (empty, or past the text's end) is 0.
+int hexGroup(const QString& text, int at)
+{
+    int value = 0;
+    for (const QChar c : QStringView(text).mid(at, 2)) {
+        int digit = -1;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            digit = c.unicode() - 'A' + 10;
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            digit = c.unicode() - 'a' + 10;
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+QLabel* makeCaptionBox(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, platform::bgrColor(kCaptionGround));
+    label->setPalette(pal);
+    return label;
+}
+
+std::uint8_t& memoryAt(int index)
+{
+    return sim().chipMemory[static_cast<std::size_t>(index)];
+}
+
+bool scanRunning()
+{
+    const EngineState& state = sim().state;
+    return state.scanLoopActive || state.scanOnceActive;
+}
+
+// BCR's full/half-duplex bit disagrees with the board's duplex jumpers.
+bool duplexMismatch()
+{
+    return (memoryAt(addr::BCR) & kFullDuplex) != sim().state.duplexJumper;
+}
+
+} // namespace
+
+RegisterEditor::RegisterEditor(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmEditRegister"));
+    setWindowTitle(QStringLiteral("Register Write"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(px(kWidth), px(kHeight));
+    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    setFont(font);
+
+    // The entry field first: the focus order starts there.
+    txtWriteData_ = new HexEntryField(this, HexEntryField::Variant::Register);
+    txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
+    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    {
+        QPalette pal = txtWriteData_->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        txtWriteData_->setPalette(pal);
+    }
+    txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+    txtWriteData_->setMaxLength(4);
+    txtWriteData_->setText(QStringLiteral("0000"));
+
+    label1_ = makeCaptionBox(QStringLiteral("Label1"), this);
+    label1_->setText(QStringLiteral("Address"));
+    label1_->setGeometry(0, px(150), px(1095), px(285));
+    lblAdr_ = makeCaptionBox(QStringLiteral("lblAdr"), this);
+    lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
+    lblAdr_->setGeometry(px(1110), px(150), px(1845), px(285));
+
+    fraAccess_ = new QGroupBox(QStringLiteral("Access"), this);
+    fraAccess_->setObjectName(QStringLiteral("fraAccess"));
+    fraAccess_->setGeometry(px(120), px(480), px(1215), px(1005));
+    const QString options[2] = {QStringLiteral("1&6 bit"), QStringLiteral(" &8 bit")};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(options[i], fraAccess_);
+        option->setObjectName(element("opnAccess", i));
+        option->setGeometry(px(150), px(300 + 270 * i), px(1005), px(285));
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                opnAccess_Click(i);
+        });
+        opnAccess_[static_cast<std::size_t>(i)] = option;
+    }
+
+    lblBitInd_ = new QLabel(this);
+    lblBitInd_->setObjectName(QStringLiteral("lblBitInd"));
+    lblBitInd_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblBitInd_->setGeometry(px(1530), px(900), px(1335), px(225));
+
+    const QString actions[2] = {QStringLiteral("Write"), QStringLiteral("Cancel")};
+    const QRect places[2] = {QRect(px(1530), px(1350), px(1335), px(615)),
+                             QRect(px(120), px(1560), px(1335), px(405))};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(actions[i], this);
+        button->setObjectName(element("cmdAction", i));
+        button->setGeometry(places[i]);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
+        cmdAction_[static_cast<std::size_t>(i)] = button;
+    }
+    QFont bold = font;
+    bold.setBold(true);
+    cmdAction_[0]->setFont(bold);
+    cmdAction_[0]->setDefault(true);
+
+    setTabOrder(txtWriteData_, opnAccess_[0]);
+    setTabOrder(opnAccess_[0], opnAccess_[1]);
+    setTabOrder(opnAccess_[1], cmdAction_[0]);
+    setTabOrder(cmdAction_[0], cmdAction_[1]);
+}
+
+RegisterEditor::~RegisterEditor()
+{
+    g_registerEditor.forget(this);
+}
+
+QRadioButton* RegisterEditor::opnAccess(int index) const
+{
+    return index == 0 || index == 1 ? opnAccess_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QPushButton* RegisterEditor::cmdAction(int index) const
+{
+    return index == 0 || index == 1 ? cmdAction_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool RegisterEditor::event(QEvent* event)
+{
+    const bool result = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return result;
+}
+
+void RegisterEditor::markRow(bool upperRed, bool lowRed)
+{
+    if (registerWindowExists())
+        registerWindow()->markRow(piIndex, upperRed, lowRed);
+}
+
+void RegisterEditor::setAccessWidth()
+{
+    const bool bigEndian = isBigEndianBus(sim().settings.cpuType);
+    int address = piAdress;
+    QString range;
+    if (piMode == 0) {
+        range = QStringLiteral("15-0");
+    } else if (piHL != 0) {
+        range = QStringLiteral("7-0");
+        if (bigEndian)
+            address += 1;
+    } else {
+        range = QStringLiteral("15-8");
+        if (!bigEndian)
+            address += 1;
+    }
+    // The host CPU's byte address, as three digits.
+    const QString digits =
+        (QStringLiteral("000") + QString::number(address, 16).toUpper()).right(3);
+    lblAdr_->setText(digits + QStringLiteral("H ") + psRegName + QLatin1Char(' ') + range);
+    lblBitInd_->setText(QStringLiteral("bit ") + range);
+
+    if (piMode == 0) {
+        txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+        txtWriteData_->setMaxLength(4);
+        txtWriteData_->setText(QStringLiteral("0000"));
+    } else {
+        txtWriteData_->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
+        txtWriteData_->setMaxLength(2);
+        txtWriteData_->setText(QStringLiteral("00"));
+    }
+    showCurrentValue();
+}
+
+void RegisterEditor::showCurrentValue()
+{
+    const std::uint8_t low = memoryAt(piAdress);
+    const std::uint8_t upper = memoryAt(piAdress + 1);
+    if (piMode == 0) {
+        txtWriteData_->setText(hex2(upper) + hex2(low));
+        markRow(true, true);
+    } else {
+        const bool upperByte = piHL == 0;
+        txtWriteData_->setText(hex2(upperByte ? upper : low));
+        markRow(upperByte, !upperByte);
+    }
+}
+
+void RegisterEditor::selectAccess(bool wordAccess)
+{
+    opnAccess_[0]->setEnabled(wordAccess);
+    opnAccess_[wordAccess ? 0 : 1]->setChecked(true);
+}
+
+void RegisterEditor::Form_Activate()
+{
+    if (!isVisible())
+        return; // an activation that arrives after the dialog closed
+    setAccessWidth();
+    txtWriteData_->setFocus();
+}
+
+void RegisterEditor::opnAccess_Click(int index)
+{
+    piMode = static_cast<std::int16_t>(index);
+    setAccessWidth();
+    if (txtWriteData_->isEnabled() && txtWriteData_->isVisible() && isVisible())
+        txtWriteData_->setFocus();
+}
+
+void RegisterEditor::reject()
+{
+    cmdAction_Click(1);
+}
+
+void RegisterEditor::cmdAction_Click(int index)
+{
+    if (index == 0) {
+        const int hprLowBefore = memoryAt(addr::HPR);
+        const QString text = txtWriteData_->text();
+        int upper = 0;
+        int low = 0;
+        if (piMode == 0) {
+            upper = hexGroup(text, 0);
+            low = hexGroup(text, 2);
+        } else if (piHL == 0) {
+            upper = hexGroup(text, 0);
+        } else {
+            low = hexGroup(text, 0);
+        }
+        const Outcome outcome = write(upper, low);
+        refreshAllMemoryWindows();
+        refreshRegisterWindow();
+        finish(outcome, hprLowBefore);
+    } else if (index == 1) {
+        finish({}, memoryAt(addr::HPR));
+    }
+}
+
+void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
+{
+    // After the refresh: the edited register's own change is not shown red.
+    markRow(false, false);
+    hide();
+    if (!outcome.warning.isEmpty())
+        showDialog(outcome.warning, 0, kWarningTitle);
+    if (!outcome.refusal.isEmpty())
+        showMessageAt(outcome.refusal, this);
+    if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore && memoryReadWindowShown())
+        initReadMemory();
+}
+
+RegisterEditor::Outcome RegisterEditor::write(int upper, int low)
+{
+    const bool word = piMode == 0;
+    const bool upperByte = !word && piHL == 0;
+    const bool lowByte = !word && piHL != 0;
+    Simulator& s = sim();
+    switch (piIndex) {
+    case SCRRow:
+        return writeSCR(upper, low);
+    case HPRRow: {
+        // Only the enables; the full and busy bits keep their values.
+        std::uint8_t& hprLow = memoryAt(addr::HPR);
+        std::uint8_t& hprHigh = memoryAt(addr::HPR + 1);
+        if (!lowByte)
+            hprHigh = static_cast<std::uint8_t>((upper & 0x10) | (hprHigh & 0x01));
+        if (!upperByte)
+            hprLow = static_cast<std::uint8_t>((low & 0x10) | (hprLow & 0x01));
+        break;
+    }
+    case INT0RRow:
+    case INT1RRow: {
+        // Enables as written; a 1 written to a factor clears it.
+        const int index = piIndex == INT0RRow ? addr::INT0R : addr::INT1R;
+        const int enableMask = piIndex == INT0RRow ? 0xFF : 0xF8;
+        if (!lowByte)
+            memoryAt(index + 1) = static_cast<std::uint8_t>(upper & enableMask);
+        if (!upperByte) {
+            memoryAt(index) = static_cast<std::uint8_t>(memoryAt(index) & ~low);
+            s.showInterruptLed();
+        }
+        break;
+    }
+    case C1CRRow:
+    case C2CRRow:
+        // Bit 0 clears the count; the upper byte takes nothing.
+        if (!upperByte && (low & 0x01) != 0)
+            memoryAt(piIndex == C1CRRow ? addr::C1CR : addr::C2CR) = 0;
+        break;
+    case BCRRow:
+        return writeBCR(upper, low);
+    default:
+        break; // SSR is read-only
+    }
+    return {};
+}
+
+RegisterEditor::Outcome RegisterEditor::writeSCR(int upper, int low)
+{
+    const EngineState& state = sim().state;
+    const bool loop = state.scanLoopActive;
+    const bool once = state.scanOnceActive;
+    const bool fullDuplex = (memoryAt(addr::BCR) & kFullDuplex) != 0;
+    // In full duplex a scan of SA 1 alone is not allowed.
+    const auto lonelySA = [fullDuplex](int value) { return fullDuplex && (value & 0x3F) == 1; };
+
+    if (piMode == 0) {
+        if ((low != 0 && upper != 0) || (loop && upper != 0) ||
+            (once && (low != 0 || upper != 0)) || lonelySA(upper) || lonelySA(low))
+            return {kBadValue, {}};
+        if (duplexMismatch())
+            return {{}, kMismatchChangeBCR};
+        memoryAt(addr::SCR) = static_cast<std::uint8_t>(low & 0x3F);
+        memoryAt(addr::SCR + 1) = static_cast<std::uint8_t>(upper & 0x3F);
+    } else if (piHL == 0) {
+        if (((loop || once) && upper != 0) || lonelySA(upper))
+            return {kBadValue, {}};
+        if (duplexMismatch())
+            return {{}, kMismatchNoStart};
+        memoryAt(addr::SCR + 1) = static_cast<std::uint8_t>(upper & 0x3F);
+    } else {
+        if ((once && low != 0) || lonelySA(low))
+            return {kBadValue, {}};
+        if (duplexMismatch())
+            return {{}, kMismatchStop};
+        memoryAt(addr::SCR) = static_cast<std::uint8_t>(low & 0x3F);
+    }
+    return {};
+}
+
+RegisterEditor::Outcome RegisterEditor::writeBCR(int upper, int low)
+{
+    if (scanRunning())
+        return {kScanProtect, {}};
+    if (piMode == 0 || piHL == 0)
+        memoryAt(addr::BCR + 1) = static_cast<std::uint8_t>(upper & 0x07);
+    if (piMode == 0 || piHL != 0) {
+        memoryAt(addr::BCR) = static_cast<std::uint8_t>(low & 0x13);
+        // Written all the same; the scan will not start until it agrees.
+        if (duplexMismatch())
+            return {{}, kMismatchNoStart};
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// The module's operations
+
+RegisterEditor* registerEditor()
+{
+    return g_registerEditor.get([] { return new RegisterEditor(mainFrameIfAny()); });
+}
+
+bool registerEditorExists()
+{
+    return g_registerEditor.exists();
+}
+
+void destroyRegisterEditor()
+{
+    g_registerEditor.destroy();
+}
+
+void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half)
+{
+    if (row == SSRRow) {
+        showMessage(kReadOnly);
+        return;
+    }
+    if (row == BCRRow && scanRunning()) {
+        showMessage(kScanProtect);
+        return;
+    }
+    if (row < SCRRow || row > BCRRow)
+        return;
+    bool ok = false;
+    const int address = registerAddress(name).toInt(&ok, 16);
+    if (!ok)
+        return; // not one of the eight names
+
+    if (RegisterWindow::registerHintShower)
+        RegisterWindow::registerHintShower(name);
+
+    RegisterEditor* editor = registerEditor();
+    // Below the row; near the bottom of the screen above it instead.
+    int dialogTop = px(top + kBelowRow);
+    const QScreen* screen =
+        window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    if (dialogTop > screenHeight - px(kScreenBottomRoom))
+        dialogTop = dialogTop - editor->frameGeometry().height() - px(kAboveRow);
+    const int windowLeft = window ? window->frameGeometry().x() : 0;
+    editor->move(windowLeft + px(kRightOfWindow), dialogTop);
+
+    editor->psRegName = name;
+    editor->piAdress = static_cast<std::int16_t>(address);
+    editor->piIndex = static_cast<std::int16_t>(row);
+    editor->piHL = static_cast<std::int16_t>(half);
+    const int cpuType = sim().settings.cpuType;
+    editor->selectAccess(!isEightBitBus(cpuType));
+
+    if (MessagePopup* popup = MessagePopup::instance(false))
+        popup->hide();
+    editor->exec();
+}
+
+} // namespace korvid

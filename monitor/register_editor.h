@@ -1,0 +1,118 @@
+#pragma once
+
+// The register write dialog frmEditRegister ("Register Write"): writes a
+// register of the center chip, or one byte of it, the way the host CPU
+// would, under each register's own rules:
+//   SCR          six bits a byte; refused values (both bytes at once, a
+//                single cycle while one runs, SA 1 alone in full duplex,
+//                ...); nothing written while BCR's full/half-duplex bit
+//                disagrees with the board's jumpers (a warning says so)
+//   SSR          read-only: the dialog never opens for it
+//   HPR          only the enables (bit 12, bit 4); the full/busy bits stay
+//   INT0R, INT1R enables as written (INT1R bits 15-11 only); a 1 written to a
+//                factor clears it, and the interrupt LED follows
+//   C1CR, C2CR   a 1 written to bit 0 clears the count
+//   BCR          refused while a scan runs; masked to 0713H; a duplex
+//                mismatch is warned about but written
+// A double-click on a value cell of the register window opens it modally
+// below the row (openRegisterEditor). It shows the host address of the
+// register or byte, marks the edited cells red in the register window, and
+// is hidden, not destroyed, by "Write" and "Cancel". It has no close button.
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace korvid {
+
+class HexEntryField;
+class RegisterWindow;
+
+class RegisterEditor : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit RegisterEditor(QWidget* owner); // created hidden
+    ~RegisterEditor() override;
+
+    // Set by openRegisterEditor at every opening: the row (1 to 8), the byte
+    // an 8-bit access edits (0 upper, 1 lower), the register's address and
+    // its name.
+    std::int16_t piIndex = 1;
+    std::int16_t piHL = 0;
+    std::int16_t piAdress = 0x580;
+    QString psRegName;
+    // 0 16-bit access, 1 8-bit access: the option last switched on.
+    std::int16_t piMode = 0;
+
+    QLabel* label1() const { return label1_; }
+    QLabel* lblAdr() const { return lblAdr_; }
+    QGroupBox* fraAccess() const { return fraAccess_; }
+    QRadioButton* opnAccess(int index) const; // 0 16-bit, 1 8-bit
+    HexEntryField* txtWriteData() const { return txtWriteData_; }
+    QLabel* lblBitInd() const { return lblBitInd_; }
+    QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
+
+    // The host address and bit range for piMode, the entry field's size,
+    // length and starting text, then showCurrentValue.
+    void setAccessWidth();
+    // The register's current value into the entry field, and the edited
+    // cells red in the register window.
+    void showCurrentValue();
+
+    // The opening's choice of access: the 16-bit option enabled only on a
+    // 16-bit bus, then the bus's option switched on (which runs
+    // opnAccess_Click when it was off).
+    void selectAccess(bool wordAccess);
+
+  public slots:
+    void Form_Activate();
+    void opnAccess_Click(int index);
+    void cmdAction_Click(int index);
+    // Esc: "Cancel".
+    void reject() override;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    struct Outcome {
+        QString refusal; // shown at the dialog's corner
+        QString warning; // shown in the modal dialog
+    };
+    Outcome write(int upper, int low);
+    Outcome writeSCR(int upper, int low);
+    Outcome writeBCR(int upper, int low);
+    void markRow(bool upperRed, bool lowRed);
+    // "Cancel", and the end of "Write".
+    void finish(const Outcome& outcome, int hprLowBefore);
+
+    QLabel* label1_ = nullptr;
+    QLabel* lblAdr_ = nullptr;
+    QGroupBox* fraAccess_ = nullptr;
+    std::array<QRadioButton*, 2> opnAccess_{};
+    HexEntryField* txtWriteData_ = nullptr;
+    QLabel* lblBitInd_ = nullptr;
+    std::array<QPushButton*, 2> cmdAction_{};
+};
+
+// The one dialog, created hidden on first use, owned by the main window.
+RegisterEditor* registerEditor();
+bool registerEditorExists();
+void destroyRegisterEditor();
+
+// Opens the write dialog for row (1 to 8) of the register window, whose name
+// caption is name; top is the double-clicked cell's top on the screen in
+// twips (its top in the window plus the window's top), half 0 for the upper
+// byte's cells and 1 for the low byte's. SSR, and BCR while a scan runs, are
+// refused with a popup instead. Returns when the dialog has closed.
+void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half);
+
+} // namespace korvid
