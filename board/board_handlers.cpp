@@ -1,15 +1,20 @@
 // The board window's handlers: cables, cascade and terminators; push
-// switches and DIP switches.
+// switches and DIP switches; the serial data input; the circuit diagrams and
+// strobe explanations.
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "board/board_element.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
+#include "board/serial_generator.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
+#include "winkit/message_popup.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
 
@@ -86,12 +91,12 @@ void HardWindow::connectHandlers()
         connect(picSSB_[s], &BoardPicture::doubleClicked, this, [this, s] { picSSB_DblClick(s); });
     }
     for (int d = 0; d < 5; ++d)
-        connect(picZLK_[d], &BoardPicture::doubleClicked, this, [d] { setKAIROZU(d); });
-    connect(picPWM_, &BoardPicture::doubleClicked, this, [] { setKAIROZU(4); });
-    for (int i = 0; i < 10; ++i) {
-        connect(picSTB_[i], &BoardPicture::doubleClicked, this,
-                [this, i] { showStrobeExplanation(i / 2); });
-    }
+        connect(picZLK_[d], &BoardPicture::doubleClicked, this, [this, d] { picZLK_DblClick(d); });
+    connect(picPWM_, &BoardPicture::doubleClicked, this, &HardWindow::picPWM_DblClick);
+    for (int i = 0; i < 10; ++i)
+        connect(picSTB_[i], &BoardPicture::doubleClicked, this, [this, i] { picSTB_DblClick(i); });
+    for (int s = 0; s < 2; ++s)
+        connect(picSDI_[s], &BoardPicture::doubleClicked, this, [this, s] { picSDI_DblClick(s); });
     for (int j = 0; j < 4; ++j)
         connect(picJumper_[j], &BoardPicture::doubleClicked, this, [this, j] { picJumper_DblClick(j); });
     connect(timMotor_, &QTimer::timeout, this, &HardWindow::timMotor_Timer);
@@ -382,7 +387,7 @@ void HardWindow::picSSA_DblClick(int index)
     const bool on = sw->tag() != kOn;
     sw->showPicture(pictures::ilsDIP1(), on ? 4 : 3);
     sw->setTag(on ? kOn : kOff);
-    showStrobeExplanation(index);
+    openStrobeExplanation(index);
 }
 
 void HardWindow::picSSB_DblClick(int index)
@@ -394,7 +399,7 @@ void HardWindow::picSSB_DblClick(int index)
     sw->showPicture(pictures::ilsDIP1(), on ? 4 : 3);
     sw->setTag(on ? kOn : kOff);
     sim().board.ssbOn[index] = on;
-    showStrobeExplanation(index);
+    openStrobeExplanation(index);
 }
 
 // ---------------------------------------------------------------------------
@@ -438,8 +443,73 @@ void HardWindow::showDuplexJumpers()
     }
 }
 
-// The strobe explanation beside the station's board.
-void HardWindow::showStrobeExplanation(int station)
+// ---------------------------------------------------------------------------
+// Serial data input
+
+void HardWindow::setSerialIndicator(int station, bool shown)
+{
+    if (station == 0 || station == 1)
+        picSerialInt_[station]->setVisible(shown);
+}
+
+// Nothing is stored before the generator has closed, so the engine never
+// sees a half-entered word; while the SE LED is lit the input takes nothing.
+void HardWindow::picSDI_DblClick(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    Simulator& s = sim();
+    if (s.state.serialPending[index]) {
+        showMessage(QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
+        return;
+    }
+    s.state.serialStation = static_cast<std::int16_t>(index);
+    QPointer<SerialGenerator> generator = serialGenerator();
+    generator->lblAdr()->setText(QString::number(index + 1));
+    if (MessagePopup* popup = MessagePopup::instance(false))
+        popup->hide();
+    const int top = platform::pixelsToTwips(y()) + 5900;
+    const int left = platform::pixelsToTwips(x()) + 7500 + (index == 1 ? 5100 : 0);
+    generator->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+
+    QPointer<HardWindow> self(this);
+    generator->exec();
+    if (!self)
+        return;
+    setSerialIndicator(index, false);
+    // A generator that went while it was open sent nothing.
+    if (!generator || generator->pbCancel)
+        return;
+    const QString data = generator->psSerialData;
+    picSE_[index]->showPicture(pictures::ilsLED_G(), 2);
+    s.state.serialPending[index] = true;
+    s.state.stationSerial[2 * index + 1] = static_cast<std::uint8_t>(leadingHexValue(data.left(2)));
+    s.state.stationSerial[2 * index] = static_cast<std::uint8_t>(leadingHexValue(data.mid(2)));
+}
+
+// ---------------------------------------------------------------------------
+// Circuit diagrams and strobe explanations
+
+void HardWindow::picZLK_DblClick(int index)
+{
+    setKAIROZU(index);
+}
+
+void HardWindow::picPWM_DblClick()
+{
+    setKAIROZU(4);
+}
+
+void HardWindow::picSTB_DblClick(int index)
+{
+    if (index >= 0 && index < 10)
+        openStrobeExplanation(index / 2);
+}
+
+// Beside the station's board: to the right of Board-2, Board-1 and Board-4,
+// and to the right of the widened window for Board-3. A window already shown
+// moves there and changes its picture without coming to the front.
+void HardWindow::openStrobeExplanation(int station)
 {
     struct Offset {
         int top, left;
@@ -448,9 +518,33 @@ void HardWindow::showStrobeExplanation(int station)
                                     {9000, 7900}};
     if (station < 0 || station > 4)
         return;
-    const QPoint at(platform::pixelsToTwips(x()) + kPlace[station].left,
-                    platform::pixelsToTwips(y()) + kPlace[station].top);
-    ::korvid::showStrobeExplanation(station, at);
+    const int top = platform::pixelsToTwips(y()) + kPlace[station].top;
+    const int left = platform::pixelsToTwips(x()) + kPlace[station].left;
+    const bool shown = strobeWindowShown();
+    StrobeWindow* w = strobeWindow();
+    w->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    showHandshakeDiagram(station);
+    if (shown)
+        return;
+    w->raise();
+    w->show();
+    w->activateWindow();
+}
+
+// Picture 1 + (SSA on) + 2 x (SSB on); Board-1's chip has its own four.
+void HardWindow::showHandshakeDiagram(int station)
+{
+    if (station < 0 || station > 4)
+        return;
+    int picture = 1;
+    if (picSSA_[station]->tag() == kOn)
+        picture += 1;
+    if (picSSB_[station]->tag() == kOn)
+        picture += 2;
+    if (station == 2)
+        picture += 4;
+    if (StrobeWindow* w = strobeWindowIfExists())
+        w->initPicture(picture);
 }
 
 } // namespace korvid

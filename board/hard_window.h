@@ -53,6 +53,9 @@ public:
     void setChkLed(int led, bool lit);
     void setMonLed(int board, bool lit);
     void setSeLedOff(int station);
+    // The serial generator's "sending" arrow of station 0 (Board-2) or 1
+    // (Board-3).
+    void setSerialIndicator(int station, bool shown);
     void setInterruptLamp(int picture, bool visible);
     void showSatelliteDO(int panel);
     void showBoard4Outputs();
@@ -123,6 +126,17 @@ public slots:
     // Duplex jumpers: all boards switch between full and half duplex.
     void picJumper_DblClick(int index);
 
+    // Serial data input of station 0 (Board-2) or 1 (Board-3): the serial
+    // data generator, modal; the word it sends waits for the engine's C7
+    // transfer with the SE LED lit.
+    void picSDI_DblClick(int index);
+
+    // Circuit diagrams (chip d, Board-4's PWM motor) and the strobe
+    // explanation of strobe pin i (station i / 2).
+    void picZLK_DblClick(int index);
+    void picPWM_DblClick();
+    void picSTB_DblClick(int index);
+
     // One step of the running motor (Board-4's pin mode 7).
     void timMotor_Timer();
 
@@ -175,7 +189,10 @@ private:
     void showDuplexJumpers();
 
     void plugCable(int cable, bool plugged);
-    void showStrobeExplanation(int station);
+    // The strobe explanation beside station s's board, opened or moved
+    // there; the picture follows the station's SSA and SSB switches.
+    void openStrobeExplanation(int station);
+    void showHandshakeDiagram(int station);
 
     BoardPicture* addPicture(QWidget* parent, const QString& name, QPoint at,
                              const QString& toolTip = QString());

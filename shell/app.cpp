@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "guidance/default_window.h"
 #include "guidance/hint_window.h"
@@ -214,6 +215,7 @@ void restartSimulation()
         hintWindow()->hide();
     if (defaultWindowExists())
         defaultWindow()->hide();
+    hideKAIROZU();
     MainWindow* main = mainWindow();
     main->lblDefault()->setCursor(clickCursor());
 

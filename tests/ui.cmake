@@ -27,3 +27,9 @@ target_compile_definitions(korvid_ui_tests PRIVATE
   KORVID_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots"
   KORVID_OFFSCREEN_CONFIG="${KORVID_OFFSCREEN_CONFIG}")
 gtest_discover_tests(korvid_ui_tests DISCOVERY_TIMEOUT 60)
+
+# The circuit-diagram bitmaps beside the program: the picture tests check
+# the files the build painted there.
+target_compile_definitions(korvid_ui_tests PRIVATE
+  KORVID_PROGRAM_DIR="$<TARGET_FILE_DIR:korvid>")
+add_dependencies(korvid_ui_tests korvid_diagrams)

@@ -1,0 +1,424 @@
+#include "resources/strobe_pictures.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+// The eight timing pictures of the strobe explanation window, drawn in the
+// style of the circuit diagrams: black on white, the chip as a box with its
+// name on a black plate, key words in red. Each shows, from the top: the
+// chip with SSA and SSB tied low or high and its strobe outputs; the timing
+// chart of Do0-Do15, STB1, STB2 and Di0-Di15 with the sampling point; the
+// bit time T_BPS; the time arrow; and two lines of notes.
+//
+// The order of DI sampling and DO update follows SSA: low samples DI first
+// and updates DO one T_BPS later (DO changes while STB1 is high); high
+// updates DO first and samples DI two T_BPS later. SSB decides STB2: low
+// gives it only as a handshake, when the previous sample has surely reached
+// the center; high gives it at every scan.
+
+namespace korvid::pictures {
+namespace {
+
+constexpr QSize kSize(282, 326);
+
+const QColor kInk(0x00, 0x00, 0x00);
+const QColor kPaper(0xFF, 0xFF, 0xFF);
+const QColor kRed(0xC0, 0x00, 0x00);
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kGuide(0xA0, 0xA0, 0xA0);
+const QColor kChipBlack(0x1A, 0x1A, 0x1C);
+const QColor kGold(0xD0, 0xA6, 0x2A);
+const QColor kGoldDark(0x8A, 0x68, 0x10);
+const QColor kBusFill(0xEE, 0xF4, 0xFF);
+
+QFont latinFont(double pixels, bool bold = false, bool condensed = false)
+{
+    QFont font;
+    if (condensed)
+        font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
+                          QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    else
+        font.setFamilies(
+            {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(pixels)));
+    font.setBold(bold);
+    if (condensed)
+        font.setStretch(QFont::Condensed);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont japaneseFont(double pixels, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                      QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(pixels)));
+    font.setBold(bold);
+    return font;
+}
+
+void text(QPainter& p, QPointF at, const QString& s, const QFont& font,
+          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& colour = kInk)
+{
+    const QFontMetricsF m(font);
+    const double width = m.horizontalAdvance(s);
+    double x = at.x();
+    if (align & Qt::AlignRight)
+        x -= width;
+    else if (align & Qt::AlignHCenter)
+        x -= width / 2.0;
+    double baseline;
+    if (align & Qt::AlignTop)
+        baseline = at.y() + m.ascent();
+    else if (align & Qt::AlignBottom)
+        baseline = at.y() - m.descent();
+    else
+        baseline = at.y() + (m.ascent() - m.descent()) / 2.0;
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QPointF(std::round(x), std::round(baseline)), s);
+    p.restore();
+}
+
+// "plain {red} plain": the runs in braces in red.
+double markedWidth(const QString& s, const QFont& font)
+{
+    QString plain = s;
+    plain.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    return QFontMetricsF(font).horizontalAdvance(plain);
+}
+
+void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
+{
+    const QFontMetricsF m(font);
+    double x = at.x();
+    bool red = false;
+    QString run;
+    auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        text(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter, red ? kRed : kInk);
+        x += m.horizontalAdvance(run);
+        run.clear();
+    };
+    for (const QChar ch : s) {
+        if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
+            flush();
+            red = ch == QLatin1Char('{');
+        } else {
+            run += ch;
+        }
+    }
+    flush();
+}
+
+void line(QPainter& p, std::initializer_list<QPointF> points, const QColor& colour = kInk,
+          Qt::PenStyle style = Qt::SolidLine, double width = 1.0)
+{
+    QPolygonF polyline;
+    for (QPointF point : points)
+        polyline << point;
+    p.save();
+    p.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(polyline);
+    p.restore();
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour, double size = 5.0)
+{
+    const double length = std::hypot(direction.x(), direction.y());
+    const QPointF d = direction / length;
+    const QPointF n(-d.y(), d.x());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({tip, tip - d * size + n * size * 0.45, tip - d * size - n * size * 0.45}));
+    p.restore();
+}
+
+// ---------------------------------------------------------------- layout
+
+// Rows of the chart: the high and low levels of each signal.
+constexpr double kDoHigh = 95.5, kDoLow = 107.5;
+constexpr double kStb1High = 121.5, kStb1Low = 133.5;
+constexpr double kStb2High = 147.5, kStb2Low = 159.5;
+constexpr double kDiHigh = 173.5, kDiLow = 185.5;
+constexpr double kChartLeft = 52.0, kChartRight = 274.0;
+constexpr double kBit = 40.0; // one T_BPS
+
+// A bus (sixteen lines drawn as one band) changing at each x of `changes`,
+// with the texts of its values between the changes.
+void bus(QPainter& p, double high, double low, std::initializer_list<double> changes,
+         std::initializer_list<QString> values, std::initializer_list<QColor> fills)
+{
+    const double mid = (high + low) / 2.0;
+    const double slope = 4.0;
+    std::vector<double> xs{kChartLeft};
+    for (double x : changes)
+        xs.push_back(x);
+    xs.push_back(kChartRight);
+    const std::vector<QString> texts(values);
+    const std::vector<QColor> colours(fills);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const double a = xs[i] + (i == 0 ? 0.0 : slope);
+        const double b = xs[i + 1] - (i + 2 == xs.size() ? 0.0 : slope);
+        QPolygonF shape;
+        shape << QPointF(a, high) << QPointF(b, high);
+        if (i + 2 != xs.size())
+            shape << QPointF(b + slope, mid);
+        shape << QPointF(b, low) << QPointF(a, low);
+        if (i != 0)
+            shape << QPointF(a - slope, mid);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(i < colours.size() ? colours[i] : kPaper);
+        p.drawPolygon(shape);
+        p.restore();
+        line(p, {QPointF(a, high), QPointF(b, high)});
+        line(p, {QPointF(a, low), QPointF(b, low)});
+        if (i < texts.size() && !texts[i].isEmpty())
+            text(p, QPointF((a + b) / 2.0, mid + 0.5), texts[i], japaneseFont(10),
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    // the crossings
+    for (size_t i = 1; i + 1 < xs.size(); ++i) {
+        const double x = xs[i];
+        line(p, {QPointF(x - slope, high), QPointF(x + slope, low)});
+        line(p, {QPointF(x - slope, low), QPointF(x + slope, high)});
+    }
+}
+
+// A strobe low except for a pulse from rise to fall; dashed when the pulse
+// comes only under a condition.
+void strobe(QPainter& p, double high, double low, double rise, double fall, bool conditional)
+{
+    line(p, {QPointF(kChartLeft, low), QPointF(rise, low)});
+    line(p, {QPointF(fall, low), QPointF(kChartRight, low)});
+    const Qt::PenStyle style = conditional ? Qt::DashLine : Qt::SolidLine;
+    line(p, {QPointF(rise, low), QPointF(rise, high), QPointF(fall, high), QPointF(fall, low)}, kInk,
+         style, conditional ? 1.0 : 1.4);
+    if (conditional)
+        line(p, {QPointF(rise, low), QPointF(fall, low)}, kInk, Qt::SolidLine);
+}
+
+// A dimension arrow from x1 to x2 at y with its text under it.
+void dimension(QPainter& p, double x1, double x2, double y, const QString& label)
+{
+    line(p, {QPointF(x1 + 1, y), QPointF(x2 - 1, y)}, kInk);
+    arrowHead(p, QPointF(x1, y), QPointF(-1, 0), kInk, 5.0);
+    arrowHead(p, QPointF(x2, y), QPointF(1, 0), kInk, 5.0);
+    text(p, QPointF((x1 + x2) / 2.0, y + 3), label, latinFont(9, false, true),
+         Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// The chip block: the chip with SSA and SSB tied low or high on the left
+// and the strobe outputs on the right.
+void chipBlock(QPainter& p, const QString& chip, bool ssaHigh, bool ssbHigh)
+{
+    const QRectF box(68.5, 8.5, 92, 60);
+    p.save();
+    p.setPen(QPen(kInk, 2.0));
+    p.setBrush(kPaper);
+    p.drawRect(box);
+    const QRectF plate(box.left() + 8, box.center().y() - 11, box.width() - 16, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kChipBlack);
+    p.drawRoundedRect(plate, 2, 2);
+    p.restore();
+    text(p, plate.center() + QPointF(0, 0.5), chip, latinFont(chip.size() > 5 ? 10 : 12, true, true),
+         Qt::AlignHCenter | Qt::AlignVCenter, Qt::white);
+
+    const QFont pinFont = latinFont(9, false, true);
+    const double ys[2] = {21.5, 55.5};
+    const bool high[2] = {ssaHigh, ssbHigh};
+    const char* const inputs[2] = {"SSA", "SSB"};
+    for (int i = 0; i < 2; ++i) {
+        const double y = ys[i];
+        text(p, QPointF(box.left() + 4, y), QString::fromLatin1(inputs[i]), pinFont);
+        line(p, {QPointF(box.left(), y), QPointF(40.5, y)});
+        if (high[i]) {
+            // tied to VCC
+            line(p, {QPointF(40.5, y), QPointF(40.5, y - 8)});
+            line(p, {QPointF(34.5, y - 8), QPointF(46.5, y - 8)});
+            text(p, QPointF(40.5, y - 10), QStringLiteral("VCC"), latinFont(8, false, true),
+                 Qt::AlignHCenter | Qt::AlignBottom);
+        } else {
+            // tied to ground
+            line(p, {QPointF(40.5, y), QPointF(40.5, y + 5)});
+            line(p, {QPointF(33.5, y + 5), QPointF(47.5, y + 5)});
+            line(p, {QPointF(36.5, y + 8), QPointF(44.5, y + 8)});
+            line(p, {QPointF(39.5, y + 11), QPointF(41.5, y + 11)});
+        }
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(40.5, y), 2.0, 2.0);
+        p.restore();
+        text(p, QPointF(28, y), high[i] ? QStringLiteral("H") : QStringLiteral("L"),
+             latinFont(13, true), Qt::AlignRight | Qt::AlignVCenter, kRed);
+    }
+
+    const char* const outputs[2] = {"STB1", "STB2"};
+    const char* const roles[2] = {"DO更新", "DI取り込み"};
+    for (int i = 0; i < 2; ++i) {
+        const double y = ys[i];
+        text(p, QPointF(box.right() - 4, y), QString::fromLatin1(outputs[i]), pinFont,
+             Qt::AlignRight | Qt::AlignVCenter);
+        line(p, {QPointF(box.right(), y), QPointF(box.right() + 14, y)});
+        // the gold test pin the strobe comes out on
+        p.save();
+        p.setPen(QPen(kGoldDark, 1.0));
+        p.setBrush(kGold);
+        p.drawEllipse(QPointF(box.right() + 18, y), 4.0, 4.0);
+        p.restore();
+        text(p, QPointF(box.right() + 26, y - 6), QString::fromLatin1(outputs[i]), latinFont(10, true));
+        text(p, QPointF(box.right() + 26, y + 7), QString::fromUtf8(roles[i]), japaneseFont(10));
+    }
+}
+
+// The notes, one line on each switch, the key words in braces (red).
+QString ssaNote(bool high)
+{
+    return high ? QStringLiteral("SSA＝H：{DO更新}が先、{2T_BPS後}に{DI取り込み}")
+                : QStringLiteral("SSA＝L：{DI取り込み}が先、{1T_BPS後}に{DO更新}");
+}
+
+QString ssbNote(bool high)
+{
+    return high ? QStringLiteral("SSB＝H：STB2は{毎スキャン}出力")
+                : QStringLiteral("SSB＝L：STB2は{ハンドシェーク}（前回DI到達後）");
+}
+
+// One font for the notes of every picture: the largest, up to 13 pixels,
+// with which every line fits the width.
+QFont noteFont(double width)
+{
+    double pixels = 13;
+    auto fits = [&](double px) {
+        for (bool high : {false, true})
+            if (markedWidth(ssaNote(high), japaneseFont(px)) > width
+                || markedWidth(ssbNote(high), japaneseFont(px)) > width)
+                return false;
+        return true;
+    };
+    while (pixels > 9 && !fits(pixels))
+        pixels -= 0.5;
+    return japaneseFont(pixels);
+}
+
+// Picture `number` (1 to 8).
+QPixmap strobePicture(int number)
+{
+    const bool zlk40 = number > 4;
+    const int code = (number - 1) % 4;
+    const bool ssaHigh = (code & 1) != 0;
+    const bool ssbHigh = (code & 2) != 0;
+
+    QImage image(kSize, QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(kInk, 1.0));
+    p.drawRect(QRectF(0.5, 0.5, kSize.width() - 1, kSize.height() - 1));
+
+    chipBlock(p, zlk40 ? QStringLiteral("ZLK40") : QStringLiteral("ZLK10/ZLK20"), ssaHigh, ssbHigh);
+    line(p, {QPointF(6, 78.5), QPointF(kSize.width() - 6, 78.5)}, kGuide);
+
+    // the times: DI sampled at `sample` (STB2 rises there), DO changing at
+    // `update` inside the STB1 pulse
+    const double first = 92.0;
+    const double sample = ssaHigh ? first + 2 * kBit : first;
+    const double update = ssaHigh ? first : first + kBit;
+
+    const QFont rowFont = latinFont(10, true, true);
+    text(p, QPointF(6, (kDoHigh + kDoLow) / 2), QStringLiteral("Do0-15"), rowFont);
+    text(p, QPointF(6, (kStb1High + kStb1Low) / 2), QStringLiteral("STB1"), rowFont);
+    text(p, QPointF(6, (kStb2High + kStb2Low) / 2), QStringLiteral("STB2"), rowFont);
+    text(p, QPointF(6, (kDiHigh + kDiLow) / 2), QStringLiteral("Di0-15"), rowFont);
+
+    // guides at the two events
+    for (double x : {sample, update})
+        line(p, {QPointF(x, 86), QPointF(x, 214)}, kGuide, Qt::DotLine);
+
+    bus(p, kDoHigh, kDoLow, {update + 4}, {QStringLiteral("旧データ"), QStringLiteral("新データ")},
+        {kPaper, kBusFill});
+    strobe(p, kStb1High, kStb1Low, update - 4, update + 26, false);
+    strobe(p, kStb2High, kStb2Low, sample, sample + 14, !ssbHigh);
+    // what brings STB2, beside its pulse where there is room, else before it
+    const QString when = ssbHigh ? QStringLiteral("毎スキャン") : QStringLiteral("ハンドシェーク時のみ");
+    const bool roomAfter = sample + 18 + QFontMetricsF(japaneseFont(10)).horizontalAdvance(when)
+                           < kSize.width() - 4;
+    text(p, QPointF(roomAfter ? sample + 18 : sample - 4, (kStb2High + kStb2Low) / 2), when,
+         japaneseFont(10), (roomAfter ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, kRed);
+    bus(p, kDiHigh, kDiLow, {sample - 20, sample + 50},
+        {QString(), QStringLiteral("有効"), QString()}, {kPaper, kBusFill, kPaper});
+
+    // the sampling point on the DI lines
+    const double diMid = (kDiHigh + kDiLow) / 2;
+    line(p, {QPointF(sample, kStb2High), QPointF(sample, kDiLow + 8)}, kRed, Qt::DashLine);
+    p.save();
+    p.setPen(QPen(kRed, 1.2));
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(sample, diMid), 3.5, 3.5);
+    p.restore();
+    text(p, QPointF(sample, kDiLow + 9), QStringLiteral("取り込み点"), japaneseFont(10),
+         Qt::AlignHCenter | Qt::AlignTop, kRed);
+
+    // the bit time between the two events
+    const double dimensionY = 214.5;
+    if (ssaHigh) {
+        dimension(p, first, first + kBit, dimensionY, QStringLiteral("T_BPS"));
+        dimension(p, first + kBit, first + 2 * kBit, dimensionY, QStringLiteral("T_BPS"));
+    } else {
+        dimension(p, first, first + kBit, dimensionY, QStringLiteral("T_BPS"));
+    }
+
+    // the passing of time
+    const double timeY = 242.5;
+    line(p, {QPointF(kChartLeft, timeY), QPointF(kChartRight - 4, timeY)}, kInk, Qt::SolidLine, 1.4);
+    arrowHead(p, QPointF(kChartRight, timeY), QPointF(1, 0), kInk, 8.0);
+    text(p, QPointF(kChartRight - 10, timeY - 3), QStringLiteral("時間"), japaneseFont(11),
+         Qt::AlignRight | Qt::AlignBottom);
+
+    // two lines of notes
+    const QRectF notes(5.5, 258.5, kSize.width() - 11, 60);
+    p.save();
+    p.setPen(QPen(kGuide, 1.0));
+    p.setBrush(QColor(0xFA, 0xFA, 0xF6));
+    p.drawRect(notes);
+    p.restore();
+    const QFont font = noteFont(notes.width() - 10);
+    markedText(p, QPointF(notes.left() + 5, notes.top() + 18), ssaNote(ssaHigh), font);
+    markedText(p, QPointF(notes.left() + 5, notes.top() + 42), ssbNote(ssbHigh), font);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+const ImageList& ilsPellam()
+{
+    static const ImageList* list = [] {
+        QList<QPixmap> pictures;
+        for (int number = 1; number <= 8; ++number)
+            pictures.append(strobePicture(number));
+        return new ImageList(std::move(pictures));
+    }();
+    return *list;
+}
+
+} // namespace korvid::pictures

@@ -1,0 +1,269 @@
+// Our own pictures for the two picture windows: the circuit-diagram files
+// that the build paints into "Kairozu" beside the program, and the eight
+// strobe timing pictures. The files must all be there under their exact
+// names, load as bitmaps and be the pictures that the painting code draws
+// now; the half-duplex overlays must fit the line-interface corner of the
+// diagrams they are laid over. A contact sheet of everything is written for
+// people to look at.
+
+#include "resources/circuit_diagrams.h"
+#include "resources/strobe_pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace korvid {
+namespace {
+
+using namespace pictures;
+
+// The files as the diagram window asks for them, in the painting code's
+// order, with the size each must have.
+struct DiagramFileCase {
+    const char* name;
+    QSize size;
+};
+
+const QSize kMain = kCircuitDiagramSize;
+const QSize kOverlay = kHalfDuplexOverlaySize;
+
+const std::vector<DiagramFileCase>& diagramFiles()
+{
+    static const std::vector<DiagramFileCase> files = {
+        {"ZLK30_FULL_16BIT.BMP", kMain}, {"ZLK30_FULL_8BIT.BMP", kMain},
+        {"ZLK30_HALF_16BIT.BMP", kMain}, {"ZLK30_HALF_8BIT.BMP", kMain},
+        {"ZLK10_FULL.BMP", kMain},       {"ZLK10_FULL_NEST.BMP", kMain},
+        {"ZLK10_ADD_HALF.BMP", kOverlay}, {"ZLK10_NEST.BMP", kMain},
+        {"ZLK40_FULL.BMP", kMain},       {"ZLK40_HALF.BMP", kMain},
+        {"ZLK20_IOS_0.BMP", kMain},      {"ZLK20_IOS_1.BMP", kMain},
+        {"ZLK20_IOS_2.BMP", kMain},      {"ZLK20_IOS_3.BMP", kMain},
+        {"ZLK20_IOS_4.BMP", kMain},      {"ZLK20_IOS_5.BMP", kMain},
+        {"ZLK20_IOS_6.BMP", kMain},      {"ZLK20_IOS_7.BMP", kMain},
+        {"Zlk20_add_half.bmp", kOverlay},
+    };
+    return files;
+}
+
+QString diagramFolder() { return QStringLiteral(KORVID_PROGRAM_DIR "/Kairozu"); }
+
+QImage loadDiagram(const char* name)
+{
+    QImage image;
+    image.load(QDir(diagramFolder()).filePath(QString::fromLatin1(name)), "BMP");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Share of the pixels of `area` that are dark (lines and text) or white.
+double share(const QImage& image, const QRect& area, bool dark)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            count += dark ? grey < 96 : grey > 240;
+        }
+    return static_cast<double>(count) / (area.width() * area.height());
+}
+
+TEST(DiagramPictures, EveryFileOfTheTableLiesBesideTheProgramAndLoadsAsABitmap)
+{
+    // The folder holds exactly the files of the table, names matching in case.
+    const QStringList present =
+        QDir(diagramFolder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    std::set<QString> expected;
+    for (const DiagramFileCase& file : diagramFiles())
+        expected.insert(QString::fromLatin1(file.name));
+    EXPECT_EQ(std::set<QString>(present.begin(), present.end()), expected)
+        << "in " << diagramFolder().toStdString();
+
+    for (const DiagramFileCase& file : diagramFiles()) {
+        SCOPED_TRACE(file.name);
+        const QString path = QDir(diagramFolder()).filePath(QString::fromLatin1(file.name));
+        ASSERT_TRUE(QFileInfo(path).isFile());
+        const QImage image = loadDiagram(file.name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), file.size);
+        // a drawing on white: mostly paper, with lines and text on it
+        const double paper = share(image, image.rect(), false);
+        const double ink = share(image, image.rect(), true);
+        EXPECT_GT(paper, 0.75);
+        EXPECT_GT(ink, 0.02);
+    }
+}
+
+TEST(DiagramPictures, FilesAreThePicturesThePaintingCodeDraws)
+{
+    ASSERT_EQ(circuitDiagramCount(), static_cast<int>(diagramFiles().size()));
+    EXPECT_TRUE(circuitDiagramFileName(-1).isEmpty());
+    EXPECT_TRUE(circuitDiagramFileName(circuitDiagramCount()).isEmpty());
+    EXPECT_TRUE(paintCircuitDiagram(circuitDiagramCount()).isNull());
+    std::vector<QImage> images;
+    for (int n = 0; n < circuitDiagramCount(); ++n) {
+        const DiagramFileCase& file = diagramFiles()[n];
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(circuitDiagramFileName(n), QString::fromLatin1(file.name));
+        const QImage painted = paintCircuitDiagram(n).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(painted.size(), file.size);
+        // the build painted the files from this code, not from an older one
+        EXPECT_TRUE(painted == loadDiagram(file.name));
+        images.push_back(painted);
+    }
+    // Every configuration has a picture of its own; only the two overlays,
+    // the same line interface of Board-2 and Board-4, are alike.
+    for (size_t a = 0; a < images.size(); ++a) {
+        for (size_t b = a + 1; b < images.size(); ++b) {
+            if (diagramFiles()[a].size == kOverlay && diagramFiles()[b].size == kOverlay)
+                continue;
+            EXPECT_FALSE(images[a] == images[b])
+                << diagramFiles()[a].name << " and " << diagramFiles()[b].name;
+        }
+    }
+}
+
+// The window lays an overlay over the main diagram's top-left corner in
+// half duplex: the corner of every main diagram that takes one is the same
+// full-duplex line interface (the one Board-1's full-duplex diagram has),
+// the overlay is Board-1's half-duplex corner, and the lines leaving the
+// corner go on in the main diagram.
+TEST(DiagramPictures, OverlaysReplaceTheLineInterfaceCornerSeamlessly)
+{
+    const QRect corner(QPoint(0, 0), kOverlay);
+    const QImage fullCorner = loadDiagram("ZLK40_FULL.BMP").copy(corner);
+    const QImage halfCorner = loadDiagram("ZLK40_HALF.BMP").copy(corner);
+    EXPECT_FALSE(fullCorner == halfCorner);
+
+    struct Case {
+        const char* main;
+        const char* overlay;
+    };
+    const Case cases[] = {
+        {"ZLK10_FULL.BMP", "ZLK10_ADD_HALF.BMP"},  {"ZLK10_FULL_NEST.BMP", "ZLK10_ADD_HALF.BMP"},
+        {"ZLK20_IOS_0.BMP", "Zlk20_add_half.bmp"}, {"ZLK20_IOS_1.BMP", "Zlk20_add_half.bmp"},
+        {"ZLK20_IOS_2.BMP", "Zlk20_add_half.bmp"}, {"ZLK20_IOS_3.BMP", "Zlk20_add_half.bmp"},
+        {"ZLK20_IOS_4.BMP", "Zlk20_add_half.bmp"}, {"ZLK20_IOS_5.BMP", "Zlk20_add_half.bmp"},
+        {"ZLK20_IOS_6.BMP", "Zlk20_add_half.bmp"}, {"ZLK20_IOS_7.BMP", "Zlk20_add_half.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main);
+        const QImage main = loadDiagram(c.main);
+        const QImage overlay = loadDiagram(c.overlay);
+        ASSERT_EQ(overlay.size(), kOverlay);
+        EXPECT_TRUE(main.copy(corner) == fullCorner);
+        EXPECT_TRUE(overlay == halfCorner);
+        // Where a line meets the corner's right edge, the main diagram carries
+        // it on, in both forms; the three exits (RXD, TXD, TXE) are there.
+        int exits = 0;
+        for (int y = 0; y < kOverlay.height(); ++y) {
+            const bool leaves = qGray(overlay.pixel(kOverlay.width() - 1, y)) < 96;
+            const bool carried = qGray(main.pixel(kOverlay.width(), y)) < 96;
+            EXPECT_EQ(leaves, qGray(fullCorner.pixel(kOverlay.width() - 1, y)) < 96) << "row " << y;
+            if (leaves) {
+                EXPECT_TRUE(carried) << "row " << y;
+                ++exits;
+            }
+        }
+        EXPECT_GE(exits, 3);
+    }
+    // Board-3's diagram and the Center-Board's take no overlay and are
+    // drawn whole in each form.
+    EXPECT_FALSE(loadDiagram("ZLK10_NEST.BMP").copy(corner) == fullCorner);
+    EXPECT_FALSE(loadDiagram("ZLK30_FULL_16BIT.BMP").copy(corner)
+                 == loadDiagram("ZLK30_HALF_16BIT.BMP").copy(corner));
+}
+
+TEST(StrobePictures, EightPicturesOfTheirSizeThatDiffer)
+{
+    const ImageList& list = ilsPellam();
+    ASSERT_EQ(list.count(), 8);
+    EXPECT_TRUE(list.picture(0).isNull());
+    EXPECT_TRUE(list.picture(9).isNull());
+    std::vector<QImage> images;
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        const QPixmap picture = list.picture(number);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(282, 326));
+        EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(share(image, image.rect(), false), 0.6);
+        EXPECT_GT(share(image, image.rect(), true), 0.02);
+        images.push_back(image);
+    }
+    // Drawn once: the same picture comes back.
+    EXPECT_EQ(ilsPellam().picture(3).cacheKey(), list.picture(3).cacheKey());
+    for (size_t a = 0; a < images.size(); ++a)
+        for (size_t b = a + 1; b < images.size(); ++b)
+            EXPECT_FALSE(images[a] == images[b]) << "pictures " << a + 1 << " and " << b + 1;
+}
+
+// Pictures 5 to 8 are the four cases of 1 to 4 for Board-1's chip: the
+// chart and the notes are the same, only the chip drawn above them differs.
+TEST(StrobePictures, Board1PicturesDifferFromTheOthersOnlyInTheChip)
+{
+    const QRect chip(0, 0, 282, 78);
+    const QRect below(0, 78, 282, 326 - 78);
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        const QImage zlk10 = ilsPellam().picture(number).toImage();
+        const QImage zlk40 = ilsPellam().picture(number + 4).toImage();
+        EXPECT_TRUE(zlk10.copy(below) == zlk40.copy(below));
+        EXPECT_FALSE(zlk10.copy(chip) == zlk40.copy(chip));
+    }
+}
+
+// A sheet with every diagram at 1:1 (an overlay also laid over its main
+// diagram, as the window shows it in half duplex) and the strobe pictures.
+TEST(DiagramPictures, WritesAContactSheet)
+{
+    const int columns = 3;
+    const int cell = kMain.width() + 20;
+    std::vector<std::pair<QString, QImage>> tiles;
+    for (const DiagramFileCase& file : diagramFiles())
+        tiles.emplace_back(QString::fromLatin1(file.name), loadDiagram(file.name));
+    for (const auto& [main, overlay] :
+         {std::pair{"ZLK10_FULL_NEST.BMP", "ZLK10_ADD_HALF.BMP"},
+          std::pair{"ZLK20_IOS_6.BMP", "Zlk20_add_half.bmp"}}) {
+        QImage shown = loadDiagram(main);
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, loadDiagram(overlay));
+        painter.end();
+        tiles.emplace_back(QStringLiteral("%1 + %2").arg(QLatin1String(main), QLatin1String(overlay)),
+                           shown);
+    }
+    const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
+    const int rowHeight = kMain.height() + 36;
+    const int strobeTop = rows * rowHeight + 20;
+    QImage sheet(columns * cell + 20, strobeTop + 326 + 60, QImage::Format_RGB32);
+    sheet.fill(QColor(0xD8, 0xD8, 0xD8));
+    QPainter painter(&sheet);
+    QFont font;
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const int x = 20 + static_cast<int>(i % columns) * cell;
+        const int y = 10 + static_cast<int>(i / columns) * rowHeight;
+        painter.drawText(QPoint(x, y + 18), tiles[i].first);
+        painter.drawImage(QPoint(x, y + 26), tiles[i].second);
+    }
+    painter.drawText(QPoint(20, strobeTop + 18), QStringLiteral("ilsPellam 1-8"));
+    for (int number = 1; number <= 8; ++number)
+        painter.drawPixmap(QPoint(20 + (number - 1) * 292, strobeTop + 30),
+                           ilsPellam().picture(number));
+    painter.end();
+
+    const QString folder = QStringLiteral(KORVID_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(sheet.save(folder + QStringLiteral("/diagram_pictures.png")));
+}
+
+} // namespace
+} // namespace korvid
