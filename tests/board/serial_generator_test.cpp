@@ -341,8 +341,9 @@ TEST_F(SerialGeneratorTest, WordWaitsWithTheSeLedLitUntilAC7TransferReadsIt)
             while (g->isVisible() && ticks < 100) {
                 g->timEnter_Timer();
                 ++ticks;
-                if (ticks <= 32)
+                if (ticks <= 32) {
                     EXPECT_EQ(g->picDREQ_Data()->x(), px(120) - 15 * ticks);
+                }
             }
             EXPECT_FALSE(g->timEnter()->isActive());
             EXPECT_EQ(g->timEnter()->interval(), 0);
