@@ -1,12 +1,19 @@
 #include "guidance/hint_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QStringDecoder>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 #include "platform/qt/platform.h"
-#include "winkit/program.h"
 #include "winkit/cursors.h"
+#include "winkit/program.h"
 #include "winkit/single_window.h"
 
 namespace korvid {
@@ -15,7 +22,52 @@ namespace {
 
 SingleWindow<HintWindow> g_hintWindow;
 
+// A hint index is a short list; anything far larger is not one.
+constexpr qint64 kMaxIndexBytes = 1024 * 1024;
+
 } // namespace
+
+QString hintFolder()
+{
+    return QDir(QString::fromStdString((platform::programFolder() / "HintData").string()))
+        .absolutePath();
+}
+
+HintIndex loadHintIndex(const QString& folder)
+{
+    HintIndex index;
+    const QDir dir(folder);
+    QFile file(dir.filePath(QString::fromLatin1(kHintIndexFileName)));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
+        return index;
+    const QByteArray bytes = file.read(kMaxIndexBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxIndexBytes)
+        return index;
+    index.indexRead = true;
+
+    QStringDecoder decode("windows-31j");
+    const QString text = decode(bytes);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QLatin1Char(';')) || line.trimmed().isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        HintPage page;
+        page.fileName = fields.value(0).trimmed();
+        page.caption = fields.size() > 1 ? fields.value(1) : page.fileName;
+        if (!page.fileName.isEmpty()) {
+            QImage image;
+            if (image.load(dir.filePath(page.fileName)))
+                page.picture = QPixmap::fromImage(image);
+        }
+        index.pages.push_back(page);
+    }
+    return index;
+}
 
 HintWindow::HintWindow(QMdiArea* area)
 {
@@ -23,16 +75,109 @@ HintWindow::HintWindow(QMdiArea* area)
     setWindowTitle(QStringLiteral("Register Hint"));
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWidget(new QLabel(this));
+
+    auto* page = new QWidget(this);
+    page->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    tabHint_ = new QTabBar(page);
+    tabHint_->setObjectName(QStringLiteral("tabHint"));
+    tabHint_->setUsesScrollButtons(true);
+    tabHint_->setExpanding(false);
+    tabHint_->setElideMode(Qt::ElideNone);
+    picHint_ = new QLabel(page);
+    picHint_->setObjectName(QStringLiteral("picHint"));
+    picHint_->setFrameShape(QFrame::Box); // the flat border
+    picHint_->setLineWidth(1);
+    picHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picHint_->setWordWrap(true);
+    picHint_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(tabHint_);
+    layout->addWidget(picHint_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+    setWidget(page);
+    connect(tabHint_, &QTabBar::currentChanged, this, [this](int) { tabHint_Click(); });
+
     area->addSubWindow(this);
     hide();
     resize(platform::twipsToPixels(6420), platform::twipsToPixels(7005));
     move(platform::twipsToPixels(12645), platform::twipsToPixels(7140));
+    initHint();
 }
 
 HintWindow::~HintWindow()
 {
     g_hintWindow.forget(this);
+}
+
+void HintWindow::initHint()
+{
+    initHint(hintFolder());
+}
+
+void HintWindow::initHint(const QString& folder)
+{
+    HintIndex index = loadHintIndex(folder);
+    indexRead_ = index.indexRead;
+    // The tabs change while ilsHint_ is filled; a page changing meanwhile
+    // shows nothing until the pages are complete.
+    ilsHint_.clear();
+    {
+        const QSignalBlocker block(tabHint_);
+        while (tabHint_->count() > 0)
+            tabHint_->removeTab(tabHint_->count() - 1);
+        for (const HintPage& page : index.pages)
+            tabHint_->addTab(page.caption);
+    }
+    ilsHint_ = std::move(index.pages);
+    tabHint_->setVisible(!ilsHint_.empty());
+    tabHint_->setCurrentIndex(ilsHint_.empty() ? -1 : 0);
+    tabHint_Click();
+}
+
+QPixmap HintWindow::pagePicture(int p) const
+{
+    if (p < 0 || p >= pageCount())
+        return {};
+    return ilsHint_[static_cast<std::size_t>(p)].picture;
+}
+
+void HintWindow::tabHint_Click()
+{
+    const int p = tabHint_->currentIndex();
+    const int width = platform::twipsToPixels(6120);
+    if (!indexRead_) {
+        picHint_->setPixmap({});
+        picHint_->setText(QStringLiteral("ヒントの一覧ファイル HintData\\%1 を読み込めないため、"
+                                         "表示できるページがありません。")
+                              .arg(QString::fromLatin1(kHintIndexFileName)));
+        picHint_->setFixedWidth(width);
+        picHint_->setFixedHeight(picHint_->heightForWidth(width));
+        return;
+    }
+    if (p < 0 || p >= pageCount()) {
+        picHint_->setPixmap({});
+        picHint_->setText(QStringLiteral("ヒントの一覧ファイルにページがありません。"));
+        picHint_->setFixedWidth(width);
+        picHint_->setFixedHeight(picHint_->heightForWidth(width));
+        return;
+    }
+    const HintPage& page = ilsHint_[static_cast<std::size_t>(p)];
+    if (page.picture.isNull()) {
+        picHint_->setPixmap({});
+        picHint_->setText(QStringLiteral("このページの画像 %1 を読み込めませんでした。")
+                              .arg(page.fileName));
+        picHint_->setFixedWidth(width);
+        picHint_->setFixedHeight(picHint_->heightForWidth(width));
+        return;
+    }
+    picHint_->setText({});
+    picHint_->setPixmap(page.picture);
+    // The picture box sizes itself to its picture (and its border).
+    const int frame = 2 * picHint_->frameWidth();
+    picHint_->setFixedSize(page.picture.deviceIndependentSize().toSize() +
+                           QSize(frame, frame));
 }
 
 void HintWindow::closeEvent(QCloseEvent* event)
@@ -63,8 +208,27 @@ void destroyHintWindow()
     g_hintWindow.destroy();
 }
 
-// The pages come with the hint window's content.
-void selectHintPage(int) {}
-void showRegisterHint(const QString&) {}
+void selectHintPage(int index)
+{
+    if (!hintWindowShown())
+        return;
+    QTabBar* tabs = hintWindow()->tabHint();
+    if (index >= 0 && index < tabs->count())
+        tabs->setCurrentIndex(index);
+}
+
+void showRegisterHint(const QString& name)
+{
+    if (!hintWindowShown())
+        return;
+    QTabBar* tabs = hintWindow()->tabHint();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i).trimmed().contains(name)) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            return;
+        }
+    }
+}
 
 } // namespace korvid

@@ -1,31 +1,91 @@
 #pragma once
 
 // The register hint window frmHint ("Register Hint"): a child window in the
-// main window's client area. Its title-bar close only hides it.
+// main window's client area with one tab per hint page (tabHint) above the
+// picture box picHint that shows the current page's picture. The pages come
+// from the index "RegsterHint.TXT" in the folder "HintData" beside the
+// program, read once when the window is created. Its title-bar close only
+// hides it.
+//
+// The index is text in the Japanese ANSI code page: a line starting with ";"
+// is a comment, an empty line is skipped, every other line is a page whose
+// picture file name runs up to the first TAB and whose caption runs from
+// there to the next TAB (further fields are ignored). A line without a TAB
+// is a page captioned with its file name.
 
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QString>
 
+#include <vector>
+
+class QLabel;
 class QMdiArea;
+class QTabBar;
 
 namespace korvid {
+
+// One page of the index: its picture file and caption, and the picture as
+// loaded (null when the file could not be loaded).
+struct HintPage {
+    QString fileName;
+    QString caption;
+    QPixmap picture;
+};
+
+// What the index in `folder` gives: its pages in order, or `indexRead`
+// false when the index could not be read (then there are no pages).
+struct HintIndex {
+    bool indexRead = false;
+    std::vector<HintPage> pages;
+};
+HintIndex loadHintIndex(const QString& folder);
+
+// The folder "HintData" beside the program, and the index's file name.
+QString hintFolder();
+inline constexpr const char* kHintIndexFileName = "RegsterHint.TXT";
 
 class HintWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    explicit HintWindow(QMdiArea* area); // created hidden
+    explicit HintWindow(QMdiArea* area); // created hidden, pages loaded
     ~HintWindow() override;
+
+    // Fills the pages from the index in the hint folder (or the one given);
+    // always ends. A missing or unreadable index leaves no page and says so
+    // in the picture box; a picture that cannot be loaded leaves only its
+    // own page without a picture. Tab 0 becomes current.
+    void initHint();
+    void initHint(const QString& folder);
+
+    QTabBar* tabHint() const { return tabHint_; }
+    QLabel* picHint() const { return picHint_; }
+    int pageCount() const { return static_cast<int>(ilsHint_.size()); }
+    // The picture of page p (null for a page without one or no such page).
+    QPixmap pagePicture(int p) const;
+
+    // The tab control's event when the current tab changes: the picture box
+    // shows the current page's picture.
+    void tabHint_Click();
 
 protected:
     // Hides the window and gives the tool label its click cursor back.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTabBar* tabHint_;
+    QLabel* picHint_;
+    std::vector<HintPage> ilsHint_; // page p's picture at element p
+    bool indexRead_ = false;
 };
 
-// Selects the hint page (tab) of that index when the window is shown.
+// Selects the hint page (tab) of that index when the window is shown; an
+// index outside the pages changes nothing.
 void selectHintPage(int index);
-// Selects the first page whose caption contains the register's name when
-// the window is shown.
+// Selects the first page whose caption, trimmed, contains the register's
+// name, when the window is shown, and lets pending events run so that it
+// repaints. No caption containing it leaves the current page.
 void showRegisterHint(const QString& name);
 
 HintWindow* hintWindow();

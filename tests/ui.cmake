@@ -33,3 +33,4 @@ gtest_discover_tests(korvid_ui_tests DISCOVERY_TIMEOUT 60)
 target_compile_definitions(korvid_ui_tests PRIVATE
   KORVID_PROGRAM_DIR="$<TARGET_FILE_DIR:korvid>")
 add_dependencies(korvid_ui_tests korvid_diagrams)
+add_dependencies(korvid_ui_tests korvid_hints korvid_data)

@@ -1,0 +1,403 @@
+// The register hint window: the index loader's rules, the window's pages and
+// pictures (a picture that cannot be loaded costs only its own page), a
+// missing or unreadable index, page selection from the register write
+// dialog and the memory window, the close that hides, and every page the
+// build ships beside the program.
+
+#include "guidance/hint_window.h"
+#include "resources/hint_pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStringEncoder>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/main_window.h"
+#include "shell/shell_test_support.h"
+
+namespace korvid {
+namespace {
+
+using test::cursorKind;
+using test::CursorKind;
+
+// Index text as the program finds it: CP932 bytes, CRLF line ends.
+QByteArray cp932(const QString& text)
+{
+    QStringEncoder encode("windows-31j");
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return encode(crlf);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A small picture of one colour, so each page's picture can be told apart.
+void writePicture(const QString& path, QColor colour, QSize size = {40, 30})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path, "BMP"));
+}
+
+QColor pictureColour(const QPixmap& picture)
+{
+    return picture.toImage().pixelColor(5, 5);
+}
+
+class HintFolder {
+public:
+    HintFolder() { EXPECT_TRUE(dir_.isValid()); }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+    void index(const QString& text) { writeFile(file(QStringLiteral("RegsterHint.TXT")), cp932(text)); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST(HintIndex, ReadsTheDataLinesAndSkipsCommentsAndEmptyLines)
+{
+    HintFolder folder;
+    writePicture(folder.file(QStringLiteral("A.BMP")), Qt::red);
+    writePicture(folder.file(QStringLiteral("B.BMP")), Qt::green);
+    writePicture(folder.file(QStringLiteral("C.BMP")), Qt::blue);
+    folder.index(QStringLiteral("; 一覧\n"
+                                "A.BMP\tSCR\n"
+                                "\n"
+                                ";B.BMP\tignored\n"
+                                "B.BMP\t コントロールワード \textra\tfields\n"
+                                "C.BMP\n"
+                                "   \n"
+                                "A.BMP\tlast line without a line end"));
+    const HintIndex index = loadHintIndex(folder.path());
+    ASSERT_TRUE(index.indexRead);
+    struct Expected {
+        const char* file;
+        QString caption;
+        QColor colour;
+    };
+    const std::vector<Expected> expected = {
+        {"A.BMP", QStringLiteral("SCR"), Qt::red},
+        {"B.BMP", QStringLiteral(" コントロールワード "), Qt::green}, // as the line gives it
+        {"C.BMP", QStringLiteral("C.BMP"), Qt::blue},               // no TAB: the file name
+        {"A.BMP", QStringLiteral("last line without a line end"), Qt::red},
+    };
+    ASSERT_EQ(index.pages.size(), expected.size());
+    for (std::size_t p = 0; p < expected.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(index.pages[p].fileName, QString::fromLatin1(expected[p].file));
+        EXPECT_EQ(index.pages[p].caption, expected[p].caption);
+        EXPECT_EQ(pictureColour(index.pages[p].picture), expected[p].colour);
+    }
+}
+
+TEST(HintIndex, APictureThatCannotBeLoadedLeavesOnlyItsOwnPageWithout)
+{
+    HintFolder folder;
+    writePicture(folder.file(QStringLiteral("A.BMP")), Qt::red);
+    writeFile(folder.file(QStringLiteral("BROKEN.BMP")), "not a bitmap");
+    writePicture(folder.file(QStringLiteral("C.BMP")), Qt::blue);
+    writePicture(folder.file(QStringLiteral("D.BMP")), Qt::green);
+    folder.index(QStringLiteral("A.BMP\tSCR\nMISSING.BMP\tSSR\nBROKEN.BMP\tHPR\n"
+                                "C.BMP\tINT0R\nD.BMP\tINT1R\n"));
+    const HintIndex index = loadHintIndex(folder.path());
+    ASSERT_EQ(index.pages.size(), 5u);
+    EXPECT_FALSE(index.pages[0].picture.isNull());
+    EXPECT_TRUE(index.pages[1].picture.isNull());
+    EXPECT_TRUE(index.pages[2].picture.isNull());
+    EXPECT_EQ(pictureColour(index.pages[3].picture), QColor(Qt::blue));
+    EXPECT_EQ(pictureColour(index.pages[4].picture), QColor(Qt::green));
+}
+
+TEST(HintIndex, AMissingOrUnreadableIndexGivesNoPages)
+{
+    HintFolder missing;
+    EXPECT_FALSE(loadHintIndex(missing.path()).indexRead);
+    EXPECT_TRUE(loadHintIndex(missing.path()).pages.empty());
+    EXPECT_FALSE(loadHintIndex(missing.file(QStringLiteral("no such folder"))).indexRead);
+
+    HintFolder folderNamedLikeTheIndex; // the index's name taken by a folder
+    ASSERT_TRUE(QDir(folderNamedLikeTheIndex.path()).mkdir(QStringLiteral("RegsterHint.TXT")));
+    EXPECT_FALSE(loadHintIndex(folderNamedLikeTheIndex.path()).indexRead);
+
+    HintFolder empty; // read, but without pages
+    empty.index(QString());
+    const HintIndex index = loadHintIndex(empty.path());
+    EXPECT_TRUE(index.indexRead);
+    EXPECT_TRUE(index.pages.empty());
+}
+
+// ---------------------------------------------------------------- the window
+
+class HintWindowTest : public test::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        shownMainWindow();
+        writePicture(folder_.file(QStringLiteral("SCR.BMP")), Qt::red, {120, 90});
+        writePicture(folder_.file(QStringLiteral("SSR.BMP")), Qt::green, {100, 80});
+        writePicture(folder_.file(QStringLiteral("HPR.BMP")), Qt::blue, {90, 70});
+        writePicture(folder_.file(QStringLiteral("INT.BMP")), Qt::yellow);
+        writePicture(folder_.file(QStringLiteral("SCR2.BMP")), Qt::cyan);
+        folder_.index(QStringLiteral("; pages\nSCR.BMP\tSCR\nSSR.BMP\t SSR \nHPR.BMP\tHPR\n"
+                                     "INT.BMP\tINT0R/INT1R\nSCR2.BMP\tSCR again\n"));
+        window_ = hintWindow();
+        window_->initHint(folder_.path());
+    }
+
+    QColor shownColour() const
+    {
+        const QPixmap shown = window_->picHint()->pixmap();
+        return shown.isNull() ? QColor() : pictureColour(shown);
+    }
+
+    HintFolder folder_;
+    HintWindow* window_ = nullptr;
+};
+
+TEST_F(HintWindowTest, HasATabPerPageAndShowsThePictureOfTheCurrentTab)
+{
+    QTabBar* tabs = window_->tabHint();
+    EXPECT_EQ(tabs->objectName(), QStringLiteral("tabHint"));
+    EXPECT_EQ(window_->picHint()->objectName(), QStringLiteral("picHint"));
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("SCR"));
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("INT0R/INT1R"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    // The picture box sizes itself to its picture (plus its flat border).
+    const int frame = 2 * window_->picHint()->frameWidth();
+    EXPECT_EQ(window_->picHint()->size(), QSize(120 + frame, 90 + frame));
+
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
+    EXPECT_EQ(window_->picHint()->size(), QSize(90 + frame, 70 + frame));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(shownColour(), QColor(Qt::green));
+
+    // Loading again starts over from tab 0.
+    window_->initHint(folder_.path());
+    EXPECT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+}
+
+TEST_F(HintWindowTest, APageWithoutItsPictureSaysSoAndTheLaterPagesKeepTheirs)
+{
+    QFile::remove(folder_.file(QStringLiteral("SSR.BMP")));
+    window_->initHint(folder_.path());
+    QTabBar* tabs = window_->tabHint();
+    ASSERT_EQ(tabs->count(), 5);
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(window_->picHint()->pixmap().isNull());
+    EXPECT_TRUE(window_->picHint()->text().contains(QStringLiteral("SSR.BMP")));
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
+    EXPECT_TRUE(window_->picHint()->text().isEmpty());
+    tabs->setCurrentIndex(4);
+    EXPECT_EQ(shownColour(), QColor(Qt::cyan));
+}
+
+TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
+{
+    HintFolder empty;
+    window_->initHint(empty.path());
+    EXPECT_EQ(window_->tabHint()->count(), 0);
+    EXPECT_EQ(window_->pageCount(), 0);
+    EXPECT_TRUE(window_->picHint()->pixmap().isNull());
+    EXPECT_TRUE(window_->picHint()->text().contains(QStringLiteral("RegsterHint.TXT")));
+    EXPECT_TRUE(window_->picHint()->text().contains(QStringLiteral("読み込めない")));
+
+    // The page selections find nothing and change nothing.
+    window_->show();
+    showRegisterHint(QStringLiteral("SCR"));
+    selectHintPage(6);
+    EXPECT_EQ(window_->tabHint()->currentIndex(), -1);
+}
+
+TEST_F(HintWindowTest, TheRegisterWriteDialogSelectsTheFirstTabContainingTheName)
+{
+    QTabBar* tabs = window_->tabHint();
+    window_->show();
+    struct Case {
+        const char* name;
+        int tabAfter; // starting from tab 1
+    };
+    const std::vector<Case> cases = {
+        {"HPR", 2},
+        {"SSR", 1},   // the caption " SSR " trimmed
+        {"INT0R", 3}, // one tab serves both interrupt registers
+        {"INT1R", 3},
+        {"SCR", 0},   // the first of two tabs containing it
+        {"C1CR", 1},  // no caption contains it: the tab stays
+        {"scr", 1},   // names compare as written
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tabs->setCurrentIndex(1);
+        showRegisterHint(QString::fromLatin1(c.name));
+        EXPECT_EQ(tabs->currentIndex(), c.tabAfter);
+    }
+    tabs->setCurrentIndex(1);
+    showRegisterHint(QStringLiteral("HPR"));
+    EXPECT_EQ(shownColour(), QColor(Qt::blue)); // the page's picture follows
+
+    // Nothing happens while the window is hidden.
+    window_->hide();
+    tabs->setCurrentIndex(1);
+    showRegisterHint(QStringLiteral("HPR"));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+TEST_F(HintWindowTest, TheMemoryWindowSelectsAPageByItsIndexWhileShown)
+{
+    QTabBar* tabs = window_->tabHint();
+    selectHintPage(3); // hidden: nothing
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    window_->show();
+    selectHintPage(3);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_EQ(shownColour(), QColor(Qt::yellow));
+    selectHintPage(6); // no seventh page here: the page stays
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    selectHintPage(-1);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+}
+
+TEST_F(HintWindowTest, TheTitleBarCloseOnlyHidesAndTheTabStays)
+{
+    MainWindow* main = mainWindow();
+    main->lblRegisterHint_Click();
+    ASSERT_TRUE(hintWindowShown());
+    EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
+    window_->tabHint()->setCurrentIndex(2);
+
+    window_->close();
+    EXPECT_TRUE(hintWindowExists());
+    EXPECT_FALSE(hintWindowShown());
+    EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Click);
+
+    main->lblRegisterHint_Click();
+    EXPECT_EQ(hintWindow(), window_);
+    EXPECT_EQ(window_->tabHint()->currentIndex(), 2);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
+}
+
+// ---------------------------------------------------------------- shipped pages
+
+QString shippedFolder() { return QStringLiteral(KORVID_PROGRAM_DIR "/HintData"); }
+
+TEST(HintPages, EveryShippedPageLoadsThroughTheProgramsOwnLoader)
+{
+    const HintIndex index = loadHintIndex(shippedFolder());
+    ASSERT_TRUE(index.indexRead);
+    ASSERT_EQ(static_cast<int>(index.pages.size()), pictures::hintPictureCount());
+    for (int p = 0; p < pictures::hintPictureCount(); ++p) {
+        SCOPED_TRACE(p);
+        const HintPage& page = index.pages[static_cast<std::size_t>(p)];
+        EXPECT_EQ(page.fileName, pictures::hintPictureFileName(p));
+        EXPECT_EQ(page.caption, pictures::hintPictureCaption(p));
+        ASSERT_FALSE(page.picture.isNull());
+        // The file is this code's picture, at a size the window shows 1:1.
+        EXPECT_EQ(page.picture.size(), pictures::kHintPictureSize);
+        EXPECT_EQ(page.picture.toImage().convertToFormat(QImage::Format_RGB32),
+                  pictures::paintHintPicture(p));
+    }
+    // Each register finds its own page, and the seventh page is the
+    // control word the memory window's control area asks for.
+    const char* registers[] = {"SCR", "SSR", "HPR", "INT0R", "INT1R", "C1CR", "C2CR", "BCR"};
+    for (const char* name : registers) {
+        SCOPED_TRACE(name);
+        int first = -1;
+        for (std::size_t p = 0; p < index.pages.size() && first < 0; ++p)
+            if (index.pages[p].caption.trimmed().contains(QString::fromLatin1(name)))
+                first = static_cast<int>(p);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(pictures::hintPictureFileName(first),
+                  QStringLiteral("HINT_%1.BMP").arg(QString::fromLatin1(name)));
+    }
+    EXPECT_EQ(index.pages[6].caption, QStringLiteral("コントロールワード"));
+}
+
+TEST(HintPages, EveryPageIsDrawnOnWhiteWithTextInEveryPart)
+{
+    for (int p = 0; p < pictures::hintPictureCount(); ++p) {
+        SCOPED_TRACE(p);
+        const QImage image = pictures::paintHintPicture(p);
+        int white = 0;
+        int dark = 0;
+        int lastInkRow = 0;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                white += grey > 245;
+                if (grey < 100) {
+                    ++dark;
+                    lastInkRow = y;
+                }
+            }
+        const double area = (image.width() - 2.0) * (image.height() - 2.0);
+        EXPECT_GT(white / area, 0.6);
+        EXPECT_GT(dark / area, 0.03);
+        // The notes reach down the page but stay clear of its lower edge:
+        // nothing is cut off.
+        EXPECT_GT(lastInkRow, image.height() / 2);
+        EXPECT_LT(lastInkRow, image.height() - 4);
+    }
+    EXPECT_TRUE(pictures::paintHintPicture(-1).isNull());
+    EXPECT_TRUE(pictures::paintHintPicture(pictures::hintPictureCount()).isNull());
+}
+
+class HintShippedWindowTest : public test::ShellTest {};
+
+TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
+{
+    shownMainWindow();
+    HintWindow* window = hintWindow();
+    window->initHint(shippedFolder());
+    window->show();
+    QApplication::processEvents();
+    ASSERT_EQ(window->pageCount(), pictures::hintPictureCount());
+
+    // A contact sheet of every page as the window shows it, for people.
+    const QSize cell = window->size();
+    QImage sheet(cell.width() * 5, cell.height() * 2, QImage::Format_RGB32);
+    sheet.fill(Qt::gray);
+    QPainter painter(&sheet);
+    for (int p = 0; p < window->pageCount(); ++p) {
+        SCOPED_TRACE(p);
+        window->tabHint()->setCurrentIndex(p);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->picHint()->pixmap().isNull());
+        // The whole picture lies inside the window's page area.
+        const QRect box(window->picHint()->mapTo(window, QPoint(0, 0)), window->picHint()->size());
+        EXPECT_TRUE(window->rect().contains(box)) << box.x() << "," << box.y() << " "
+                                                  << box.width() << "x" << box.height();
+        painter.drawPixmap((p % 5) * cell.width(), (p / 5) * cell.height(), window->grab());
+    }
+    painter.end();
+    QDir().mkpath(QStringLiteral(KORVID_SCREENSHOT_DIR));
+    sheet.save(QStringLiteral(KORVID_SCREENSHOT_DIR "/hint_pages.png"));
+    for (int p = 0; p < pictures::hintPictureCount(); ++p)
+        pictures::paintHintPicture(p).save(
+            QStringLiteral(KORVID_SCREENSHOT_DIR "/hint_%1.png").arg(p));
+}
+
+} // namespace
+} // namespace korvid
