@@ -248,6 +248,11 @@ void restartSimulation()
     startupDone = true;
 }
 
+void requestRestart()
+{
+    restartSimulation();
+}
+
 void exitApplication()
 {
     exitRequested = true;

@@ -7,7 +7,7 @@
 //
 // The main window, the engine's drawing and the start-up window are the
 // shell's: the shell defines mainFrame(), mainFrameExists(), clientArea(),
-// toolLabel(), engineView() and showProgress().
+// toolLabel(), engineView(), showProgress() and requestRestart().
 
 #include <cstdint>
 
@@ -55,5 +55,10 @@ SimulatorView& engineView();
 
 // Shows a progress text on the start-up window (when it is there).
 void showProgress(const QString& message);
+
+// Rebuilds the simulation from the settings record as it stands (the shell's
+// restart: the windows are built afresh and RUN is selected). For the windows
+// that change the settings record and then start over.
+void requestRestart();
 
 } // namespace korvid
