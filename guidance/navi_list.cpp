@@ -1,8 +1,23 @@
 #include "guidance/navi_list.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 
+#include <optional>
+
+#include "guidance/default_window.h"
+#include "guidance/navigation_window.h"
+#include "guidance/navigator.h"
 #include "platform/qt/platform.h"
+#include "winkit/cursors.h"
+#include "winkit/program.h"
 #include "winkit/single_window.h"
 
 namespace korvid {
@@ -11,7 +26,19 @@ namespace {
 
 SingleWindow<NaviListWindow> g_naviListWindow;
 
+int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
+
 } // namespace
+
+NaviListWindow::Refusal NaviListWindow::showRefusal = &NaviListWindow::systemRefusal;
+
+void NaviListWindow::systemRefusal(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
 
 NaviListWindow::NaviListWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,17 +47,107 @@ NaviListWindow::NaviListWindow()
     setObjectName(QStringLiteral("frmNaviList"));
     setWindowTitle(QStringLiteral("Navigator List"));
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Not Qt::WA_DeleteOnClose: exec() would delete the window each time it
+    // returns, and "Cancel" and "Navigation Start" only hide it.
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::bgrColor(0xC0FFFF));
     setPalette(pal);
-    setFixedSize(platform::twipsToPixels(8985), platform::twipsToPixels(2940));
+    setFixedSize(px(8985), px(2940));
+
+    instruction_ = new QLabel(
+        QStringLiteral("リストの項目を選択し、\"Navigation Start\"ボタンを押してください。"), this);
+    instruction_->setObjectName(QStringLiteral("lblMessage"));
+    instruction_->setAlignment(Qt::AlignCenter);
+    instruction_->setGeometry(px(180), px(90), px(8655), px(255));
+
+    lstTitle_ = new QListWidget(this);
+    lstTitle_->setObjectName(QStringLiteral("lstTitle"));
+    lstTitle_->setGeometry(px(180), px(390), px(8655), px(1635));
+    QPalette white = lstTitle_->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    lstTitle_->setPalette(white);
+
+    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setGeometry(px(180), px(2190), px(2535), px(495));
+    cmdCancel_->setAutoDefault(false);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    cmdStart_ = new QPushButton(QStringLiteral("Navigation Start"), this);
+    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart_->setGeometry(px(3060), px(2190), px(5775), px(375));
+    cmdStart_->setAutoDefault(false);
+    connect(cmdStart_, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+
+    startNote_ = new QLabel(
+        QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"), this);
+    startNote_->setObjectName(QStringLiteral("lblStartNote"));
+    startNote_->setAlignment(Qt::AlignCenter);
+    // Centred under the start button, as wide as the window lets it be.
+    startNote_->setGeometry(px(2910), px(2595), px(6075), px(255));
+
+    fillTitleList();
 }
 
 NaviListWindow::~NaviListWindow()
 {
     g_naviListWindow.forget(this);
+}
+
+void NaviListWindow::closeEvent(QCloseEvent* event)
+{
+    // The title-bar close destroys the window; the next opening makes and
+    // fills it afresh.
+    QDialog::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    g_naviListWindow.forget(this);
+    deleteLater();
+}
+
+void NaviListWindow::fillTitleList()
+{
+    lstTitle_->clear();
+    for (qsizetype i = 1; i < naviIndex.size(); ++i)
+        lstTitle_->addItem(naviIndex[i].listText());
+    if (lstTitle_->count() > 0)
+        lstTitle_->setCurrentRow(0);
+}
+
+void NaviListWindow::cmdStart_Click()
+{
+    const int row = lstTitle_->currentRow();
+    // With no tours (or none selected) there is nothing to start.
+    if (row < 0 || row + 1 >= naviIndex.size())
+        return;
+    const NaviEntry entry = naviIndex[row + 1];
+
+    // A script that was missing when the index was read, or that cannot be
+    // read now, is refused before anything changes.
+    std::optional<QStringList> lines;
+    if (entry.exists)
+        lines = readCp932Lines(naviDir + entry.fileName);
+    if (!lines) {
+        if (showRefusal)
+            showRefusal(this, QStringLiteral("確認"), QStringLiteral("ファイルが見つかりません。"));
+        return;
+    }
+
+    hide();
+    Mdef_Set();
+    requestRestart();
+    if (exitRequested)
+        return;
+    NavigationWindow* player = navigationWindow();
+    player->setNavigationLines(*lines);
+    player->show();
+    player->raise();
+}
+
+void NaviListWindow::cmdCancel_Click()
+{
+    hide();
 }
 
 NaviListWindow* naviListWindow()
@@ -51,6 +168,29 @@ bool naviListWindowShown()
 void destroyNaviListWindow()
 {
     g_naviListWindow.destroy();
+}
+
+void openNaviListFromPlayer()
+{
+    const bool placed = naviListWindowExists();
+    QPointer<NaviListWindow> list = naviListWindow();
+    if (!placed) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QSize frame = list->frameGeometry().size();
+        if (frame == list->size())
+            frame.rheight() += platform::captionHeight();
+        list->move(screen.width() - frame.width() - px(50),
+                   screen.height() - frame.height() - px(500));
+    }
+    // While the list is up the tool label shows no double-click cursor, as
+    // when the label opened it.
+    QLabel* label = mainFrameExists() ? toolLabel(Tool::Navigator) : nullptr;
+    QPointer<QLabel> guardedLabel = label;
+    if (label)
+        label->setCursor(Qt::ArrowCursor);
+    list->exec();
+    if (guardedLabel && !exitRequested)
+        guardedLabel->setCursor(doubleClickCursor());
 }
 
 } // namespace korvid

@@ -1,10 +1,48 @@
 #pragma once
 
-// The navigator's tour index.
+// The navigator's tour index and the reading of its text files.
+//
+// The tours live in the folder "NaviData" beside the program: the index
+// "NaviIndex.txt" names each tour's script and title, one tour per line
+// (";" at the very start of a line makes it a comment). Index and scripts
+// are Windows text files in the Japanese ANSI code page (CP932).
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 namespace korvid {
 
+struct NaviEntry {
+    QString fileName; // the script, inside the navigator folder
+    QString title;    // shown in the tour list
+    QString note;     // kept, never shown
+    bool exists = false; // the script was there when the index was read
+
+    // The text the tour list shows: the title, or the file name when the
+    // line gave no title.
+    QString listText() const { return title.isEmpty() ? fileName : title; }
+};
+
+// The navigator folder, ending in a separator ("<program folder>/NaviData/").
+extern QString naviDir;
+// The tours, from element 1 on; element 0 exists and stays empty.
+extern QVector<NaviEntry> naviIndex;
+
 // Reads the tour index at start-up (shows its progress text).
 void loadNaviIndex();
+// Reads the index of the navigator folder folder (ending in a separator)
+// into naviDir and naviIndex; a missing or unreadable index gives no tours.
+void readNaviIndex(const QString& folder);
+
+// The lines of a CP932 text file (CR LF, LF or CR end a line; a last line
+// without an end counts), or nothing when the file cannot be opened.
+std::optional<QStringList> readCp932Lines(const QString& path);
+
+// Splits one index line into at most three TAB-separated fields: the last
+// field takes the rest of the line, TABs included. Fewer fields stay fewer.
+QStringList splitIndexLine(const QString& line);
 
 } // namespace korvid

@@ -1,0 +1,500 @@
+// The navigator: the tour index, the tour list, the player's pages, colour
+// markers and buttons, and the tours we ship read through the same loaders.
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../shell/screenshot.h"
+#include "../shell/shell_test_support.h"
+#include "../support/scratch_folder.h"
+#include "core/simulator.h"
+#include "guidance/navi_list.h"
+#include "guidance/navigation_window.h"
+#include "guidance/navigator.h"
+#include "platform/qt/platform.h"
+
+namespace korvid::test {
+namespace {
+
+// UTF-8 text as the CP932 bytes the data files hold.
+std::string cp932(const QString& text)
+{
+    QStringEncoder encoder("windows-31j");
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.toStdString();
+}
+
+QString folderOf(const ScratchFolder& folder)
+{
+    return QString::fromStdString(folder.path().string()) + QLatin1Char('/');
+}
+
+// Runs act while the window is the active modal window (checked from the
+// event loop); the window's own modal loop must close it.
+class WhileModal {
+public:
+    WhileModal(QWidget* window, std::function<void()> act)
+        : window_(window), act_(std::move(act))
+    {
+        poll_.setInterval(0);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (window_ && window_->isVisible() && QApplication::activeModalWidget() == window_) {
+                poll_.stop();
+                act_();
+            }
+        });
+        poll_.start();
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::function<void()> act_;
+    QTimer poll_;
+};
+
+class NaviTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        NaviListWindow::showRefusal = [this](QWidget*, const QString& title, const QString& text) {
+            refusals.push_back(title + QLatin1Char('|') + text);
+        };
+        readNaviIndex(folderOf(folder));
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        NaviListWindow::showRefusal = &NaviListWindow::systemRefusal;
+        readNaviIndex(QStringLiteral("/nonexistent/NaviData/"));
+    }
+
+    // Writes the index (UTF-8 text, stored as CP932) and reads it.
+    void useIndex(const QString& text)
+    {
+        ScratchFolder::write(folder.path() / "NaviIndex.txt", cp932(text));
+        readNaviIndex(folderOf(folder));
+    }
+    void writeScript(const std::string& name, const QString& text)
+    {
+        ScratchFolder::write(folder.path() / name, cp932(text));
+    }
+
+    ScratchFolder folder{"korvid-navi-"};
+    std::vector<QString> refusals;
+};
+
+// --- The index -------------------------------------------------------------
+
+struct IndexCase {
+    const char* what;
+    const char* index; // UTF-8, stored as CP932
+    std::vector<std::vector<QString>> entries; // fileName, title, note, list text
+};
+
+TEST_F(NaviTest, IndexLinesBecomeToursInFileOrder)
+{
+    const std::vector<IndexCase> cases = {
+        {"comments only", ";tour list\r\n;\tA.txt\tx\r\n", {}},
+        {"three fields", "A.txt\t最初のツアー\t備考\r\n",
+         {{"A.txt", "最初のツアー", "備考", "最初のツアー"}}},
+        {"fourth part stays in the remark", "A.txt\tT\tr1\tr2\r\n",
+         {{"A.txt", "T", "r1\tr2", "T"}}},
+        {"blank before ';' is data", " ;A.txt\tT\tr\r\n", {{" ;A.txt", "T", "r", "T"}}},
+        {"two fields", "A.txt\tタイトル\r\n", {{"A.txt", "タイトル", "", "タイトル"}}},
+        {"one field shows the file name", "B.txt\r\n", {{"B.txt", "", "", "B.txt"}}},
+        {"empty title shows the file name", "B.txt\t\tr\r\n", {{"B.txt", "", "r", "B.txt"}}},
+        {"empty lines name no tour", "\r\nA.txt\tT\tr\r\n\r\n", {{"A.txt", "T", "r", "T"}}},
+        {"LF line ends and no last end", "A.txt\tT1\tr\nB.txt\tT2\tr",
+         {{"A.txt", "T1", "r", "T1"}, {"B.txt", "T2", "r", "T2"}}},
+    };
+    for (const IndexCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        useIndex(QString::fromUtf8(c.index));
+        ASSERT_EQ(naviIndex.size(), qsizetype(c.entries.size() + 1));
+        EXPECT_TRUE(naviIndex[0].fileName.isEmpty() && naviIndex[0].title.isEmpty());
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            const NaviEntry& e = naviIndex[qsizetype(i + 1)];
+            EXPECT_EQ(e.fileName, c.entries[i][0]);
+            EXPECT_EQ(e.title, c.entries[i][1]);
+            EXPECT_EQ(e.note, c.entries[i][2]);
+            EXPECT_EQ(e.listText(), c.entries[i][3]);
+        }
+    }
+}
+
+TEST_F(NaviTest, MissingIndexGivesNoToursAndExistsIsTakenWhenRead)
+{
+    readNaviIndex(folderOf(folder));
+    EXPECT_EQ(naviIndex.size(), 1);
+    EXPECT_EQ(naviDir, folderOf(folder));
+
+    writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    std::filesystem::create_directory(folder.path() / "Dir.txt");
+    useIndex(QStringLiteral("A.txt\tT\tr\r\nMissing.txt\tT\tr\r\nDir.txt\tT\tr\r\n"));
+    ASSERT_EQ(naviIndex.size(), 4);
+    EXPECT_TRUE(naviIndex[1].exists);
+    EXPECT_FALSE(naviIndex[2].exists);
+    EXPECT_FALSE(naviIndex[3].exists) << "a folder is no script";
+}
+
+// --- The player ------------------------------------------------------------
+
+TEST_F(NaviTest, PagesAreThreeLinesOfWhichTwoAreShown)
+{
+    writeScript("S.txt", QStringLiteral("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\n"));
+    NavigationWindow* player = navigationWindow();
+    ASSERT_TRUE(player->setNavigation(QStringLiteral("S.txt")));
+    EXPECT_FALSE(player->isVisible()) << "loading a script does not show the player";
+    EXPECT_EQ(player->naviPageCount(), 2);
+    EXPECT_EQ(player->naviLines().size(), 8);
+    EXPECT_TRUE(player->naviLines()[0].isEmpty());
+
+    auto shown = [&] {
+        return player->picNav(0)->plainText() + QLatin1Char('/') + player->picNav(1)->plainText() +
+               QLatin1Char(' ') + player->lblIndex()->text() +
+               (player->cmdAction(0)->isEnabled() ? QStringLiteral(" B") : QStringLiteral(" -")) +
+               (player->cmdAction(1)->isEnabled() ? QStringLiteral("N") : QStringLiteral("-"));
+    };
+    EXPECT_EQ(shown(), QStringLiteral("L1/L2 1/2 -N"));
+    QTest::mouseClick(player->cmdAction(1), Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringLiteral("L4/L5 2/2 B-"));
+    player->cmdAction_Click(1); // Next on the last page does nothing
+    EXPECT_EQ(shown(), QStringLiteral("L4/L5 2/2 B-"));
+    QTest::mouseClick(player->cmdAction(0), Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringLiteral("L1/L2 1/2 -N"));
+    player->cmdAction_Click(0); // Back on the first page does nothing
+    EXPECT_EQ(shown(), QStringLiteral("L1/L2 1/2 -N"));
+
+    // A new script replaces the old one and starts at page 1.
+    player->cmdAction_Click(1);
+    writeScript("One.txt", QStringLiteral("a\r\nb\r\nc\r\n"));
+    ASSERT_TRUE(player->setNavigation(QStringLiteral("One.txt")));
+    EXPECT_EQ(shown(), QStringLiteral("a/b 1/1 --"));
+
+    writeScript("Two.txt", QStringLiteral("x\r\ny\r\n"));
+    ASSERT_TRUE(player->setNavigation(QStringLiteral("Two.txt")));
+    EXPECT_EQ(shown(), QStringLiteral("x/y 1/0 -N"));
+    player->cmdAction_Click(1);
+    EXPECT_EQ(shown(), QStringLiteral("x/y 1/0 -N"));
+
+    writeScript("Empty.txt", "");
+    ASSERT_TRUE(player->setNavigation(QStringLiteral("Empty.txt")));
+    EXPECT_EQ(shown(), QStringLiteral("/ 1/0 -N"));
+
+    // An unreadable script changes nothing.
+    EXPECT_FALSE(player->setNavigation(QStringLiteral("Missing.txt")));
+    EXPECT_EQ(shown(), QStringLiteral("/ 1/0 -N"));
+}
+
+TEST_F(NaviTest, ColourMarkersSwitchTheColourOfWhatFollows)
+{
+    const QColor black = Qt::black, blue = Qt::blue, red = Qt::red;
+    using Pieces = std::vector<std::pair<QString, QColor>>;
+    const std::vector<std::pair<QString, Pieces>> cases = {
+        {QStringLiteral("a#b\\c&d"), {{"a", black}, {"b", blue}, {"c", red}, {"d", black}}},
+        {QStringLiteral("#全部青"), {{"全部青", blue}}},
+        {QStringLiteral("plain"), {{"plain", black}}},
+        {QStringLiteral("\\赤##青&黒"), {{"赤", red}, {"青", blue}, {"黒", black}}},
+        {QStringLiteral("end#"), {{"end", black}}},
+        {QString(), {}},
+    };
+    NaviTextRow row(nullptr);
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        row.clear();
+        NavigationWindow::printColoredLine(&row, line);
+        Pieces got;
+        for (const NaviTextRow::Piece& p : row.pieces())
+            got.emplace_back(p.text, p.color);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST_F(NaviTest, PlayerSitsAtTheBottomRightAlwaysOnTopAndEnds)
+{
+    writeScript("S.txt", QStringLiteral("#青い行\r\n\\赤&と黒\r\nメモ\r\n"));
+    NavigationWindow* player = navigationWindow();
+    ASSERT_TRUE(player->setNavigation(QStringLiteral("S.txt")));
+    player->show();
+    EXPECT_TRUE(player->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_GE(player->width(), platform::twipsToPixels(11205));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = player->frameGeometry();
+    EXPECT_NEAR(frame.right() + 1, screen.width() - platform::twipsToPixels(50), 2);
+    EXPECT_NEAR(frame.bottom() + 1, screen.height() - platform::twipsToPixels(500), 2);
+    // The buttons follow the right edge, "Next" fills up to the indicator.
+    EXPECT_EQ(player->cmdAction(3)->geometry().right() + 1,
+              player->width() - platform::twipsToPixels(210));
+    EXPECT_LT(player->cmdAction(1)->geometry().right(), player->lblIndex()->x());
+    EXPECT_LT(player->lblIndex()->geometry().right(), player->cmdAction(2)->x());
+
+    QTest::mouseClick(player->cmdAction(3), Qt::LeftButton);
+    EXPECT_FALSE(navigationWindowExists());
+}
+
+// --- The tour list ---------------------------------------------------------
+
+TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
+{
+    writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    writeScript("Gone.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    useIndex(QStringLiteral("; tours\r\nA.txt\tツアーA\tr\r\nMissing.txt\tなし\tr\r\n"
+                            "Gone.txt\t\tr\r\n"));
+    std::filesystem::remove(folder.path() / "Gone.txt"); // removed after the index was read
+    sim().settings.cpuType = 2;
+    const std::int16_t mode = runMode;
+
+    NaviListWindow* list = naviListWindow();
+    ASSERT_EQ(list->lstTitle()->count(), 3);
+    EXPECT_EQ(list->lstTitle()->item(0)->text(), QStringLiteral("ツアーA"));
+    EXPECT_EQ(list->lstTitle()->item(2)->text(), QStringLiteral("Gone.txt"));
+    EXPECT_EQ(list->lstTitle()->currentRow(), 0);
+    list->show();
+    for (int row : {1, 2}) {
+        list->lstTitle()->setCurrentRow(row);
+        QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    }
+    EXPECT_EQ(refusals, (std::vector<QString>{QStringLiteral("確認|ファイルが見つかりません。"),
+                                              QStringLiteral("確認|ファイルが見つかりません。")}));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
+    EXPECT_EQ(runMode, mode);
+
+    QTest::mouseClick(list->cmdCancel(), Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(naviListWindowExists());
+}
+
+TEST_F(NaviTest, EmptyListStartsNothing)
+{
+    useIndex(QStringLiteral(";nothing\r\n"));
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    EXPECT_EQ(list->lstTitle()->count(), 0);
+    QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(navigationWindowExists());
+}
+
+TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
+{
+    writeScript("A.txt", QStringLiteral("A1\r\nA2\r\nA3\r\nA4\r\nA5\r\nA6\r\n"));
+    writeScript("B.txt", QStringLiteral("B1\r\nB2\r\nB3\r\n"));
+    useIndex(QStringLiteral("A.txt\tツアーA\tr\r\nB.txt\tツアーB\tr\r\n"));
+    loadWindowsWith({0, 0, 0, 0, 0, 0});
+    sim().settings.cpuType = 2;
+    sim().settings.cascadeMode = 0;
+    mainWindow()->lblRunMode_Click(1);
+    ASSERT_EQ(runMode, 1);
+
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(sim().settings.cpuType, 0);
+    EXPECT_EQ(sim().settings.cascadeMode, 1);
+    EXPECT_EQ(runMode, 0) << "the restart selects RUN";
+    EXPECT_TRUE(startupDone);
+    ASSERT_TRUE(navigationWindowExists());
+    NavigationWindow* player = navigationWindow();
+    EXPECT_TRUE(player->isVisible());
+    player->cmdAction_Click(1);
+    EXPECT_EQ(player->lblIndex()->text(), QStringLiteral("2/2"));
+
+    // "to Menu List": the player hides while the list is up; a tour started
+    // there replaces the running one from page 1 after a fresh rebuild.
+    sim().settings.cpuType = 2;
+    {
+        WhileModal act(list, [&] {
+            EXPECT_FALSE(player->isVisible());
+            list->lstTitle()->setCurrentRow(1);
+            QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+        });
+        player->cmdAction_Click(2);
+    }
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(sim().settings.cpuType, 0);
+    ASSERT_TRUE(navigationWindowExists());
+    EXPECT_EQ(navigationWindow(), player);
+    EXPECT_TRUE(player->isVisible());
+    EXPECT_EQ(player->picNav(0)->plainText(), QStringLiteral("B1"));
+    EXPECT_EQ(player->lblIndex()->text(), QStringLiteral("1/1"));
+
+    // "Cancel" in the list opened from the player leaves both hidden.
+    {
+        WhileModal act(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
+        player->cmdAction_Click(2);
+    }
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(player->isVisible());
+    EXPECT_TRUE(navigationWindowExists());
+}
+
+// --- The tours we ship -----------------------------------------------------
+
+TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
+{
+    const QString dataFolder = QStringLiteral(KORVID_PROGRAM_DIR "/NaviData/");
+    readNaviIndex(dataFolder);
+    ASSERT_GE(naviIndex.size(), 2) << "no tours in " << dataFolder.toStdString();
+
+    NavigationWindow* player = navigationWindow();
+    const int rowWidth = player->picNav(0)->width();
+    const QFontMetrics metrics(player->picNav(0)->font());
+    for (qsizetype i = 1; i < naviIndex.size(); ++i) {
+        const NaviEntry& e = naviIndex[i];
+        SCOPED_TRACE(e.fileName.toStdString());
+        EXPECT_FALSE(e.title.isEmpty());
+        EXPECT_TRUE(e.exists);
+        const std::optional<QStringList> lines = readCp932Lines(naviDir + e.fileName);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_GE(lines->size(), 3);
+        EXPECT_EQ(lines->size() % 3, 0) << "a last page without its third line is never shown";
+        for (const QString& line : *lines)
+            EXPECT_FALSE(line.contains(QChar::ReplacementCharacter)) << "not CP932";
+        ASSERT_TRUE(player->setNavigation(e.fileName));
+        for (int page = 1; page <= player->naviPageCount(); ++page) {
+            for (int row = 0; row < 2; ++row) {
+                const QString text = player->picNav(row)->plainText();
+                EXPECT_FALSE(text.trimmed().isEmpty() && row == 0)
+                    << "page " << page << " has an empty first line";
+                EXPECT_LE(metrics.horizontalAdvance(text), rowWidth)
+                    << "page " << page << " row " << row << " runs off the row: "
+                    << text.toStdString();
+            }
+            player->cmdAction_Click(1);
+        }
+    }
+}
+
+// What the tours tell the learner, checked on the engine right after a tour
+// start (recommended settings, fresh rebuild): SA 01 Board-1, SA 02 Board-2,
+// SA 03 Board-3, SA 04 Board-4, a repeating scan of SA 01 to 04.
+TEST_F(NaviTest, TheToursFactsHoldAfterATourStart)
+{
+    writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    useIndex(QStringLiteral("A.txt\tT\tr\r\n"));
+    loadWindowsWith({0, 0, 0, 0, 0, 0});
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    ASSERT_TRUE(navigationWindowExists());
+    mainWindow()->timTick()->stop();
+
+    Simulator& s = sim();
+    auto& m = s.chipMemory;
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            s.simulationStep();
+    };
+    steps(8);
+    EXPECT_EQ(m[0x580], 0x04);
+    EXPECT_TRUE(s.board.scanLedOn);
+    EXPECT_EQ(m[0x58E], 0x13) << "BCR, full duplex";
+    EXPECT_TRUE(s.board.cascadePlugged);
+
+    // DI switch 0 of Board-1 reaches 102H; a DO word at 082H reaches Board-1.
+    s.state.stationDI[4] |= 0x01;
+    m[0x82] = 0xFF;
+    m[0x83] = 0x00;
+    steps(4);
+    EXPECT_EQ(m[0x102], 0x01);
+    EXPECT_EQ(s.state.boardDO[3], 0x00FF);
+
+    // A DRC mask lets the change show in the status byte and, enabled, in INT0R.
+    m[0x502] = 0xFF;
+    m[0x503] = 0xFF;
+    m[0x587] = 0x01;
+    s.state.stationDI[4] ^= 0x02;
+    steps(1); // serves SA 01
+    EXPECT_EQ(m[0x003], 0x02);
+    EXPECT_EQ(m[0x586], 0x01);
+    m[0x586] = m[0x587] = 0;
+
+    // Counter C1 of Board-2 through code 01, then cleared by code 09.
+    s.state.stationCounters[0] = 5;
+    m[0x004] = 0x01;
+    steps(4);
+    EXPECT_EQ(m[0x184], 0x05);
+    EXPECT_EQ(m[0x004], 0x01) << "mode 00 keeps the code";
+    m[0x004] = 0x09;
+    steps(4);
+    EXPECT_EQ(m[0x184], 0x00);
+    EXPECT_EQ(m[0x004], 0x00);
+
+    // Serial data A5C3 on Board-2 is read into 484H/485H by code 07.
+    s.state.stationSerial[0] = 0xC3;
+    s.state.stationSerial[1] = 0xA5;
+    s.state.serialPending[0] = true;
+    steps(4);
+    EXPECT_EQ(m[0x005] & 0x01, 0x01);
+    m[0x004] = 0x07;
+    steps(4);
+    EXPECT_EQ(m[0x484], 0xC3);
+    EXPECT_EQ(m[0x485], 0xA5);
+    EXPECT_FALSE(s.state.serialPending[0]);
+    EXPECT_EQ(m[0x004], 0x00);
+
+    // Cycle-end factor of INT0R.
+    m[0x587] = 0x08;
+    steps(4);
+    EXPECT_EQ(m[0x586], 0x08);
+    m[0x586] = m[0x587] = 0;
+
+    // Cable 3 out: SA 04 misses, one CHK1 and one CHK2 event, then no more.
+    s.board.cablePlugged[2] = false;
+    steps(40);
+    EXPECT_EQ(m[0x58A], 0x01);
+    EXPECT_EQ(m[0x58C], 0x01);
+    EXPECT_EQ(m[0x009] & 0x0C, 0x0C) << "error seen, three or more in a row";
+    s.board.cablePlugged[2] = true;
+    steps(4);
+    EXPECT_EQ(m[0x009], 0x00);
+
+    // SCR 0000 stops the repeating scan at its cycle end; INT1R bit 7 then rises.
+    m[0x589] = 0x80;
+    m[0x580] = 0x00;
+    steps(4);
+    EXPECT_FALSE(s.state.scanLoopActive);
+    EXPECT_FALSE(s.board.scanLedOn);
+    EXPECT_EQ(m[0x582], 0x00);
+    EXPECT_EQ(m[0x588], 0x80);
+}
+
+TEST_F(NaviTest, ScreenshotsOfTheListAndAPage)
+{
+    readNaviIndex(QStringLiteral(KORVID_PROGRAM_DIR "/NaviData/"));
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    EXPECT_FALSE(saveScreenshot(list, QStringLiteral("navi_list")).isEmpty());
+    list->hide();
+
+    // Page 3 of the DI and DO tour: black, blue and red on the two rows.
+    NavigationWindow* player = navigationWindow();
+    ASSERT_TRUE(player->setNavigation(QStringLiteral("Navi03_DIDO.txt")));
+    player->cmdAction_Click(1);
+    player->cmdAction_Click(1);
+    player->show();
+    EXPECT_FALSE(saveScreenshot(player, QStringLiteral("navigation_page")).isEmpty());
+}
+
+} // namespace
+} // namespace korvid::test
