@@ -19,11 +19,6 @@ const QString& boardFontName()
 
 } // namespace
 
-QString elementName(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
 BoardPicture::BoardPicture(const QString& name, QWidget* parent)
     : QWidget(parent)
 {

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "winkit/window_parts.h"
+
 namespace korvid::pictures {
 class ImageList;
 }
@@ -95,8 +97,5 @@ private:
     QString text_;
     QColor colour_ = Qt::white;
 };
-
-// "picPI" and 12 make "picPI(12)".
-QString elementName(const char* array, int index);
 
 } // namespace korvid

@@ -15,6 +15,7 @@
 #include "winkit/hex_entry_field.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -24,7 +25,6 @@ SingleWindow<SerialGenerator> g_serialGenerator;
 
 using namespace serialwave;
 
-constexpr unsigned kCaptionGround = 0xC0FFFF; // light yellow
 constexpr int kScrollStep = 15;               // pixels per tick
 constexpr int kScrollStartTwips = 120;
 constexpr int kTickMs = 100;
@@ -32,26 +32,6 @@ constexpr int kTickMs = 100;
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
-QLabel* makeCaptionBox(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, platform::bgrColor(kCaptionGround));
-    label->setPalette(pal);
-    return label;
 }
 
 // A bench signal generator: a grey case with a small screen showing a
@@ -241,7 +221,7 @@ SerialGenerator::SerialGenerator(QWidget* owner)
     const int lefts[3] = {3330, 1920, 4740};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(captions[i], this);
-        button->setObjectName(element("cmdAction", i));
+        button->setObjectName(elementName("cmdAction", i));
         button->setGeometry(px(lefts[i]), px(930), px(1335), px(405));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
@@ -265,7 +245,7 @@ SerialGenerator::SerialGenerator(QWidget* owner)
     const QString titles[3] = {QStringLiteral("SDI"), QStringLiteral("SCK"), QStringLiteral("SLD")};
     for (int i = 0; i < 3; ++i) {
         auto* title = new QLabel(this);
-        title->setObjectName(element("Label2", i));
+        title->setObjectName(elementName("Label2", i));
         title->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
         platform::setAutoSizedText(title, titles[i]);
         label2_[static_cast<std::size_t>(i)] = title;

@@ -23,6 +23,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -40,11 +41,6 @@ int px(double twips)
 QRect twipsRect(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
 // A flag of the file: set when its number is greater than 0.
@@ -155,9 +151,9 @@ void DefaultWindow::buildControls()
     QGroupBox* startup = frame(QStringLiteral("fraStartup"),
                                QStringLiteral("立ち上げ時　初期設定と動作"), this,
                                twipsRect(90, 60, 4935, 5925));
-    chkDef_[0] = check(element("chkDef", 0), QStringLiteral("通信ケーブルをすべて接続"), startup,
+    chkDef_[0] = check(elementName("chkDef", 0), QStringLiteral("通信ケーブルをすべて接続"), startup,
                        twipsRect(180, 300, 4500, 285));
-    chkDef_[1] = check(element("chkDef", 1), QStringLiteral("メモリ全域00Hクリア実行"), startup,
+    chkDef_[1] = check(elementName("chkDef", 1), QStringLiteral("メモリ全域00Hクリア実行"), startup,
                        twipsRect(180, 600, 4500, 285));
 
     QGroupBox* center = frame(QStringLiteral("fraCenterBoard"), QStringLiteral("ZLK30 Center-Board"),
@@ -170,17 +166,17 @@ void DefaultWindow::buildControls()
     const QString duplex[2] = {QStringLiteral("全2重"), QStringLiteral("半2重")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(duplex[i], center);
-        option->setObjectName(element("optHF", i));
+        option->setObjectName(elementName("optHF", i));
         option->setGeometry(twipsRect(1140 + 1140 * i, 705, 1020, 285));
         optHF_[static_cast<std::size_t>(i)] = option;
     }
 
     // The boards' frames: SA on the left, clock or rate on the right.
     const auto saRow = [&](QGroupBox* board, int index) {
-        title(element("lblSATitle", index), QStringLiteral("SA"), board,
+        title(elementName("lblSATitle", index), QStringLiteral("SA"), board,
               twipsRect(180, 315, 480, 285));
         cmbSA_[static_cast<std::size_t>(index)] =
-            list(element("cmbSA", index), board, twipsRect(720, 300, 1035, 315));
+            list(elementName("cmbSA", index), board, twipsRect(720, 300, 1035, 315));
     };
     const auto clockRow = [&](QGroupBox* board, const QString& name, const QString& caption) {
         title(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Title"), caption, board,
@@ -217,16 +213,16 @@ void DefaultWindow::buildControls()
     // Right: the windows that open by themselves.
     QGroupBox* windows = frame(QStringLiteral("fraWindows"), QStringLiteral("立ち上げ時　開く窓"),
                                this, twipsRect(5130, 60, 3195, 2295));
-    chkDef_[2] = check(element("chkDef", 2), QStringLiteral("レジスタ"), windows,
+    chkDef_[2] = check(elementName("chkDef", 2), QStringLiteral("レジスタ"), windows,
                        twipsRect(180, 300, 2835, 285));
-    chkDef_[3] = check(element("chkDef", 3), QStringLiteral("レジスタヒント"), windows,
+    chkDef_[3] = check(elementName("chkDef", 3), QStringLiteral("レジスタヒント"), windows,
                        twipsRect(180, 600, 2835, 285));
     QGroupBox* memory = frame(QStringLiteral("fraMemoryWindows"), QStringLiteral("メモリウィンドウ"),
                               windows, twipsRect(120, 960, 2955, 1215));
     const QString memoryCaptions[3] = {QStringLiteral("コントロール+DI+DO"), QStringLiteral("C1～C7"),
                                        QStringLiteral("DRC")};
     for (int i = 0; i < 3; ++i)
-        chkDef_[static_cast<std::size_t>(4 + i)] = check(element("chkDef", 4 + i), memoryCaptions[i],
+        chkDef_[static_cast<std::size_t>(4 + i)] = check(elementName("chkDef", 4 + i), memoryCaptions[i],
                                                          memory, twipsRect(180, 270 + 300 * i, 2655, 285));
 
     // The buttons, with the notes under two of them.
@@ -241,7 +237,7 @@ void DefaultWindow::buildControls()
                               {0, "閉じる", 5370}};
     for (const Button& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(element("cmdAction", b.index));
+        button->setObjectName(elementName("cmdAction", b.index));
         button->setGeometry(twipsRect(5130, b.top, 3195, 555));
         button->setAutoDefault(false);
         const int index = b.index;

@@ -17,6 +17,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -30,8 +31,6 @@ constexpr int kHeight = 2115;
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
 
-constexpr std::uint32_t kCaptionGround = 0xC0FFFF;
-
 // HPR's upper byte: write hazard protect enabled, a byte parked.
 constexpr int kHprHigh = addr::HPR + 1;
 constexpr std::uint8_t kWriteProtectEnable = 0x10;
@@ -44,51 +43,6 @@ constexpr int kParkLast = 0x4FF;
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
-QString hex2(int byte)
-{
-    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// The value of a group of at most two characters of text from position at:
-// its leading hexadecimal digits; none (empty, or past the text's end) is 0.
-int hexGroup(const QString& text, int at)
-{
-    int value = 0;
-    for (const QChar c : QStringView(text).mid(at, 2)) {
-        int digit = -1;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = c.unicode() - '0';
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            digit = c.unicode() - 'A' + 10;
-        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            digit = c.unicode() - 'a' + 10;
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
-QLabel* makeCaptionBox(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, platform::bgrColor(kCaptionGround));
-    label->setPalette(pal);
-    return label;
 }
 
 } // namespace
@@ -126,7 +80,7 @@ MemoryEditor::MemoryEditor(QWidget* owner)
     const QString options[2] = {QStringLiteral("1&6 bit"), QStringLiteral(" &8 bit")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(options[i], fraAccess_);
-        option->setObjectName(element("opnAccess", i));
+        option->setObjectName(elementName("opnAccess", i));
         option->setGeometry(px(150), px(300 + 270 * i), px(1005), px(285));
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -145,7 +99,7 @@ MemoryEditor::MemoryEditor(QWidget* owner)
                              QRect(px(120), px(1560), px(1335), px(405))};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(actions[i], this);
-        button->setObjectName(element("cmdAction", i));
+        button->setObjectName(elementName("cmdAction", i));
         button->setGeometry(places[i]);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
@@ -230,12 +184,12 @@ void MemoryEditor::showCurrentValue(std::int16_t mode)
     lblAdr_->setText(
         QStringLiteral("%1").arg(shownAddress & 0xFFF, 3, 16, QLatin1Char('0')).toUpper());
     if (mode == 0) {
-        txtWriteData_->setText(hex2(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
-                               hex2(s.chipMemory[static_cast<std::size_t>(word)]));
+        txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
+                               hexByte(s.chipMemory[static_cast<std::size_t>(word)]));
         markPair(true, true);
     } else {
         const int index = isBigEndianBus(s.settings.cpuType) ? a ^ 1 : a;
-        txtWriteData_->setText(hex2(s.chipMemory[static_cast<std::size_t>(index)]));
+        txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(index)]));
         const bool clickedFirst = (piClickIndex & 1) == 0;
         markPair(clickedFirst, !clickedFirst);
     }
@@ -306,8 +260,8 @@ void MemoryEditor::write()
     auto at = [&](int index) -> std::uint8_t& { return memory[static_cast<std::size_t>(index)]; };
 
     if (opnAccess_[0]->isChecked()) {
-        const auto upper = static_cast<std::uint8_t>(hexGroup(text, 0));
-        const auto low = static_cast<std::uint8_t>(hexGroup(text, 2));
+        const auto upper = static_cast<std::uint8_t>(hexGroupValue(text, 0));
+        const auto low = static_cast<std::uint8_t>(hexGroupValue(text, 2));
         at(word) = low;
         if (scanning && word < addr::dataOut && upper != at(word + 1))
             protectDue = true; // the control word's upper byte keeps its value
@@ -315,7 +269,7 @@ void MemoryEditor::write()
             at(word + 1) = upper;
         emptyBuffer();
     } else {
-        const auto value = static_cast<std::uint8_t>(hexGroup(text, 0));
+        const auto value = static_cast<std::uint8_t>(hexGroupValue(text, 0));
         const int index = isBigEndianBus(cpuType) ? a ^ 1 : a;
         if (!isEightBitBus(cpuType)) {
             if (scanning && index < addr::dataOut && (index & 1) != 0 && value != at(index))

@@ -14,6 +14,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -44,11 +45,6 @@ const QString kStartAddress = QStringLiteral("???");
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
 QLabel* makeBox(const QString& name, const QString& text, std::uint32_t background, QWidget* parent)
@@ -119,7 +115,7 @@ MemoryReadWindow::MemoryReadWindow(QWidget* owner)
     setFont(font);
     const QFont fixed = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
 
-    label1_[0] = makeBox(element("Label1", 0), QStringLiteral("Address"), 0xC0FFFF, this);
+    label1_[0] = makeBox(elementName("Label1", 0), QStringLiteral("Address"), 0xC0FFFF, this);
     label1_[0]->setGeometry(px(60), px(60), px(1875), px(330));
 
     // The address field comes first in the focus order.
@@ -139,7 +135,7 @@ MemoryReadWindow::MemoryReadWindow(QWidget* owner)
                              QRect(px(3480), px(660), px(1335), px(405))};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(actions[i], this);
-        button->setObjectName(element("cmdAction", i));
+        button->setObjectName(elementName("cmdAction", i));
         button->setGeometry(places[i]);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
@@ -148,7 +144,7 @@ MemoryReadWindow::MemoryReadWindow(QWidget* owner)
     cmdAction_[0]->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
     cmdAction_[0]->setDefault(true);
 
-    label1_[1] = makeBox(element("Label1", 1), QStringLiteral("Readed Address"), 0xFFFFC0, this);
+    label1_[1] = makeBox(elementName("Label1", 1), QStringLiteral("Readed Address"), 0xFFFFC0, this);
     label1_[1]->setGeometry(px(60), px(510), px(1875), px(285));
     lblAdr_ = makeBox(QStringLiteral("lblAdr"), QString(), 0, this);
     lblAdr_->setFont(fixed);

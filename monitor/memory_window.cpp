@@ -27,6 +27,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -107,11 +108,6 @@ SingleWindow<MemoryWindow>& slot(int number)
 const WindowDesign& design(int number)
 {
     return kDesigns[static_cast<std::size_t>(number)];
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
 QFont fixedFont(bool bold = false)
@@ -352,7 +348,7 @@ void MemoryWindow::buildPanels()
     lblTitle_ = makePanelLabel(QStringLiteral("lblTitle"), QStringLiteral("adr."), picture1_);
     lblTitle_->setGeometry(px(kRowCaptionLeft), px(kHeaderTop), px(375), px(kRowHeight));
     for (int c = 0; c < 16; ++c) {
-        QLabel* header = makePanelLabel(element("lblOff", c), QString(), picture1_);
+        QLabel* header = makePanelLabel(elementName("lblOff", c), QString(), picture1_);
         header->setGeometry(0, px(kHeaderTop), px(kHexCellWidth), px(kRowHeight));
         lblOff_[static_cast<std::size_t>(c)] = header;
     }
@@ -360,7 +356,7 @@ void MemoryWindow::buildPanels()
     for (int r = 0; r < d.rows; ++r) {
         const int rowAddress = (d.base >> 4) + r;
         QLabel* caption =
-            makePanelLabel(element("lblAdr", r),
+            makePanelLabel(elementName("lblAdr", r),
                            QStringLiteral("%1").arg(rowAddress, 2, 16, QLatin1Char('0')).toUpper() +
                                QLatin1Char('x'),
                            picture1_);
@@ -369,8 +365,8 @@ void MemoryWindow::buildPanels()
         lblAdr_.push_back(caption);
     }
     for (int k = 0; k < 7; ++k) {
-        linLow_[static_cast<std::size_t>(k)] = makeLine(element("linLow", k), 0, picture1_);
-        linHigh_[static_cast<std::size_t>(k)] = makeLine(element("linHigh", k), 0, picture1_);
+        linLow_[static_cast<std::size_t>(k)] = makeLine(elementName("linLow", k), 0, picture1_);
+        linHigh_[static_cast<std::size_t>(k)] = makeLine(elementName("linHigh", k), 0, picture1_);
     }
     // The fixed base lines.
     linLow_[0]->setGeometry(px(540), px(300) - 1, px(2340) - px(540), 2);
@@ -385,7 +381,7 @@ void MemoryWindow::buildPanels()
                              : c == 8  ? QStringLiteral("8")
                              : c == 15 ? QStringLiteral("F")
                                        : QStringLiteral(".");
-        QLabel* ruler = makePanelLabel(element("lblOff", 16 + c), mark, picture2_);
+        QLabel* ruler = makePanelLabel(elementName("lblOff", 16 + c), mark, picture2_);
         // "-0" stands with its digit over the first column.
         const int left = kAsciiFirstLeft + kAsciiCellWidth * c - (c == 0 ? kAsciiCellWidth : 0);
         ruler->setGeometry(px(left), px(kHeaderTop),
@@ -407,7 +403,7 @@ void MemoryWindow::buildAreaPictures()
     const int areaRows = 8;
     for (int k = 0; k * areaRows < d.rows; ++k) {
         const char* name = d.areas[static_cast<std::size_t>(k)];
-        auto* picture = new AreaPicture(element("picInd", k), QString::fromUtf8(name), client_);
+        auto* picture = new AreaPicture(elementName("picInd", k), QString::fromUtf8(name), client_);
         picture->setGeometry(px(45), px(d.panelTopTwips + kFirstRowTop + kRowHeight * areaRows * k),
                              px(225), px(kRowHeight * areaRows) - 1);
         picInd_.push_back(picture);
@@ -419,7 +415,7 @@ void MemoryWindow::buildSeparators()
     // Grey lines across both panels between the areas; placed by the layout.
     const WindowDesign& d = design(number_);
     for (int k = 1; k * 8 < d.rows; ++k) {
-        QWidget* line = makeLine(element("Line1", k - 1), kSeparatorColour, client_);
+        QWidget* line = makeLine(elementName("Line1", k - 1), kSeparatorColour, client_);
         line->setGeometry(px(kPanelLeft), px(d.panelTopTwips + kFirstRowTop + kRowHeight * 8 * k),
                           1, 1);
         line1_.push_back(line);
@@ -441,7 +437,7 @@ void MemoryWindow::buildControls()
     const int lefts[2] = {570, 1320};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(client_);
-        button->setObjectName(element("cmbBit", i));
+        button->setObjectName(elementName("cmbBit", i));
         button->setIcon(QIcon(viewButtonFace(digits[i], names[i])));
         button->setIconSize(QSize(40, 26));
         button->setToolTip(names[i]);

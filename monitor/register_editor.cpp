@@ -20,6 +20,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -37,8 +38,6 @@ constexpr int kBelowRow = 700;
 constexpr int kScreenBottomRoom = 2700;
 constexpr int kAboveRow = 300;
 constexpr int kRightOfWindow = 500;
-
-constexpr std::uint32_t kCaptionGround = 0xC0FFFF;
 
 // Rows of the register window.
 enum Row { SCRRow = 1, SSRRow, HPRRow, INT0RRow, INT1RRow, C1CRRow, C2CRRow, BCRRow };
@@ -66,51 +65,6 @@ const QString kMismatchStop =
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
-QString hex2(int byte)
-{
-    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// The value of a group of at most two characters of text from position at:
-// its leading hexadecimal digits; none (empty, or past the text's end) is 0.
-int hexGroup(const QString& text, int at)
-{
-    int value = 0;
-    for (const QChar c : QStringView(text).mid(at, 2)) {
-        int digit = -1;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = c.unicode() - '0';
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            digit = c.unicode() - 'A' + 10;
-        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            digit = c.unicode() - 'a' + 10;
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
-QLabel* makeCaptionBox(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, platform::bgrColor(kCaptionGround));
-    label->setPalette(pal);
-    return label;
 }
 
 std::uint8_t& memoryAt(int index)
@@ -168,7 +122,7 @@ RegisterEditor::RegisterEditor(QWidget* owner)
     const QString options[2] = {QStringLiteral("1&6 bit"), QStringLiteral(" &8 bit")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(options[i], fraAccess_);
-        option->setObjectName(element("opnAccess", i));
+        option->setObjectName(elementName("opnAccess", i));
         option->setGeometry(px(150), px(300 + 270 * i), px(1005), px(285));
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -187,7 +141,7 @@ RegisterEditor::RegisterEditor(QWidget* owner)
                              QRect(px(120), px(1560), px(1335), px(405))};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(actions[i], this);
-        button->setObjectName(element("cmdAction", i));
+        button->setObjectName(elementName("cmdAction", i));
         button->setGeometry(places[i]);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
@@ -272,11 +226,11 @@ void RegisterEditor::showCurrentValue()
     const std::uint8_t low = memoryAt(piAdress);
     const std::uint8_t upper = memoryAt(piAdress + 1);
     if (piMode == 0) {
-        txtWriteData_->setText(hex2(upper) + hex2(low));
+        txtWriteData_->setText(hexByte(upper) + hexByte(low));
         markRow(true, true);
     } else {
         const bool upperByte = piHL == 0;
-        txtWriteData_->setText(hex2(upperByte ? upper : low));
+        txtWriteData_->setText(hexByte(upperByte ? upper : low));
         markRow(upperByte, !upperByte);
     }
 }
@@ -316,12 +270,12 @@ void RegisterEditor::cmdAction_Click(int index)
         int upper = 0;
         int low = 0;
         if (piMode == 0) {
-            upper = hexGroup(text, 0);
-            low = hexGroup(text, 2);
+            upper = hexGroupValue(text, 0);
+            low = hexGroupValue(text, 2);
         } else if (piHL == 0) {
-            upper = hexGroup(text, 0);
+            upper = hexGroupValue(text, 0);
         } else {
-            low = hexGroup(text, 0);
+            low = hexGroupValue(text, 0);
         }
         const Outcome outcome = write(upper, low);
         refreshAllMemoryWindows();

@@ -13,6 +13,7 @@
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -47,16 +48,6 @@ constexpr int kSSRRow = 2;
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-QString element(const char* array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
-QString hex2(int byte)
-{
-    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 bool validRow(int row)
@@ -146,10 +137,10 @@ RegisterWindow::RegisterWindow(QWidget* owner)
     setFixedSize(px(kWidth), px(kHeight));
     move(px(kLeft), px(kTop));
 
-    lblVal_ = makeHeading(element("lblVal", 0), QStringLiteral("Val."), kValHLeft, this);
-    lblReg_[0] = makeHeading(element("lblReg", 0), QStringLiteral("Reg."), kRegHeadingLeft, this);
+    lblVal_ = makeHeading(elementName("lblVal", 0), QStringLiteral("Val."), kValHLeft, this);
+    lblReg_[0] = makeHeading(elementName("lblReg", 0), QStringLiteral("Reg."), kRegHeadingLeft, this);
     lblBin_ =
-        makeHeading(element("lblBin", 0), QStringLiteral("15---------7-------0"), kBinHLeft, this);
+        makeHeading(elementName("lblBin", 0), QStringLiteral("15---------7-------0"), kBinHLeft, this);
 
     // The names are centred in a column as wide as the longest of them.
     const QFontMetrics metrics(cellFont());
@@ -158,19 +149,19 @@ RegisterWindow::RegisterWindow(QWidget* owner)
         const auto i = static_cast<std::size_t>(r);
         const int top = kFirstRowTop + kRowHeight * (r - 1);
 
-        auto* valH = new RegisterCell(element("lblValH", r), QString(), this);
+        auto* valH = new RegisterCell(elementName("lblValH", r), QString(), this);
         placeLabel(valH, QStringLiteral("00"), kValHLeft, top);
-        auto* valL = new RegisterCell(element("lblValL", r), QString(), this);
+        auto* valL = new RegisterCell(elementName("lblValL", r), QString(), this);
         placeLabel(valL, QStringLiteral("00"), kValLLeft, top);
 
         auto* name = new QLabel(this);
-        name->setObjectName(element("lblReg", r));
+        name->setObjectName(elementName("lblReg", r));
         placeLabel(name, QString::fromLatin1(kRegisterNames[r - 1]), kRegColumnLeft, top);
         name->move(px(kRegColumnLeft) + (nameColumn - name->width()) / 2, name->y());
 
-        auto* binH = new RegisterCell(element("lblBinH", r), QString(), this);
+        auto* binH = new RegisterCell(elementName("lblBinH", r), QString(), this);
         placeLabel(binH, QStringLiteral(" 0000_0000"), kBinHLeft, top);
-        auto* binL = new RegisterCell(element("lblBinL", r), QString(), this);
+        auto* binL = new RegisterCell(elementName("lblBinL", r), QString(), this);
         placeLabel(binL, QStringLiteral("0000_0000"), kBinLLeft, top);
 
         connect(valH, &RegisterCell::doubleClicked, this, [this, r] { lblValH_DblClick(r); });
@@ -251,8 +242,8 @@ void RegisterWindow::refresh()
         const int index = addr::SCR + 2 * (r - 1);
         const std::uint8_t low = s.chipMemory[static_cast<std::size_t>(index)];
         const std::uint8_t upper = s.chipMemory[static_cast<std::size_t>(index + 1)];
-        lblValL_[i]->setText(hex2(low));
-        lblValH_[i]->setText(hex2(upper));
+        lblValL_[i]->setText(hexByte(low));
+        lblValH_[i]->setText(hexByte(upper));
         lblBinL_[i]->setText(byteToBinary(low));
         lblBinH_[i]->setText(QLatin1Char(' ') + byteToBinary(upper));
         if (s.regHighShown[i] != upper) {

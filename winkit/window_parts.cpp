@@ -1,0 +1,54 @@
+#include "winkit/window_parts.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QStringView>
+
+#include "platform/qt/platform.h"
+
+namespace korvid {
+
+QString elementName(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QString hexByte(int byte)
+{
+    return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+int hexGroupValue(const QString& text, int at)
+{
+    int value = 0;
+    for (const QChar c : QStringView(text).mid(at, 2)) {
+        int digit = -1;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            digit = c.unicode() - 'A' + 10;
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            digit = c.unicode() - 'a' + 10;
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+QLabel* makeCaptionBox(const QString& name, QWidget* parent, unsigned ground)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, platform::bgrColor(ground));
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace korvid

@@ -1,0 +1,28 @@
+#pragma once
+
+// Small pieces every window builds with: element names, hexadecimal texts
+// and the pale caption boxes of the dialogs.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace korvid {
+
+// "picPI" and 12 make "picPI(12)": the name of an element of a control array.
+QString elementName(const char* array, int index);
+
+// A byte as two upper-case hexadecimal digits ("0A").
+QString hexByte(int byte);
+
+// The value of the group of at most two characters of text from position
+// at: its leading hexadecimal digits; none (empty, cut off, or past the
+// text's end) reads 0.
+int hexGroupValue(const QString& text, int at);
+
+// A bordered label with centred plain text on a pale ground (a Windows
+// colour value; pale yellow by default), as the dialogs' address boxes.
+QLabel* makeCaptionBox(const QString& name, QWidget* parent, unsigned ground = 0xC0FFFF);
+
+} // namespace korvid
