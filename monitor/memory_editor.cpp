@@ -11,6 +11,7 @@
 #include "monitor/dump_grid.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
+#include "monitor/write_dialog_parts.h"
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
 #include "winkit/hex_entry_field.h"
@@ -74,46 +75,13 @@ MemoryEditor::MemoryEditor(QWidget* owner)
     lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
     lblAdr_->setGeometry(px(2040), px(150), px(825), px(285));
 
-    fraAccess_ = new QGroupBox(QStringLiteral("Access"), this);
-    fraAccess_->setObjectName(QStringLiteral("fraAccess"));
-    fraAccess_->setGeometry(px(120), px(480), px(1245), px(1005));
-    const QString options[2] = {QStringLiteral("1&6 bit"), QStringLiteral(" &8 bit")};
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(options[i], fraAccess_);
-        option->setObjectName(elementName("opnAccess", i));
-        option->setGeometry(px(150), px(300 + 270 * i), px(1005), px(285));
-        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                opnAccess_Click(i);
-        });
-        opnAccess_[static_cast<std::size_t>(i)] = option;
-    }
-
-    lblBitInd_ = new QLabel(this);
-    lblBitInd_->setObjectName(QStringLiteral("lblBitInd"));
-    lblBitInd_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblBitInd_->setGeometry(px(1530), px(900), px(1335), px(225));
-
-    const QString actions[2] = {QStringLiteral("Write"), QStringLiteral("Cancel")};
-    const QRect places[2] = {QRect(px(1530), px(1350), px(1335), px(615)),
-                             QRect(px(120), px(1560), px(1335), px(405))};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(actions[i], this);
-        button->setObjectName(elementName("cmdAction", i));
-        button->setGeometry(places[i]);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
-        cmdAction_[static_cast<std::size_t>(i)] = button;
-    }
-    QFont bold = font;
-    bold.setBold(true);
-    cmdAction_[0]->setFont(bold);
-    cmdAction_[0]->setDefault(true);
-
-    setTabOrder(txtWriteData_, opnAccess_[0]);
-    setTabOrder(opnAccess_[0], opnAccess_[1]);
-    setTabOrder(opnAccess_[1], cmdAction_[0]);
-    setTabOrder(cmdAction_[0], cmdAction_[1]);
+    const WriteDialogParts parts = buildWriteDialogParts(
+        this, txtWriteData_, 1245, font, [this](int i) { opnAccess_Click(i); },
+        [this](int i) { cmdAction_Click(i); });
+    fraAccess_ = parts.fraAccess;
+    opnAccess_ = parts.opnAccess;
+    lblBitInd_ = parts.lblBitInd;
+    cmdAction_ = parts.cmdAction;
 
     setAccessWidth(0);
 }
