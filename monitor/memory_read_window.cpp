@@ -87,13 +87,7 @@ int addressValue(const QString& text)
         return -1;
     int value = 0;
     for (const QChar c : text) {
-        int digit = -1;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = c.unicode() - '0';
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            digit = c.unicode() - 'A' + 10;
-        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            digit = c.unicode() - 'a' + 10;
+        const int digit = hexDigitValue(c);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;

@@ -132,11 +132,7 @@ int leadingHexValue(const QString& text)
 {
     int value = 0;
     for (const QChar c : text) {
-        const int digit =
-            c.isDigit() && c.unicode() < 0x80                  ? c.unicode() - '0'
-            : (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ? c.unicode() - 'A' + 10
-            : (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ? c.unicode() - 'a' + 10
-                                                               : -1;
+        const int digit = hexDigitValue(c);
         if (digit < 0)
             break;
         value = value * 16 + digit;

@@ -16,6 +16,10 @@ QString elementName(const char* array, int index);
 // A byte as two upper-case hexadecimal digits ("0A").
 QString hexByte(int byte);
 
+// The value of one hexadecimal digit (either case), or -1 for any other
+// character.
+int hexDigitValue(QChar c);
+
 // The value of the group of at most two characters of text from position
 // at: its leading hexadecimal digits; none (empty, cut off, or past the
 // text's end) reads 0.
