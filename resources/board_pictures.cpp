@@ -1,4 +1,5 @@
 #include "resources/board_pictures.h"
+#include "resources/drawing_fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -127,35 +128,17 @@ QLinearGradient horizontal(const QRectF& r, std::initializer_list<std::pair<doub
     return g;
 }
 
-QFont sansFont(double pixelSize, bool bold, bool condensed = false)
-{
-    QFont font;
-    if (condensed)
-        font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
-                          QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    else
-        font.setFamilies(
-            {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-    font.setBold(bold);
-    if (condensed)
-        font.setStretch(QFont::Condensed);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
 // The largest font (up to maxPixels) whose text fits the box, width by
 // advance and height by the capital height.
 QFont fittedFont(const QString& text, QSizeF box, int maxPixels, bool bold, bool condensed = false)
 {
     for (int px = maxPixels; px > 6; --px) {
-        QFont font = sansFont(px, bold, condensed);
+        QFont font = latinFont(px, bold, condensed);
         QFontMetricsF metrics(font);
         if (metrics.horizontalAdvance(text) <= box.width() && metrics.capHeight() <= box.height())
             return font;
     }
-    return sansFont(6, bold, condensed);
+    return latinFont(6, bold, condensed);
 }
 
 // Text centred on a point by its capital height, on whole pixels.
@@ -379,7 +362,7 @@ QPixmap rotarySwitch(int position)
     p.drawEllipse(centre, 11.0, 11.0);
 
     static const QString digits = QStringLiteral("0123456789ABCDEF");
-    centredText(p, centre + QPointF(0.0, 0.5), digits.mid(position, 1), sansFont(13, true),
+    centredText(p, centre + QPointF(0.0, 0.5), digits.mid(position, 1), latinFont(13, true),
                 Qt::black);
 
     // the pointer: a red wedge on the rim, its tip reaching into the ring
@@ -581,7 +564,7 @@ QPixmap interruptLamp(bool int0, bool int1)
     roundedBody(p, base, 2.0,
                 vertical(base, {{0.0, QColor(0x4A, 0x4A, 0x4E)}, {1.0, QColor(0x14, 0x14, 0x16)}}),
                 QColor(0x05, 0x05, 0x05));
-    const QFont font = sansFont(10, true);
+    const QFont font = latinFont(10, true);
     centredText(p, QPointF(10.5, 38.5), QStringLiteral("0"), font,
                 int0 ? QColor(0xFF, 0xF0, 0x80) : QColor(0x80, 0x80, 0x80));
     centredText(p, QPointF(25.5, 38.5), QStringLiteral("1"), font,
@@ -1579,7 +1562,7 @@ QPixmap pwmDrive(QSize size)
         p.drawLine(QPointF(w / 2.0 + motor, middle), QPointF(rightLeg, middle));
         p.setBrush(QColor(0x12, 0x2A, 0x54));
         p.drawEllipse(QPointF(w / 2.0, middle), motor, motor);
-        centredText(p, QPointF(w / 2.0, middle), QStringLiteral("M"), sansFont(motor * 1.3, true),
+        centredText(p, QPointF(w / 2.0, middle), QStringLiteral("M"), latinFont(motor * 1.3, true),
                     silk);
         // four transistors: a circle, a base bar, collector and emitter
         const double r = std::min(w, h) * 0.12;

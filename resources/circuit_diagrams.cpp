@@ -1,4 +1,5 @@
 #include "resources/circuit_diagrams.h"
+#include "resources/drawing_fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -41,36 +42,6 @@ const QColor kNoteRed(0xC0, 0x00, 0x00);
 const QColor kShade(0xF2, 0xF2, 0xEE);
 
 // ---------------------------------------------------------------- fonts
-
-QFont latinFont(double pixels, bool bold = false, bool condensed = false)
-{
-    QFont font;
-    if (condensed)
-        font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
-                          QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    else
-        font.setFamilies(
-            {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setBold(bold);
-    if (condensed)
-        font.setStretch(QFont::Condensed);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-// Japanese texts: the Gothic font the program uses for "ＭＳ Ｐゴシック".
-QFont japaneseFont(double pixels, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                      QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setBold(bold);
-    return font;
-}
 
 QFont pinFont() { return latinFont(10, false, true); }
 QFont smallFont() { return latinFont(9, false, true); }

@@ -1,4 +1,5 @@
 #include "resources/hint_pictures.h"
+#include "resources/drawing_fonts.h"
 
 #include <QColor>
 #include <QFont>
@@ -249,17 +250,6 @@ const QColor kUnused(0xDD, 0xDD, 0xDD);
 const QColor kField(0xFF, 0xF6, 0xCC);
 const QColor kHead(0xE4, 0xEC, 0xF8);
 
-QFont gothic(int pixels, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                      QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 constexpr int kMargin = 8;
 constexpr int kCell = 24; // one bit of the strip
 
@@ -275,13 +265,13 @@ int wrapped(QPainter& p, int x, int y, int width, const QString& text, int flags
 int paintTitle(QPainter& p, const HintPage& page, int width)
 {
     p.setPen(kTitle);
-    p.setFont(gothic(17, true));
+    p.setFont(japaneseFont(17, true));
     p.drawText(QRect(kMargin, 4, 80, 24), Qt::AlignLeft | Qt::AlignVCenter, page.name);
     const int nameWidth = p.fontMetrics().horizontalAdvance(page.name);
-    p.setFont(gothic(13, true));
+    p.setFont(japaneseFont(13, true));
     p.drawText(QRect(kMargin + nameWidth + 8, 4, 260, 24), Qt::AlignLeft | Qt::AlignVCenter,
                page.fullName);
-    p.setFont(gothic(13));
+    p.setFont(japaneseFont(13));
     p.drawText(QRect(width - kMargin - 120, 4, 120, 24), Qt::AlignRight | Qt::AlignVCenter,
                page.address);
     p.setPen(QPen(kTitle, 2));
@@ -293,7 +283,7 @@ int paintStrip(QPainter& p, const HintPage& page, int width, int top)
 {
     const int left = (width - 16 * kCell) / 2;
     p.setPen(kInk);
-    p.setFont(gothic(10));
+    p.setFont(japaneseFont(10));
     for (int bit = 15; bit >= 0; --bit)
         p.drawText(QRect(left + (15 - bit) * kCell, top, kCell, 12), Qt::AlignCenter,
                    QString::number(bit));
@@ -308,7 +298,7 @@ int paintStrip(QPainter& p, const HintPage& page, int width, int top)
             p.drawLine(x, cellTop + 1, x, cellTop + cellHeight - 1);
         }
         p.setPen(kInk);
-        p.setFont(gothic(f.hi == f.lo && f.label.size() > 2 ? 10 : 11, !f.unused));
+        p.setFont(japaneseFont(f.hi == f.lo && f.label.size() > 2 ? 10 : 11, !f.unused));
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, f.label);
         p.setPen(QPen(kInk, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -316,7 +306,7 @@ int paintStrip(QPainter& p, const HintPage& page, int width, int top)
     // The byte boundary.
     p.setPen(QPen(kInk, 2));
     p.drawLine(left + 8 * kCell, cellTop - 2, left + 8 * kCell, cellTop + cellHeight + 2);
-    p.setFont(gothic(11));
+    p.setFont(japaneseFont(11));
     const int byteTop = cellTop + cellHeight + 2;
     p.drawText(QRect(left, byteTop, 8 * kCell, 14), Qt::AlignCenter, page.highByte);
     p.drawText(QRect(left + 8 * kCell, byteTop, 8 * kCell, 14), Qt::AlignCenter, page.lowByte);
@@ -333,7 +323,7 @@ int paintTable(QPainter& p, const HintPage& page, int width, int top)
     const int w2 = width - kMargin - x2;
     const int pad = 3;
 
-    p.setFont(gothic(11, true));
+    p.setFont(japaneseFont(11, true));
     const int headHeight = 16;
     p.fillRect(QRect(x0, top, width - 2 * kMargin, headHeight), kHead);
     p.setPen(kInk);
@@ -345,7 +335,7 @@ int paintTable(QPainter& p, const HintPage& page, int width, int top)
     p.drawLine(x0, top, width - kMargin, top);
     p.drawLine(x0, y, width - kMargin, y);
 
-    p.setFont(gothic(12));
+    p.setFont(japaneseFont(12));
     for (const TableRow& row : page.rows) {
         p.setPen(kInk);
         const int h0 = wrapped(p, x0 + pad, y + 2, w0 - 2 * pad, row.bits, Qt::AlignHCenter);
@@ -366,7 +356,7 @@ int paintTable(QPainter& p, const HintPage& page, int width, int top)
 int paintNotes(QPainter& p, const HintPage& page, int width, int top)
 {
     p.setPen(kInk);
-    p.setFont(gothic(12));
+    p.setFont(japaneseFont(12));
     int y = top;
     const int bullet = p.fontMetrics().horizontalAdvance(QStringLiteral("・"));
     for (const QString& note : page.notes) {

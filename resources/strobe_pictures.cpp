@@ -1,4 +1,5 @@
 #include "resources/strobe_pictures.h"
+#include "resources/drawing_fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -38,35 +39,6 @@ const QColor kChipBlack(0x1A, 0x1A, 0x1C);
 const QColor kGold(0xD0, 0xA6, 0x2A);
 const QColor kGoldDark(0x8A, 0x68, 0x10);
 const QColor kBusFill(0xEE, 0xF4, 0xFF);
-
-QFont latinFont(double pixels, bool bold = false, bool condensed = false)
-{
-    QFont font;
-    if (condensed)
-        font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial Narrow"),
-                          QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    else
-        font.setFamilies(
-            {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setBold(bold);
-    if (condensed)
-        font.setStretch(QFont::Condensed);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-QFont japaneseFont(double pixels, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                      QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setBold(bold);
-    return font;
-}
 
 void text(QPainter& p, QPointF at, const QString& s, const QFont& font,
           Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& colour = kInk)
