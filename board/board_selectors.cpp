@@ -29,6 +29,7 @@
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
+#include "winkit/list_texts.h"
 
 namespace korvid {
 
@@ -58,9 +59,7 @@ void HardWindow::fillSACombos()
 {
     for (QComboBox* list : cmbSA_) {
         list->clear();
-        for (int sa = 1; sa <= 63; ++sa)
-            list->addItem(QStringLiteral("0x") +
-                          QStringLiteral("%1").arg(sa, 2, 16, QLatin1Char('0')).toUpper());
+        list->addItems(stationAddressTexts());
     }
 }
 
@@ -73,18 +72,13 @@ void HardWindow::fillCPUTypeCombo()
 void HardWindow::fillIOSCombo()
 {
     cmbIOS_->clear();
-    cmbIOS_->addItems({QStringLiteral("0 DI=16bit"), QStringLiteral("1 DI=12bit DO= 4bit"),
-                       QStringLiteral("2 DI= 8bit DO= 8bit"), QStringLiteral("3 DI= 4bit DO=12bit"),
-                       QStringLiteral("4 DI= 2bit DO=14bit"), QStringLiteral("5 DO=16bit"),
-                       QStringLiteral("6 DI= 8bit DO= 4bit & PWM "),
-                       QStringLiteral("7 DI= 4bit DO= 4bit & PWM + Counter")});
+    cmbIOS_->addItems(iosModeTexts());
 }
 
 void HardWindow::fillCounterModeCombo()
 {
     cmbMode_->clear();
-    cmbMode_->addItems({QStringLiteral("0 フリーカウント"), QStringLiteral("1 内部ゲート1"),
-                        QStringLiteral("2 内部ゲート2"), QStringLiteral("3 外部ゲート")});
+    cmbMode_->addItems(counterModeTexts());
 }
 
 // The settings record applied to the selectors, through their commits

@@ -24,6 +24,7 @@
 #include "winkit/services.h"
 #include "winkit/single_window.h"
 #include "winkit/window_parts.h"
+#include "winkit/list_texts.h"
 
 namespace korvid {
 
@@ -300,27 +301,20 @@ void DefaultWindow::fillSALists()
     for (int k : {0, 2, 4}) {
         QComboBox* list = cmbSA_[static_cast<std::size_t>(k)];
         list->clear();
-        for (int sa = 1; sa <= 63; ++sa)
-            list->addItem(QStringLiteral("0x") +
-                          QStringLiteral("%1").arg(sa, 2, 16, QLatin1Char('0')).toUpper());
+        list->addItems(stationAddressTexts());
     }
 }
 
 void DefaultWindow::fillIOSList()
 {
     cmbIOS_->clear();
-    cmbIOS_->addItems({QStringLiteral("0 DI=16bit"), QStringLiteral("1 DI=12bit DO= 4bit"),
-                       QStringLiteral("2 DI= 8bit DO= 8bit"), QStringLiteral("3 DI= 4bit DO=12bit"),
-                       QStringLiteral("4 DI= 2bit DO=14bit"), QStringLiteral("5 DO=16bit"),
-                       QStringLiteral("6 DI= 8bit DO= 4bit & PWM "),
-                       QStringLiteral("7 DI= 4bit DO= 4bit & PWM + Counter")});
+    cmbIOS_->addItems(iosModeTexts());
 }
 
 void DefaultWindow::fillCounterModeList()
 {
     cmbMode_->clear();
-    cmbMode_->addItems({QStringLiteral("0 フリーカウント"), QStringLiteral("1 内部ゲート1"),
-                        QStringLiteral("2 内部ゲート2"), QStringLiteral("3 外部ゲート")});
+    cmbMode_->addItems(counterModeTexts());
 }
 
 // ---------------------------------------------------------------------------
