@@ -1,5 +1,7 @@
 #include "resources/drawing_fonts.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -43,6 +45,30 @@ QFont japaneseFont(double pixels, bool bold)
     font.setPixelSize(pixelSize(pixels));
     font.setBold(bold);
     return font;
+}
+
+void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& font,
+                      Qt::Alignment align, const QColor& colour)
+{
+    const QFontMetricsF m(font);
+    const double width = m.horizontalAdvance(s);
+    double x = at.x();
+    if (align & Qt::AlignRight)
+        x -= width;
+    else if (align & Qt::AlignHCenter)
+        x -= width / 2.0;
+    double baseline;
+    if (align & Qt::AlignTop)
+        baseline = at.y() + m.ascent();
+    else if (align & Qt::AlignBottom)
+        baseline = at.y() - m.descent();
+    else
+        baseline = at.y() + (m.ascent() - m.descent()) / 2.0;
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QPointF(std::round(x), std::round(baseline)), s);
+    p.restore();
 }
 
 } // namespace korvid::pictures

@@ -43,25 +43,7 @@ const QColor kBusFill(0xEE, 0xF4, 0xFF);
 void text(QPainter& p, QPointF at, const QString& s, const QFont& font,
           Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& colour = kInk)
 {
-    const QFontMetricsF m(font);
-    const double width = m.horizontalAdvance(s);
-    double x = at.x();
-    if (align & Qt::AlignRight)
-        x -= width;
-    else if (align & Qt::AlignHCenter)
-        x -= width / 2.0;
-    double baseline;
-    if (align & Qt::AlignTop)
-        baseline = at.y() + m.ascent();
-    else if (align & Qt::AlignBottom)
-        baseline = at.y() - m.descent();
-    else
-        baseline = at.y() + (m.ascent() - m.descent()) / 2.0;
-    p.save();
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QPointF(std::round(x), std::round(baseline)), s);
-    p.restore();
+    drawAnchoredText(p, at, s, font, align, colour);
 }
 
 // "plain {red} plain": the runs in braces in red.
