@@ -45,7 +45,12 @@ QImage readPictureFile(const QString& path, qreal ratio, const char* format)
         QImage twin;
         if (fileSize.isValid() && QFileInfo::exists(twinPath) && twin.load(twinPath, format) &&
             twin.size() == fileSize * kTwinRatio) {
-            twin.setDevicePixelRatio(kTwinRatio);
+            // On a screen of another ratio than the twin's, resampled once
+            // here, smoothly, rather than at every painting pixel by pixel.
+            if (!qFuzzyCompare(ratio, kTwinRatio))
+                twin = twin.scaled(fileSize * ratio, Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+            twin.setDevicePixelRatio(qFuzzyCompare(ratio, kTwinRatio) ? kTwinRatio : ratio);
             return twin;
         }
     }

@@ -38,9 +38,10 @@ QString twinFileName(const QString& fileName);
 
 // Reads the picture file at `path` for a screen of `ratio`: its twin when
 // the ratio is 1.5 or more, the file reads and the twin reads at twice the
-// file's size, with ratio 2 set so that it shows at the file's size;
-// otherwise the file itself (ratio 1). A null image when the file does not
-// read. `format` as for QImage::load.
+// file's size, with the twin's ratio set so that it shows at the file's
+// size (on a screen of another ratio than 2 the twin comes resampled to
+// that ratio); otherwise the file itself (ratio 1). A null image when the
+// file does not read. `format` as for QImage::load.
 QImage readPictureFile(const QString& path, qreal ratio, const char* format = nullptr);
 
 } // namespace korvid::pictures

@@ -58,15 +58,16 @@ protected:
         ASSERT_TRUE(image.save(path(name), "BMP"));
     }
     // Which picture came: "file", "twin" or "" for none, checked for the
-    // size the window shows it at.
-    static std::string which(const QImage& image)
+    // size the window shows it at; a twin comes at the screen's ratio.
+    static std::string which(const QImage& image, qreal ratio = 2.0)
     {
         if (image.isNull())
             return "";
         EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(40, 30));
         if (image.pixelColor(0, 0) == QColor(Qt::red) && image.devicePixelRatio() == 1.0)
             return "file";
-        if (image.pixelColor(0, 0) == QColor(Qt::blue) && image.devicePixelRatio() == 2.0)
+        if (image.pixelColor(0, 0) == QColor(Qt::blue) && image.devicePixelRatio() == ratio &&
+            image.size() == QSize(qRound(40 * ratio), qRound(30 * ratio)))
             return "twin";
         return "?";
     }
@@ -84,7 +85,7 @@ TEST_F(TwinReading, TheTwinIsReadFromRatio1Point5On)
     } cases[] = {{1.0, "file"}, {1.25, "file"}, {1.49, "file"},
                  {1.5, "twin"}, {2.0, "twin"},  {3.0, "twin"}};
     for (const auto& c : cases)
-        EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), c.ratio, "BMP")), c.expected)
+        EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), c.ratio, "BMP"), c.ratio), c.expected)
             << "at " << c.ratio;
 }
 
