@@ -48,8 +48,10 @@ void BoardPicture::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
     printed_.clear();
-    if (!pixmap_.isNull() && size() != pixmap_.size())
-        resize(pixmap_.size());
+    // The picture's logical size, whatever the pixel ratio it was drawn at.
+    const QSize logical = pixmap_.deviceIndependentSize().toSize();
+    if (!pixmap_.isNull() && size() != logical)
+        resize(logical);
     update();
 }
 
@@ -63,8 +65,13 @@ void BoardPicture::printText(const QString& text, QPoint topLeft, const QColor& 
 void BoardPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!pixmap_.isNull())
+    if (!pixmap_.isNull()) {
+        // Drawn for another screen's ratio: scaled smoothly, not by dropping
+        // or doubling pixels.
+        if (!qFuzzyCompare(pixmap_.devicePixelRatio(), devicePixelRatioF()))
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, pixmap_);
+    }
     for (const PrintedText& t : printed_) {
         const QFont font = platform::windowsFont(boardFontName(), t.pointSize);
         painter.setFont(font);

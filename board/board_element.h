@@ -34,9 +34,9 @@ public:
     // An element named name (array elements: "picPI(12)") on parent.
     BoardPicture(const QString& name, QWidget* parent);
 
-    // Shows picture number of list and takes its size.
+    // Shows picture number of list and takes its (logical) size.
     void showPicture(const pictures::ImageList& list, int number);
-    // Shows a fixed drawing and takes its size; picture() is then 0.
+    // Shows a fixed drawing and takes its (logical) size; picture() is then 0.
     void showDrawing(const QPixmap& drawing);
 
     int picture() const { return picture_; }

@@ -14,6 +14,7 @@
 #include "core/simulator.h"
 #include "monitor/dump_selector.h"
 #include "platform/qt/platform.h"
+#include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
 #include "winkit/bus_types.h"
 #include "winkit/program.h"
@@ -98,14 +99,13 @@ QString unreadableText(const QString& file)
     return QStringLiteral("回路図ファイル「%1」を読み込めませんでした。").arg(shownName(file));
 }
 
-// The bitmap of a diagram file, or a null image when it is missing or no
-// readable bitmap.
-QImage readDiagram(const QString& file)
+// The bitmap of a diagram file for a screen of that pixel ratio (its "@2x"
+// twin from 1.5 on, when there is one), or a null image when the file is
+// missing or no readable bitmap.
+QImage readDiagram(const QString& file, qreal ratio)
 {
-    QImage image;
-    if (!image.load(qtPath(diagramFolder()) + QLatin1Char('/') + file, "BMP"))
-        return {};
-    return image;
+    return pictures::readPictureFile(qtPath(diagramFolder()) + QLatin1Char('/') + file, ratio,
+                                     "BMP");
 }
 
 void showBitmap(QLabel* label, const QImage& image)
@@ -197,12 +197,12 @@ void DiagramWindow::showDiagram(const QString& mainFile, const QString& overlayF
 {
     picKAIROZU_->move(0, 0);
     QStringList unreadable;
-    const QImage main = readDiagram(mainFile);
+    const QImage main = readDiagram(mainFile, devicePixelRatioF());
     if (main.isNull())
         unreadable << unreadableText(mainFile);
     QImage overlay;
     if (!overlayFile.isEmpty()) {
-        overlay = readDiagram(overlayFile);
+        overlay = readDiagram(overlayFile, devicePixelRatioF());
         if (overlay.isNull())
             unreadable << unreadableText(overlayFile);
     }

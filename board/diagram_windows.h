@@ -9,7 +9,9 @@
 // cascade and Board-4's IOS pin mode. In half duplex Board-2 and Board-4 lay
 // a second picture over the diagram's top-left corner. A diagram file that
 // is missing or no readable bitmap does not stop the window: it opens at its
-// place and says inside itself which file it could not read.
+// place and says inside itself which file it could not read. On a screen
+// scaled to 150 % or more the window reads each file's "@2x" twin when there
+// is one and shows it at the file's size, so the window keeps its size.
 //
 // The strobe explanation window frmPellam ("STB解説"), a top-level window
 // owned by the main window, shows one of the eight strobe timing pictures.

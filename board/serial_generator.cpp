@@ -12,6 +12,7 @@
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
+#include "resources/picture_scale.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
@@ -35,11 +36,11 @@ int px(double twips)
 }
 
 // A bench signal generator: a grey case with a small screen showing a
-// pulse train, a row of keys, a knob and an output socket.
-QPixmap generatorPicture()
+// pulse train, a row of keys, a knob and an output socket; 102 x 64 at the
+// screen's pixel ratio.
+QPixmap generatorPicture(qreal ratio)
 {
-    QPixmap pixmap(102, 64);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = QPixmap::fromImage(pictures::blankPicture(QSize(102, 64), ratio));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -101,11 +102,11 @@ QPixmap generatorPicture()
     return pixmap;
 }
 
-QImage blankWaveform()
+// The white diagram picture at the screen's pixel ratio.
+QImage blankWaveform(qreal ratio)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+    return pictures::blankPicture(QSize(kWidth, kHeight), ratio, Qt::white,
+                                  QImage::Format_RGB32);
 }
 
 } // namespace
@@ -207,7 +208,7 @@ SerialGenerator::SerialGenerator(QWidget* owner)
 
     imgGenerator_ = new QLabel(this);
     imgGenerator_->setObjectName(QStringLiteral("imgGenerator"));
-    imgGenerator_->setPixmap(generatorPicture());
+    imgGenerator_->setPixmap(generatorPicture(devicePixelRatioF()));
     imgGenerator_->setGeometry(px(90), px(60), 102, 64);
 
     lblSattelite_ = makeCaptionBox(QStringLiteral("Label1"), this);
@@ -240,7 +241,7 @@ SerialGenerator::SerialGenerator(QWidget* owner)
     picDREQ_Cover_->move(px(720), px(1380));
     picDREQ_Data_ = new QLabel(picDREQ_Cover_);
     picDREQ_Data_->setObjectName(QStringLiteral("picDREQ_Data"));
-    picDREQ_Data_->setPixmap(QPixmap::fromImage(blankWaveform()));
+    picDREQ_Data_->setPixmap(QPixmap::fromImage(blankWaveform(devicePixelRatioF())));
 
     const QString titles[3] = {QStringLiteral("SDI"), QStringLiteral("SCK"), QStringLiteral("SLD")};
     for (int i = 0; i < 3; ++i) {
@@ -384,7 +385,7 @@ void SerialGenerator::closeEvent(QCloseEvent* event)
 void SerialGenerator::drawSerialWaveform()
 {
     const auto value = static_cast<std::uint16_t>(leadingHexValue(txtWriteData_->text()) & 0xFFFF);
-    QImage image = blankWaveform();
+    QImage image = blankWaveform(devicePixelRatioF());
     QPainter p(&image);
     p.setPen(Qt::black);
     p.setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 8));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/platform.h"
+#include "resources/picture_scale.h"
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
@@ -60,8 +61,11 @@ HintIndex loadHintIndex(const QString& folder)
         page.fileName = fields.value(0).trimmed();
         page.caption = fields.size() > 1 ? fields.value(1) : page.fileName;
         if (!page.fileName.isEmpty()) {
-            QImage image;
-            if (image.load(dir.filePath(page.fileName)))
+            // Its "@2x" twin on a screen scaled to 150 % or more, shown at
+            // the page's size.
+            const QImage image = pictures::readPictureFile(dir.filePath(page.fileName),
+                                                           pictures::screenPixelRatio());
+            if (!image.isNull())
                 page.picture = QPixmap::fromImage(image);
         }
         index.pages.push_back(page);

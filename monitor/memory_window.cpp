@@ -21,6 +21,7 @@
 #include "monitor/memory_editor.h"
 #include "monitor/top_most.h"
 #include "platform/qt/platform.h"
+#include "resources/picture_scale.h"
 #include "winkit/bus_types.h"
 #include "winkit/cursors.h"
 #include "winkit/message_popup.h"
@@ -201,11 +202,10 @@ class AreaPicture : public QWidget {
 };
 
 // The face of a view button: the digits of one byte or one word over the
-// view's name.
-QPixmap viewButtonFace(const QString& digits, const QString& name)
+// view's name; 40 x 26 at the screen's pixel ratio.
+QPixmap viewButtonFace(const QString& digits, const QString& name, qreal ratio)
 {
-    QPixmap face(40, 26);
-    face.fill(Qt::transparent);
+    QPixmap face = QPixmap::fromImage(pictures::blankPicture(QSize(40, 26), ratio));
     QPainter p(&face);
     p.setPen(Qt::black);
     p.setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
@@ -434,7 +434,7 @@ void MemoryWindow::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(client_);
         button->setObjectName(elementName("cmbBit", i));
-        button->setIcon(QIcon(viewButtonFace(digits[i], names[i])));
+        button->setIcon(QIcon(viewButtonFace(digits[i], names[i], devicePixelRatioF())));
         button->setIconSize(QSize(40, 26));
         button->setToolTip(names[i]);
         button->setFocusPolicy(Qt::NoFocus);

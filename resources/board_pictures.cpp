@@ -1,5 +1,6 @@
 #include "resources/board_pictures.h"
 #include "resources/drawing_fonts.h"
+#include "resources/picture_scale.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,9 +19,10 @@
 #include <numbers>
 #include <vector>
 
-// All drawings are made here with QPainter, at 1:1 pixel scale. Small parts
-// are laid out on whole pixels (fillRect on integer rectangles) so they stay
-// crisp; round parts use antialiasing. Light falls from the top left.
+// All drawings are made here with QPainter, in logical pixels, on images at
+// the screen's device pixel ratio. Small parts are laid out on whole logical
+// pixels (fillRect on integer rectangles) so they stay crisp at any whole
+// ratio; round parts use antialiasing. Light falls from the top left.
 
 namespace korvid::pictures {
 namespace {
@@ -46,13 +48,14 @@ const QColor kCableShine(0x8C, 0x93, 0x9B);
 
 // ---------------------------------------------------------------- canvas
 
-// A transparent (or filled) image with an antialiasing painter on it.
+// A transparent (or filled) image of logical size `size` at the screen's
+// device pixel ratio, with an antialiasing painter on it that draws in
+// logical coordinates.
 class Canvas {
   public:
     explicit Canvas(QSize size, const QColor& fill = Qt::transparent)
-        : image_(size, QImage::Format_ARGB32_Premultiplied)
+        : image_(blankPicture(size, screenPixelRatio(), fill))
     {
-        image_.fill(fill);
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -71,16 +74,17 @@ class Canvas {
     QPainter painter_;
 };
 
-// Cache of the parameterised drawings; never destroyed, so no pixmap
-// outlives the application object at exit.
+// Cache of the parameterised drawings, one per screen pixel ratio; never
+// destroyed, so no pixmap outlives the application object at exit.
 QPixmap cached(const QString& key, const std::function<QPixmap()>& draw)
 {
     static auto* cache = new QHash<QString, QPixmap>();
-    auto it = cache->constFind(key);
+    const QString ratioKey = key + QStringLiteral("@") + QString::number(screenPixelRatio());
+    auto it = cache->constFind(ratioKey);
     if (it != cache->constEnd())
         return *it;
     QPixmap picture = draw();
-    cache->insert(key, picture);
+    cache->insert(ratioKey, picture);
     return picture;
 }
 

@@ -7,7 +7,10 @@
 // packages with pin rows and white lettering, silver oscillator cans, beige
 // connector blocks with visible pins, LEDs that glow when lit.
 //
-// Every picture is drawn once, on first use, at exactly its pixel size.
+// Every picture is drawn at the screen's device pixel ratio (see
+// picture_scale.h): its size, given below, is in logical pixels, and it has
+// size x ratio pixels. An image list is drawn once, on first use; a fixed
+// drawing once for each size and screen ratio asked for.
 
 #include <QList>
 #include <QPixmap>

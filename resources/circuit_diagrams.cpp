@@ -1,5 +1,6 @@
 #include "resources/circuit_diagrams.h"
 #include "resources/drawing_fonts.h"
+#include "resources/picture_scale.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -1319,9 +1320,9 @@ void cascadeCorner(QPainter& p)
     }
 }
 
-QImage paintSatellite(const DiagramFile& f)
+QImage paintSatellite(const DiagramFile& f, qreal ratio)
 {
-    QImage image(kSize, QImage::Format_RGB32);
+    QImage image = blankPicture(kSize, ratio, kPaper, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -1368,9 +1369,9 @@ QImage paintSatellite(const DiagramFile& f)
     return image;
 }
 
-QImage paintOverlay()
+QImage paintOverlay(qreal ratio)
 {
-    QImage image(kHalfDuplexOverlaySize, QImage::Format_RGB32);
+    QImage image = blankPicture(kHalfDuplexOverlaySize, ratio, kPaper, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -1383,9 +1384,9 @@ QImage paintOverlay()
 
 const QRect kCenterChip(390, 40, 171, 520); // right 560, bottom 559
 
-QImage paintCenter(const DiagramFile& f)
+QImage paintCenter(const DiagramFile& f, qreal ratio)
 {
-    QImage image(kSize, QImage::Format_RGB32);
+    QImage image = blankPicture(kSize, ratio, kPaper, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -1572,16 +1573,16 @@ QImage paintCenter(const DiagramFile& f)
 
 } // namespace
 
-QImage paintCircuitDiagram(int n)
+QImage paintCircuitDiagram(int n, qreal ratio)
 {
     if (n < 0 || n >= circuitDiagramCount())
         return {};
     const DiagramFile& f = kFiles[n];
     if (f.overlay)
-        return paintOverlay();
+        return paintOverlay(ratio);
     if (f.board == Board::Center)
-        return paintCenter(f);
-    return paintSatellite(f);
+        return paintCenter(f, ratio);
+    return paintSatellite(f, ratio);
 }
 
 int circuitDiagramCount() { return static_cast<int>(kFiles.size()); }

@@ -32,8 +32,10 @@ int circuitDiagramCount();
 // ("ZLK30_FULL_16BIT.BMP", ..., "Zlk20_add_half.bmp"); empty for other n.
 QString circuitDiagramFileName(int n);
 
-// Diagram n painted at its size (RGB32, opaque); a null image for other n.
-QImage paintCircuitDiagram(int n);
+// Diagram n painted at its size (RGB32, opaque) and device pixel ratio
+// `ratio` (size x ratio pixels; the build paints each file at 1 and its
+// "@2x" twin at 2); a null image for other n.
+QImage paintCircuitDiagram(int n, qreal ratio = 1.0);
 
 // The size of every main diagram, and of the half-duplex overlays, which
 // cover exactly the line-interface corner at the top left of the diagrams

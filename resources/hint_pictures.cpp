@@ -1,5 +1,6 @@
 #include "resources/hint_pictures.h"
 #include "resources/drawing_fonts.h"
+#include "resources/picture_scale.h"
 
 #include <QColor>
 #include <QFont>
@@ -381,12 +382,12 @@ QString hintPictureCaption(int n)
                                             : QString();
 }
 
-QImage paintHintPicture(int n)
+QImage paintHintPicture(int n, qreal ratio)
 {
     if (n < 0 || n >= hintPictureCount())
         return {};
     const HintPage& page = pages()[static_cast<std::size_t>(n)];
-    QImage image(kHintPictureSize, QImage::Format_RGB32);
+    QImage image = blankPicture(kHintPictureSize, ratio, Qt::white, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);

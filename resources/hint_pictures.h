@@ -29,9 +29,10 @@ QString hintPictureFileName(int n);
 // the register pages); empty for other n.
 QString hintPictureCaption(int n);
 
-// Page n painted at kHintPictureSize (RGB32, opaque); a null image for
-// other n.
-QImage paintHintPicture(int n);
+// Page n painted at kHintPictureSize (RGB32, opaque) and device pixel
+// ratio `ratio` (size x ratio pixels; the build paints each file at 1 and
+// its "@2x" twin at 2); a null image for other n.
+QImage paintHintPicture(int n, qreal ratio = 1.0);
 
 // Every page has this size: it fits the hint window's page area at 1:1.
 inline constexpr QSize kHintPictureSize{406, 392};

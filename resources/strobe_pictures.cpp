@@ -1,5 +1,6 @@
 #include "resources/strobe_pictures.h"
 #include "resources/drawing_fonts.h"
+#include "resources/picture_scale.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -281,7 +282,7 @@ QPixmap strobePicture(int number)
     const bool ssaHigh = (code & 1) != 0;
     const bool ssbHigh = (code & 2) != 0;
 
-    QImage image(kSize, QImage::Format_RGB32);
+    QImage image = blankPicture(kSize, screenPixelRatio(), kPaper, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

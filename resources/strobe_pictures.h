@@ -1,6 +1,7 @@
 #pragma once
 
-// The strobe explanation pictures of the "STB解説" window, as painting code.
+// The strobe explanation pictures of the "STB解説" window, as painting code,
+// drawn like the board's pictures at the screen's device pixel ratio.
 
 #include "resources/board_pictures.h"
 

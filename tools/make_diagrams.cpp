@@ -1,8 +1,10 @@
-// Writes the circuit-diagram bitmaps of the "回路図" window into the folder
-// given as the only argument (the build passes the folder "Kairozu" beside
-// the program). Run by the build; needs no display.
+// Writes the circuit-diagram bitmaps of the "回路図" window, each with its
+// double-resolution "@2x" twin, into the folder given as the only argument
+// (the build passes the folder "Kairozu" beside the program). Run by the
+// build; needs no display.
 
 #include "resources/circuit_diagrams.h"
+#include "resources/picture_scale.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,14 +28,19 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "make_diagrams: cannot create %s\n", argv[1]);
         return 1;
     }
+    // Each file at 100 %, and its "@2x" twin at twice the resolution for
+    // screens scaled to 150 % or more.
     for (int n = 0; n < korvid::pictures::circuitDiagramCount(); ++n) {
         const QString name = korvid::pictures::circuitDiagramFileName(n);
-        const QImage image = korvid::pictures::paintCircuitDiagram(n)
-                                 .convertToFormat(QImage::Format_RGB888);
-        const QString path = QDir(folder).filePath(name);
-        if (image.isNull() || !image.save(path, "BMP")) {
-            std::fprintf(stderr, "make_diagrams: cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const qreal ratio : {1.0, korvid::pictures::kTwinRatio}) {
+            const QString path = QDir(folder).filePath(
+                ratio == 1.0 ? name : korvid::pictures::twinFileName(name));
+            const QImage image =
+                korvid::pictures::paintCircuitDiagram(n, ratio).convertToFormat(QImage::Format_RGB888);
+            if (image.isNull() || !image.save(path, "BMP")) {
+                std::fprintf(stderr, "make_diagrams: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

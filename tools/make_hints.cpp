@@ -1,8 +1,10 @@
-// Writes the hint pages of the "Register Hint" window as bitmaps into the
-// folder given as the only argument (the build passes the folder "HintData"
-// beside the program). Run by the build; needs no display.
+// Writes the hint pages of the "Register Hint" window as bitmaps, each with
+// its double-resolution "@2x" twin, into the folder given as the only
+// argument (the build passes the folder "HintData" beside the program). Run
+// by the build; needs no display.
 
 #include "resources/hint_pictures.h"
+#include "resources/picture_scale.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,13 +28,19 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "make_hints: cannot create %s\n", argv[1]);
         return 1;
     }
+    // Each file at 100 %, and its "@2x" twin at twice the resolution for
+    // screens scaled to 150 % or more.
     for (int n = 0; n < korvid::pictures::hintPictureCount(); ++n) {
-        const QString path = QDir(folder).filePath(korvid::pictures::hintPictureFileName(n));
-        const QImage image =
-            korvid::pictures::paintHintPicture(n).convertToFormat(QImage::Format_RGB888);
-        if (image.isNull() || !image.save(path, "BMP")) {
-            std::fprintf(stderr, "make_hints: cannot write %s\n", qPrintable(path));
-            return 1;
+        const QString name = korvid::pictures::hintPictureFileName(n);
+        for (const qreal ratio : {1.0, korvid::pictures::kTwinRatio}) {
+            const QString path = QDir(folder).filePath(
+                ratio == 1.0 ? name : korvid::pictures::twinFileName(name));
+            const QImage image =
+                korvid::pictures::paintHintPicture(n, ratio).convertToFormat(QImage::Format_RGB888);
+            if (image.isNull() || !image.save(path, "BMP")) {
+                std::fprintf(stderr, "make_hints: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

@@ -1,12 +1,13 @@
 // Our own pictures for the two picture windows: the circuit-diagram files
 // that the build paints into "Kairozu" beside the program, and the eight
 // strobe timing pictures. The files must all be there under their exact
-// names, load as bitmaps and be the pictures that the painting code draws
-// now; the half-duplex overlays must fit the line-interface corner of the
+// names, each with its "@2x" twin, load as bitmaps and be the pictures that
+// the painting code draws now; the half-duplex overlays must fit the line-interface corner of the
 // diagrams they are laid over. A contact sheet of everything is written for
 // people to look at.
 
 #include "resources/circuit_diagrams.h"
+#include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -75,12 +77,18 @@ double share(const QImage& image, const QRect& area, bool dark)
 
 TEST(DiagramPictures, EveryFileOfTheTableLiesBesideTheProgramAndLoadsAsABitmap)
 {
-    // The folder holds exactly the files of the table, names matching in case.
+    // The folder holds exactly the files of the table and their "@2x"
+    // twins, names matching in case; no twin's name is one of the table's.
     const QStringList present =
         QDir(diagramFolder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     std::set<QString> expected;
     for (const DiagramFileCase& file : diagramFiles())
         expected.insert(QString::fromLatin1(file.name));
+    for (const DiagramFileCase& file : diagramFiles()) {
+        const QString twin = twinFileName(QString::fromLatin1(file.name));
+        EXPECT_EQ(expected.count(twin), 0u) << twin.toStdString();
+        expected.insert(twin);
+    }
     EXPECT_EQ(std::set<QString>(present.begin(), present.end()), expected)
         << "in " << diagramFolder().toStdString();
 
@@ -125,6 +133,32 @@ TEST(DiagramPictures, FilesAreThePicturesThePaintingCodeDraws)
             EXPECT_FALSE(images[a] == images[b])
                 << diagramFiles()[a].name << " and " << diagramFiles()[b].name;
         }
+    }
+}
+
+// For screens scaled to 150 % or more each file has a twin at twice its
+// resolution: the same drawing, painted at device pixel ratio 2.
+TEST(DiagramPictures, EveryFileHasATwinPaintedAtTwiceItsResolution)
+{
+    for (int n = 0; n < circuitDiagramCount(); ++n) {
+        const DiagramFileCase& file = diagramFiles()[n];
+        SCOPED_TRACE(file.name);
+        const QImage twin = loadDiagram(qPrintable(twinFileName(QString::fromLatin1(file.name))));
+        ASSERT_FALSE(twin.isNull());
+        EXPECT_EQ(twin.size(), file.size * 2);
+        const QImage painted = paintCircuitDiagram(n, 2.0);
+        EXPECT_EQ(painted.devicePixelRatio(), 2.0);
+        EXPECT_TRUE(painted.convertToFormat(QImage::Format_RGB32) == twin);
+        // The same drawing as the file: halved again, it is the file but
+        // for the smoothing of edges and text.
+        const QImage halved = twin.scaled(file.size, Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+        const QImage original = loadDiagram(file.name);
+        int far = 0;
+        for (int y = 0; y < original.height(); ++y)
+            for (int x = 0; x < original.width(); ++x)
+                far += std::abs(qGray(halved.pixel(x, y)) - qGray(original.pixel(x, y))) > 128;
+        EXPECT_LT(far, original.width() * original.height() / 100);
     }
 }
 

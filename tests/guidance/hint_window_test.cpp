@@ -6,6 +6,7 @@
 
 #include "guidance/hint_window.h"
 #include "resources/hint_pictures.h"
+#include "resources/picture_scale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -333,6 +334,23 @@ TEST(HintPages, EveryShippedPageLoadsThroughTheProgramsOwnLoader)
                   QStringLiteral("HINT_%1.BMP").arg(QString::fromLatin1(name)));
     }
     EXPECT_EQ(index.pages[6].caption, QStringLiteral("コントロールワード"));
+}
+
+// For screens scaled to 150 % or more each page has a twin beside it at
+// twice its resolution, painted by the same code at pixel ratio 2.
+TEST(HintPages, EveryShippedPageHasATwinPaintedAtTwiceItsResolution)
+{
+    for (int p = 0; p < pictures::hintPictureCount(); ++p) {
+        SCOPED_TRACE(p);
+        QImage twin;
+        ASSERT_TRUE(twin.load(QDir(shippedFolder())
+                                  .filePath(pictures::twinFileName(pictures::hintPictureFileName(p))),
+                              "BMP"));
+        EXPECT_EQ(twin.size(), pictures::kHintPictureSize * 2);
+        const QImage painted = pictures::paintHintPicture(p, 2.0);
+        EXPECT_EQ(painted.devicePixelRatio(), 2.0);
+        EXPECT_EQ(twin.convertToFormat(QImage::Format_RGB32), painted);
+    }
 }
 
 TEST(HintPages, EveryPageIsDrawnOnWhiteWithTextInEveryPart)

@@ -1,0 +1,114 @@
+// Pictures at the screen's pixel ratio and the "@2x" twins of the picture
+// files: the twin's name, which file the reader takes for a screen of each
+// ratio, and the fall-back to the file itself whenever the twin is missing,
+// unreadable or not twice the file's size.
+
+#include "resources/picture_scale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korvid {
+namespace {
+
+using namespace pictures;
+
+TEST(PictureScale, TheTwinNameHasAt2xBeforeTheExtension)
+{
+    const struct {
+        const char* file;
+        const char* twin;
+    } cases[] = {
+        {"ZLK30_FULL_16BIT.BMP", "ZLK30_FULL_16BIT@2x.BMP"},
+        {"Zlk20_add_half.bmp", "Zlk20_add_half@2x.bmp"},
+        {"/opt/korvid/Kairozu/ZLK10_NEST.BMP", "/opt/korvid/Kairozu/ZLK10_NEST@2x.BMP"},
+        {"a.b/c.d.BMP", "a.b/c.d@2x.BMP"},
+        {"HintData\\HINT", "HintData\\HINT@2x"},
+        {"old.dir/NOEXT", "old.dir/NOEXT@2x"},
+        {".BMP", ".BMP@2x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(twinFileName(QString::fromLatin1(c.file)), QString::fromLatin1(c.twin)) << c.file;
+}
+
+TEST(PictureScale, ABlankPictureHasTheLogicalSizeTimesTheRatio)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = blankPicture(QSize(15, 16), ratio, Qt::white);
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        EXPECT_EQ(image.size(), QSize(qRound(15 * ratio), qRound(16 * ratio)));
+        EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(15, 16));
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
+    }
+}
+
+class TwinReading : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString path(const char* name) const { return QDir(dir_.path()).filePath(QLatin1String(name)); }
+    void write(const char* name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(path(name), "BMP"));
+    }
+    // Which picture came: "file", "twin" or "" for none, checked for the
+    // size the window shows it at; a twin comes at the screen's ratio.
+    static std::string which(const QImage& image, qreal ratio = 2.0)
+    {
+        if (image.isNull())
+            return "";
+        EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(40, 30));
+        if (image.pixelColor(0, 0) == QColor(Qt::red) && image.devicePixelRatio() == 1.0)
+            return "file";
+        if (image.pixelColor(0, 0) == QColor(Qt::blue) && image.devicePixelRatio() == ratio &&
+            image.size() == QSize(qRound(40 * ratio), qRound(30 * ratio)))
+            return "twin";
+        return "?";
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(TwinReading, TheTwinIsReadFromRatio1Point5On)
+{
+    write("PAGE.BMP", {40, 30}, Qt::red);
+    write("PAGE@2x.BMP", {80, 60}, Qt::blue);
+    const struct {
+        qreal ratio;
+        const char* expected;
+    } cases[] = {{1.0, "file"}, {1.25, "file"}, {1.49, "file"},
+                 {1.5, "twin"}, {2.0, "twin"},  {3.0, "twin"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), c.ratio, "BMP"), c.ratio), c.expected)
+            << "at " << c.ratio;
+}
+
+TEST_F(TwinReading, WithoutAGoodTwinTheFileItselfIsRead)
+{
+    write("PAGE.BMP", {40, 30}, Qt::red);
+    EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 2.0, "BMP")), "file") << "no twin";
+
+    write("PAGE@2x.BMP", {82, 60}, Qt::blue);
+    EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 2.0, "BMP")), "file") << "wrong size";
+
+    QFile garbage(path("PAGE@2x.BMP"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbage.write("BM not a bitmap at all");
+    garbage.close();
+    EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 2.0, "BMP")), "file") << "unreadable";
+
+    // A twin alone does not stand in for a missing file.
+    QFile::remove(path("PAGE.BMP"));
+    write("PAGE@2x.BMP", {80, 60}, Qt::blue);
+    EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 2.0, "BMP")), "");
+    EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 1.0, "BMP")), "");
+}
+
+} // namespace
+} // namespace korvid

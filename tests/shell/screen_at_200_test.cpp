@@ -1,0 +1,210 @@
+// The windows on a screen scaled to 200 % (device pixel ratio 2; this test
+// program runs on such a screen): what our code paints is painted at ratio 2
+// and shown at its logical size, one picture pixel per screen pixel; the
+// circuit diagrams and hint pages come from their "@2x" twins when there are
+// twins, from the files themselves when not, and the windows keep the size
+// they have at 100 %.
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringEncoder>
+
+#include <filesystem>
+#include <functional>
+
+#include "board/board_test_support.h"
+#include "board/diagram_windows.h"
+#include "board/serial_generator.h"
+#include "guidance/hint_window.h"
+#include "monitor/memory_window.h"
+#include "platform/qt/platform.h"
+#include "resources/board_pictures.h"
+#include "resources/picture_scale.h"
+#include "resources/strobe_pictures.h"
+#include "winkit/hex_entry_field.h"
+#include "tests/support/scratch_folder.h"
+
+namespace korvid::test {
+namespace {
+
+constexpr qreal kRatio = 2.0;
+
+// The element's picture as it paints itself on a screen of ratio 2.
+QImage rendered(QWidget* w)
+{
+    QImage image = pictures::blankPicture(w->size(), kRatio);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QImage argb(const QPixmap& pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void writePicture(const std::filesystem::path& path, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "BMP"));
+}
+
+class ScreenAt200 : public BoardTest {
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        ASSERT_EQ(qApp->devicePixelRatio(), kRatio) << "this program runs on a 200 % screen";
+    }
+};
+
+TEST_F(ScreenAt200, EveryPictureOurCodePaintsHasTheScreensRatio)
+{
+    struct Case {
+        const char* name;
+        std::function<QPixmap()> draw;
+        QSize logical;
+    };
+    const Case cases[] = {
+        {"ilsDIP1 3", [] { return pictures::ilsDIP1().picture(3); }, {31, 11}},
+        {"ilsRSW 16", [] { return pictures::ilsRSW().picture(16); }, {26, 34}},
+        {"ilsLED_G 2", [] { return pictures::ilsLED_G().picture(2); }, {15, 16}},
+        {"ilsCable 4", [] { return pictures::ilsCable().picture(4); }, {72, 120}},
+        {"ilsMotor 11", [] { return pictures::ilsMotor().picture(11); }, {300, 101}},
+        {"ilsTriangle 5", [] { return pictures::ilsTriangle().picture(5); }, {96, 24}},
+        {"ilsPellam 8", [] { return pictures::ilsPellam().picture(8); }, {282, 326}},
+        {"chipPackage", [] { return pictures::chipPackage(QStringLiteral("ZLK30"), {80, 80}); },
+         {80, 80}},
+        {"serialArrow", [] { return pictures::serialArrow({84, 20}); }, {84, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPixmap picture = c.draw();
+        EXPECT_EQ(picture.devicePixelRatio(), kRatio);
+        EXPECT_EQ(picture.size(), c.logical * 2);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), c.logical);
+        // Drawn once for this ratio.
+        EXPECT_EQ(c.draw().cacheKey(), picture.cacheKey());
+    }
+}
+
+TEST_F(ScreenAt200, BoardElementsShowTheirPicturesAtLogicalSizePixelForPixel)
+{
+    loadBoard();
+    const struct {
+        const char* element;
+        QSize logical;
+    } cases[] = {{"picScanLed", {15, 16}}, {"picPI(0)", {11, 31}}, {"picSA(0)", {26, 34}},
+                 {"picZLK(0)", {80, 80}},  {"picCableUp(0)", {72, 120}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        auto* w = el<BoardPicture>(QString::fromLatin1(c.element));
+        EXPECT_EQ(w->size(), c.logical);
+        const QImage image = rendered(w);
+        EXPECT_EQ(image.size(), c.logical * 2);
+        if (const pictures::ImageList* list = listOf(w)) {
+            EXPECT_EQ(image, argb(list->picture(pictureOf(w))));
+        }
+    }
+    // The strobe explanation shows its picture the same way.
+    StrobeWindow* strobe = strobeWindow();
+    auto* picSTB = strobe->findChild<BoardPicture*>(QStringLiteral("picSTB"));
+    ASSERT_NE(picSTB, nullptr);
+    EXPECT_EQ(picSTB->size(), QSize(282, 326));
+    EXPECT_EQ(rendered(picSTB), argb(pictures::ilsPellam().picture(1)));
+}
+
+TEST_F(ScreenAt200, TheDiagramWindowReadsTheTwinAndKeepsItsSize)
+{
+    shownMainWindow();
+    ScratchFolder scratch("korvid-200-");
+    const std::filesystem::path folder = scratch.path() / "Kairozu";
+    std::filesystem::create_directories(folder);
+    writePicture(folder / "ZLK30_FULL_16BIT.BMP", {120, 90}, Qt::red);
+    writePicture(folder / "ZLK30_FULL_16BIT@2x.BMP", {240, 180}, Qt::blue);
+    setDiagramFolder(folder);
+    sim().state.duplexJumper = 0x10;
+    sim().settings.cpuType = 0;
+
+    setKAIROZU(0);
+    DiagramWindow* w = diagramWindowIfExists();
+    ASSERT_NE(w, nullptr);
+    const QPixmap twin = w->picKAIROZU()->pixmap();
+    EXPECT_EQ(twin.devicePixelRatio(), kRatio);
+    EXPECT_EQ(twin.toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(w->picKAIROZU()->size(), QSize(120, 90));
+    const QSize windowSize = w->size();
+    EXPECT_EQ(windowSize, QSize(120, 90 + platform::captionHeight()));
+
+    // Without the twin the file itself, and the same window.
+    std::filesystem::remove(folder / "ZLK30_FULL_16BIT@2x.BMP");
+    setKAIROZU(0);
+    const QPixmap file = w->picKAIROZU()->pixmap();
+    EXPECT_EQ(file.devicePixelRatio(), 1.0);
+    EXPECT_EQ(file.toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(w->size(), windowSize);
+    setDiagramFolder({});
+}
+
+TEST_F(ScreenAt200, TheHintWindowReadsTheTwinsAndKeepsItsPictureBoxSize)
+{
+    shownMainWindow();
+    ScratchFolder scratch("korvid-200-");
+    const std::filesystem::path folder = scratch.path() / "HintData";
+    std::filesystem::create_directories(folder);
+    writePicture(folder / "HINT_SCR.BMP", {40, 30}, Qt::red);
+    writePicture(folder / "HINT_SCR@2x.BMP", {80, 60}, Qt::blue);
+    writePicture(folder / "HINT_SSR.BMP", {40, 30}, Qt::green);
+    QFile index(QString::fromStdString((folder / "RegsterHint.TXT").string()));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("HINT_SCR.BMP\tSCR\r\nHINT_SSR.BMP\tSSR\r\n");
+    index.close();
+
+    HintWindow* window = hintWindow();
+    window->initHint(QString::fromStdString(folder.string()));
+    ASSERT_EQ(window->pageCount(), 2);
+    const QPixmap twin = window->pagePicture(0);
+    EXPECT_EQ(twin.devicePixelRatio(), kRatio);
+    EXPECT_EQ(twin.toImage().pixelColor(0, 0), QColor(Qt::blue));
+    const QPixmap file = window->pagePicture(1); // no twin
+    EXPECT_EQ(file.devicePixelRatio(), 1.0);
+    EXPECT_EQ(file.toImage().pixelColor(0, 0), QColor(Qt::green));
+    for (int p = 0; p < 2; ++p) {
+        window->tabHint()->setCurrentIndex(p);
+        const int frame = 2 * window->picHint()->frameWidth();
+        EXPECT_EQ(window->picHint()->size(), QSize(40 + frame, 30 + frame)) << p;
+    }
+}
+
+TEST_F(ScreenAt200, TheMemoryWindowsViewButtonsAndTheGeneratorArePaintedAtRatio2)
+{
+    shownMainWindow();
+    openMemoryWindow(0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* button = memoryWindow(0)->findChild<QPushButton*>(name("cmbBit", i));
+        ASSERT_NE(button, nullptr);
+        const QPixmap face = button->icon().pixmap(button->iconSize(), kRatio);
+        EXPECT_EQ(face.size(), button->iconSize() * 2);
+        EXPECT_EQ(face.devicePixelRatio(), kRatio);
+    }
+
+    SerialGenerator* g = serialGenerator();
+    auto* generator = g->findChild<QLabel*>(QStringLiteral("imgGenerator"));
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(generator->pixmap().devicePixelRatio(), kRatio);
+    EXPECT_EQ(generator->pixmap().size(), QSize(204, 128));
+    g->txtWriteData()->setText(QStringLiteral("8001"));
+    g->cmdAction_Click(0);
+    EXPECT_EQ(g->picDREQ_Data()->pixmap().devicePixelRatio(), kRatio);
+    EXPECT_EQ(g->picDREQ_Data()->pixmap().size(), QSize(922, 230));
+    EXPECT_EQ(g->picDREQ_Data()->size(), QSize(461, 115));
+    g->close();
+}
+
+} // namespace
+} // namespace korvid::test
