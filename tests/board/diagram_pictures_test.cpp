@@ -7,7 +7,9 @@
 // people to look at.
 
 #include "resources/circuit_diagrams.h"
+#include "resources/drawing_fonts.h"
 #include "resources/strobe_pictures.h"
+#include "support/placed_text_checks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -177,6 +179,24 @@ TEST(DiagramPictures, OverlaysReplaceTheLineInterfaceCornerSeamlessly)
     EXPECT_FALSE(loadDiagram("ZLK10_NEST.BMP").copy(corner) == fullCorner);
     EXPECT_FALSE(loadDiagram("ZLK30_FULL_16BIT.BMP").copy(corner)
                  == loadDiagram("ZLK30_HALF_16BIT.BMP").copy(corner));
+}
+
+// Every text of a diagram stands clear: on plain paper (no wire, symbol or
+// box edge runs under it), apart from every other text and inside the
+// drawing's frame.
+TEST(DiagramPictures, EveryTextStandsClearInsideTheFrame)
+{
+    for (int n = 0; n < circuitDiagramCount(); ++n) {
+        SCOPED_TRACE(circuitDiagramFileName(n).toStdString());
+        PlacedTextLog log(false);
+        const QImage bare = paintCircuitDiagram(n);
+        EXPECT_FALSE(log.texts().empty());
+        // the frame's inside; an overlay's right and bottom edges meet the
+        // diagram it lies on
+        const QRectF room = QRectF(bare.rect()).adjusted(4, 4, -4, -4);
+        for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
+            ADD_FAILURE() << fault;
+    }
 }
 
 TEST(StrobePictures, EightPicturesOfTheirSizeThatDiffer)
