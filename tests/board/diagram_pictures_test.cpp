@@ -199,6 +199,25 @@ TEST(DiagramPictures, EveryTextStandsClearInsideTheFrame)
     }
 }
 
+// The same for the strobe pictures, inside what the window shows of them
+// (it covers the last two pixel rows and columns), each text of a timing
+// row inside its stretch between two changes.
+TEST(StrobePictures, EveryTextStandsClearInsideTheWindow)
+{
+    EXPECT_TRUE(paintStrobePicture(0).isNull());
+    EXPECT_TRUE(paintStrobePicture(9).isNull());
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        PlacedTextLog log(false);
+        const QImage bare = paintStrobePicture(number);
+        ASSERT_EQ(bare.size(), QSize(282, 326));
+        EXPECT_FALSE(log.texts().empty());
+        const QRectF room(1, 1, 279, 323);
+        for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
+            ADD_FAILURE() << fault;
+    }
+}
+
 TEST(StrobePictures, EightPicturesOfTheirSizeThatDiffer)
 {
     const ImageList& list = ilsPellam();
