@@ -847,6 +847,28 @@ const char* const kIosPatterns[8] = {"IIIIIIIIIIIIIIII", "OOOOIIIIIIIIIIII", "OO
 
 char pinUse(int ios, int pin) { return kIosPatterns[ios][15 - pin]; }
 
+// The diagram's name for the use of a pin: the DI or DO bit it carries (in
+// mode 7 bits 0 to 11 of the DI word hold the counter, so the four inputs
+// carry bits 12 to 15), the PWM outputs on IO12-IO15, the counter's inputs
+// on IO4-IO7.
+QString pinRole(int ios, int pin)
+{
+    const char use = pinUse(ios, pin);
+    if (use == 'I')
+        return QStringLiteral("DI%1").arg(ios == 7 ? 12 + pin : pin);
+    if (use == 'O')
+        return QStringLiteral("DO%1").arg(pin);
+    if (ios >= 6 && pin >= 12) {
+        static const char* const names[4] = {"CWON", "CCWON", "CW-Pulse", "CCW-Pulse"};
+        return QString::fromLatin1(names[pin - 12]);
+    }
+    if (ios == 7 && pin >= 4 && pin <= 7) {
+        static const char* const names[4] = {"IN", "CLR", "CM0", "CM1"};
+        return QString::fromLatin1(names[pin - 4]);
+    }
+    return {};
+}
+
 // Left side below the line interface: clock, reset and clear switches, the
 // SA rotary switches, the SSA/SSB DIP switches (and BPS pins of ZLK40,
 // the BPSS pin of ZLK20), all on the chip's left edge.
@@ -1022,26 +1044,19 @@ void board4Pio(QPainter& p, int ios)
         const int y = kIoTop + 26 * i;
         const QPoint end = pin(p, chip, Side::Right, y, QStringLiteral("IO%1").arg(i));
         const char use = pinUse(ios, i);
-        QString role;
+        const QString role = pinRole(ios, i);
         if (use == 'I') {
-            const int bit = ios == 7 ? 12 + i : i;
-            role = QStringLiteral("DI%1").arg(bit);
             toggleSwitch(p, QPoint(620, y), QPoint(644, y));
             wire(p, {end, QPoint(620, y)});
             wire(p, {QPoint(644, y), QPoint(656, y)});
             vcc(p, QPoint(656, y), 6);
         } else if (use == 'O') {
-            role = QStringLiteral("DO%1").arg(i);
             resistor(p, end, QPoint(630, y), 14, 6);
             led(p, QPoint(630, y), QPoint(656, y), kLedGreen);
             ground(p, QPoint(656, y), 0);
         } else if (pwm && i >= 12) {
-            static const char* const names[4] = {"CWON", "CCWON", "CW-Pulse", "CCW-Pulse"};
-            role = QString::fromLatin1(names[i - 12]);
             wire(p, {end, QPoint(676, y)});
         } else if (ios == 7 && i >= 4 && i <= 7) {
-            static const char* const names[4] = {"IN", "CLR", "CM0", "CM1"};
-            role = QString::fromLatin1(names[i - 4]);
             // the push switches' grounds and the mode switches' supplies
             // stand apart, so that a ground never meets the VCC below it
             if (i <= 5) {
@@ -1603,6 +1618,13 @@ QImage paintCircuitDiagram(int n)
 }
 
 int circuitDiagramCount() { return static_cast<int>(kFiles.size()); }
+
+QString board4PinRole(int ios, int pin)
+{
+    if (ios < 0 || ios > 7 || pin < 0 || pin > 15)
+        return {};
+    return pinRole(ios, pin);
+}
 
 QString circuitDiagramFileName(int n)
 {
