@@ -32,7 +32,7 @@ void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& fo
 // The texts a drawing places, for checking that each stands clear of the
 // rest of the drawing and fits the cell it belongs in. While a log lives,
 // every text drawn through drawAnchoredText (and every text a drawing notes
-// with notePlacedText) is recorded on this thread with its box: the advance
+// with PlacedTextLog::note) is recorded on this thread with its box: the advance
 // width by the font's ascent plus descent, in the picture's pixels. A log
 // made with drawTexts false keeps the texts out of the picture, so that
 // what lies under each box can be seen.

@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
