@@ -29,6 +29,9 @@ namespace korvid::pictures {
 namespace {
 
 constexpr QSize kSize(282, 326);
+// What the window shows of a picture: its last two pixel columns and rows
+// lie under the window's border, so the drawing keeps inside this part.
+constexpr QSize kShown(280, 324);
 
 const QColor kInk(0x00, 0x00, 0x00);
 const QColor kPaper(0xFF, 0xFF, 0xFF);
@@ -296,10 +299,10 @@ QPixmap strobePicture(int number)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QPen(kInk, 1.0));
-    p.drawRect(QRectF(0.5, 0.5, kSize.width() - 1, kSize.height() - 1));
+    p.drawRect(QRectF(0.5, 0.5, kShown.width() - 1, kShown.height() - 1));
 
     chipBlock(p, zlk40 ? QStringLiteral("ZLK40") : QStringLiteral("ZLK10/ZLK20"), ssaHigh, ssbHigh);
-    line(p, {QPointF(6, 78.5), QPointF(kSize.width() - 6, 78.5)}, kGuide);
+    line(p, {QPointF(6, 78.5), QPointF(kShown.width() - 6, 78.5)}, kGuide);
 
     // the times: DI sampled at `sample` (STB2 rises there), DO changing at
     // `update` inside the STB1 pulse; the old data get room for their text
@@ -328,7 +331,7 @@ QPixmap strobePicture(int number)
     const QFont whenFont = japaneseFont(10);
     const double whenWidth = QFontMetricsF(whenFont).horizontalAdvance(when);
     const double after = std::max(sample + 18, update + 6);
-    const bool roomAfter = after + whenWidth < kSize.width() - 8;
+    const bool roomAfter = after + whenWidth < kShown.width() - 8;
     const double whenLeft = std::round(roomAfter ? after : sample - 4 - whenWidth);
     clearText(p, QPointF(whenLeft, (kStb2High + kStb2Low) / 2), when, whenFont,
               Qt::AlignLeft | Qt::AlignVCenter, kRed);
@@ -363,7 +366,8 @@ QPixmap strobePicture(int number)
          Qt::AlignRight | Qt::AlignBottom);
 
     // two lines of notes
-    const QRectF notes(5.5, 258.5, kSize.width() - 11, 60);
+    // the notes' box as far from the shown right edge as from the left
+    const QRectF notes(5.5, 258.5, kShown.width() - 11, 60);
     p.save();
     p.setPen(QPen(kGuide, 1.0));
     p.setBrush(QColor(0xFA, 0xFA, 0xF6));

@@ -215,6 +215,16 @@ TEST(StrobePictures, EveryTextStandsClearInsideTheWindow)
         const QRectF room(1, 1, 279, 323);
         for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
             ADD_FAILURE() << fault;
+        // The frame's right and bottom lines lie inside the shown part, and
+        // the notes' box keeps its right border a few pixels inside them.
+        EXPECT_LT(qGray(bare.pixel(279, 160)), 96);
+        EXPECT_LT(qGray(bare.pixel(140, 323)), 96);
+        int border = -1;
+        for (int x = 278; x > 250 && border < 0; --x)
+            if (qGray(bare.pixel(x, 288)) < 200)
+                border = x;
+        EXPECT_GE(border, 270);
+        EXPECT_LE(border, 276);
     }
 }
 
