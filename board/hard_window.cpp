@@ -421,23 +421,25 @@ void HardWindow::buildCenterBoard()
     addCaption(b, elementName("lblBoardName", 0), QStringLiteral("ZLK30"), {232, 90}, 9, true);
     addCaption(b, elementName("lblBoardName", 5), QStringLiteral("Center-Board"), {8, 92}, 11, true);
 
-    picClock_[0] = addPicture(b, elementName("picClock", 0), {14, 120}, kClockTip);
+    picClock_[0] = addPicture(b, elementName("picClock", 0), {8, 120}, kClockTip);
     picClock_[0]->setEnabled(false); // the Center-Board's clock comes from BCR
-    lblClock_[0] = addCaption(b, elementName("lblClock", 0), QStringLiteral("48MHz"), {52, 121});
+    lblClock_[0] = addCaption(b, elementName("lblClock", 0), QStringLiteral("48MHz"), {44, 121});
 
-    picScanLed_ = addPicture(b, QStringLiteral("picScanLed"), {100, 124},
+    // The indicators in a row, each caption clear of the next LED and of
+    // the interrupt lamp.
+    picScanLed_ = addPicture(b, QStringLiteral("picScanLed"), {88, 124},
                              QStringLiteral("スキャン端子接続 LED(緑)"));
-    addCaption(b, QStringLiteral("lblScan"), QStringLiteral("SCAN"), {117, 125});
+    addCaption(b, QStringLiteral("lblScan"), QStringLiteral("SCAN"), {105, 125});
     for (int i = 0; i < 2; ++i) {
-        picChkLED_[i] = addPicture(b, elementName("picChkLED", i), {152 + 44 * i, 124},
+        picChkLED_[i] = addPicture(b, elementName("picChkLED", i), {141 + 51 * i, 124},
                                    QStringLiteral("#CHK%1端子接続 LED(赤)").arg(i + 1));
         addCaption(b, elementName("lblChk", i), QStringLiteral("Chk%1").arg(i + 1),
-                   {169 + 44 * i, 125});
+                   {158 + 51 * i, 125});
     }
-    picInt_ = addPicture(b, QStringLiteral("picInt"), {236, 112});
+    picInt_ = addPicture(b, QStringLiteral("picInt"), {243, 112});
     picInt_->hide();
-    picReset_[0] = addPicture(b, elementName("picReset", 0), {278, 136}, kResetTip);
-    addCaption(b, elementName("lblReset", 0), QStringLiteral("RESET"), {276, 122}, 7.5);
+    picReset_[0] = addPicture(b, elementName("picReset", 0), {282, 136}, kResetTip);
+    addCaption(b, elementName("lblReset", 0), QStringLiteral("RESET"), {282, 122}, 7.5);
 }
 
 namespace {
@@ -450,9 +452,10 @@ struct SatellitePlaces {
 SatellitePlaces satellitePlaces(int p)
 {
     switch (p) {
-    case 2: // Board-3: no line parts; the switches take the upper left
-        return {{40, 40}, {112, 92}, {180, 4}, {292, 26}, {24, 10}, {194, 56},
-                {200, 24}, {246, 28}, {110, 64}, {24, 112}};
+    case 2: // Board-3: no line parts; the switches take the upper left,
+            // the chip with its name below it the middle
+        return {{96, 36}, {111, 106}, {180, 4}, {292, 26}, {24, 6}, {194, 56},
+                {200, 24}, {246, 28}, {6, 72}, {24, 115}};
     case 4: // the extension panel, never shown
         return {{170, 8}, {184, 78}, {250, 4}, {292, 26}, {24, 10}, {}, {}, {}, {}, {24, 112}};
     default: // Board-2 and Board-1
@@ -574,7 +577,7 @@ void HardWindow::buildSatellite(int p)
         picSDI_[s]->showDrawing(pictures::serialInput({40, 24}));
         picSE_[s] = addPicture(b, elementName("picSE", s), at.se, kSeTip);
         picSE_[s]->showPicture(pictures::ilsLED_G(), 1);
-        addCaption(b, elementName("lblSE", s), QStringLiteral("SE"), at.se + QPoint(-2, -13), 7.5);
+        addCaption(b, elementName("lblSE", s), QStringLiteral("SE"), at.se + QPoint(17, 2), 7.5);
         picSerialInt_[s] = addPicture(b, elementName("picSerialInt", s), at.serialArrow);
         picSerialInt_[s]->showDrawing(pictures::serialArrow({84, 20}));
         picSerialInt_[s]->hide();
@@ -625,16 +628,16 @@ void HardWindow::buildBoard4()
     picZLK_[4]->showDrawing(pictures::chipPackage(QStringLiteral("ZLK20"), {68, 68}));
     addCaption(b, elementName("lblBoardName", 4), QStringLiteral("ZLK20"), {304, 92}, 9, true);
     addCaption(b, elementName("lblSatteliteNo", 3), QStringLiteral("Board-4"), {300, 2}, 11, true);
-    picMON_LED20_ = addPicture(b, QStringLiteral("picMON_LED20"), {370, 24}, kMonTip);
+    picMON_LED20_ = addPicture(b, QStringLiteral("picMON_LED20"), {366, 24}, kMonTip);
     picMON_LED20_->showPicture(pictures::ilsLED_R(), 1);
-    addCaption(b, QStringLiteral("lblMON20"), QStringLiteral("MON"), {365, 40});
+    addCaption(b, QStringLiteral("lblMON20"), QStringLiteral("MON"), {360, 40});
     picReset_[5] = addPicture(b, elementName("picReset", 5), {360, 100}, kResetTip);
     addCaption(b, elementName("lblReset", 5), QStringLiteral("RESET"), {358, 88}, 7.5);
 
     // The counter frame, shown in pin mode 7.
     fraCounter20_ = new QGroupBox(QStringLiteral("Counter"), b);
     fraCounter20_->setObjectName(QStringLiteral("fraCounter"));
-    fraCounter20_->setGeometry(px(3210) - 30, 0, 96, 64);
+    fraCounter20_->setGeometry(px(3210) - 30, 4, 96, 58); // off the panel's top edge
     fraCounter20_->setStyleSheet(QStringLiteral(
         "QGroupBox{color:white;border:1px solid #c0e0c0;margin-top:6px;font-size:10px}"
         "QGroupBox::title{subcontrol-origin:margin;left:4px}"));
@@ -646,8 +649,8 @@ void HardWindow::buildBoard4()
                                     kCounter12Tip);
         picCounter_[i]->showPicture(pictures::ilsCount(), 1);
     }
-    addCaption(fraCounter20_, QStringLiteral("lblCounterIn"), QStringLiteral("IN"), {54, 43}, 6.75);
-    addCaption(fraCounter20_, QStringLiteral("lblCounterClr"), QStringLiteral("CLR"), {72, 43}, 6.75);
+    addCaption(fraCounter20_, QStringLiteral("lblCounterIn"), QStringLiteral("IN"), {54, 42}, 6.75);
+    addCaption(fraCounter20_, QStringLiteral("lblCounterClr"), QStringLiteral("CLR"), {72, 42}, 6.75);
     fraCounter20_->hide();
     cmbMode_ = addList(b, QStringLiteral("cmbMode"), {px(3210), px(630)}, 1815);
 
@@ -785,13 +788,13 @@ void HardWindow::buildWindowElements()
 
     // The cascade cable between Board-2 and Board-3, hidden until plugged.
     picBridge_ = addPicture(client_, QStringLiteral("picBridge"),
-                            {picBoard_[2]->x() - 40, picBoard_[1]->y() - 24},
+                            {picBoard_[2]->x() - 40, picBoard_[1]->y()},
                             QStringLiteral("スレーブ基盤接続ケーブル"));
     picBridge_->showDrawing(pictures::cascadeCable({54, 90}));
     picBridge_->hide();
 
     picPWMBridge_ = addPicture(client_, QStringLiteral("picPWMBridge"),
-                               {picBoard_[5]->x() + picBoard_[5]->width() - 8, picBoard_[5]->y() + 64});
+                               {picBoard_[5]->x() + picBoard_[5]->width() - 8, picBoard_[5]->y() + 134});
     picPWMBridge_->showDrawing(pictures::pwmBridge({40, 30}));
     picPWMBridge_->hide();
 

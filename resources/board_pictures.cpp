@@ -1311,6 +1311,9 @@ void ribbonPlug(QPainter& p, const QRect& r)
 }
 } // namespace
 
+// The cascade cable: two plugs at the top, level with the cascade
+// connectors, the ribbon between them, and its slack hanging down in a
+// fold between the two boards to the picture's bottom.
 QPixmap cascadeCable(QSize size)
 {
     return cached(sizeKey("cascadeCable", size), [&] {
@@ -1318,7 +1321,28 @@ QPixmap cascadeCable(QSize size)
         QPainter& p = canvas.painter();
         const int plugWidth = std::max(6, size.width() / 5);
         const int plugHeight = std::min(size.height() - 4, 44);
-        const int top = (size.height() - plugHeight) / 2;
+        const int top = 0;
+        // the fold: the ribbon turned on its edge, its wires running down,
+        // ending in a rounded turn
+        const int foldWidth = std::max(8, size.width() * 3 / 8);
+        const QRect fold((size.width() - foldWidth) / 2 + 1, top + plugHeight / 2, foldWidth,
+                         size.height() - plugHeight / 2 - foldWidth / 2);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x5C, 0x5E, 0x62));
+        p.drawEllipse(QRectF(fold.left(), fold.bottom() + 1 - foldWidth / 2.0, foldWidth, foldWidth));
+        p.restore();
+        p.fillRect(fold, QColor(0x5C, 0x5E, 0x62));
+        for (int x = fold.left() + 1, wire = 0; x + 1 < fold.right(); x += 2, ++wire) {
+            const QColor colour = wire == 0 ? QColor(0xC8, 0x2C, 0x2C) : QColor(0xC4, 0xC8, 0xCC);
+            p.fillRect(QRect(x, fold.top(), 1, fold.height()), colour);
+            p.fillRect(QRect(x + 1, fold.top(), 1, fold.height()), colour.darker(125));
+        }
+        QLinearGradient shade(fold.topLeft(), fold.bottomLeft());
+        shade.setColorAt(0.0, QColor(0, 0, 0, 110));
+        shade.setColorAt(1.0, QColor(0, 0, 0, 20));
+        p.fillRect(fold, shade);
         ribbon(p, QRect(plugWidth, top + 4, size.width() - 2 * plugWidth, plugHeight - 8));
         ribbonPlug(p, QRect(0, top, plugWidth, plugHeight));
         ribbonPlug(p, QRect(size.width() - plugWidth, top, plugWidth, plugHeight));

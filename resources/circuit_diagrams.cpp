@@ -118,7 +118,7 @@ void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
             return;
         text(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter,
              red ? kNoteRed : kInk);
-        x += m.horizontalAdvance(run);
+        x = std::ceil(x + m.horizontalAdvance(run)); // the next run on the next whole pixel
         run.clear();
     };
     for (const QChar ch : s) {
@@ -460,26 +460,28 @@ Transceiver transceiver(QPainter& p, const QRect& box, int aY, int bY, int yY, i
          Qt::AlignHCenter | Qt::AlignBottom);
 
     // receiver: a triangle pointing right, its inputs from A and B
-    const double left = box.left() + 13.5, right = box.right() - 14.5;
+    // (the inner lines keep a gap to the pin letters)
+    const double left = box.left() + 15.5, right = box.right() - 19.5;
+    const double inLeft = box.left() + 11, inRight = box.right() - 11;
     p.save();
     p.setPen(QPen(kInk, 1.0));
     p.setBrush(kPaper);
     const double rTop = aY - 6.5, rBottom = bY + 6.5, rMid = t.r.y() + 0.5;
     p.drawPolygon(QPolygonF({QPointF(left, rTop), QPointF(left, rBottom), QPointF(right, rMid)}));
-    p.drawLine(QPointF(box.left() + 9, aY + 0.5), QPointF(left, aY + 0.5));
-    p.drawLine(QPointF(box.left() + 9, bY + 0.5), QPointF(left, bY + 0.5));
-    p.drawLine(QPointF(right, rMid), QPointF(box.right() - 9, rMid));
-    // driver: a triangle pointing left, D into its back, DE into its side
+    p.drawLine(QPointF(inLeft, aY + 0.5), QPointF(left, aY + 0.5));
+    p.drawLine(QPointF(inLeft, bY + 0.5), QPointF(left, bY + 0.5));
+    p.drawLine(QPointF(right, rMid), QPointF(inRight, rMid));
+    // driver: a triangle pointing left, D and DE into its back
     const double dTop = yY - 6.5, dBottom = zY + 6.5, dMid = (yY + zY) / 2.0 + 0.5;
     p.drawPolygon(QPolygonF({QPointF(right, dTop), QPointF(right, dBottom), QPointF(left, dMid)}));
-    p.drawLine(QPointF(box.right() - 9, t.d.y() + 0.5), QPointF(right, t.d.y() + 0.5));
-    p.drawLine(QPointF(box.right() - 13, t.de.y() + 0.5), QPointF(right, t.de.y() + 0.5));
+    p.drawLine(QPointF(inRight, t.d.y() + 0.5), QPointF(right, t.d.y() + 0.5));
+    p.drawLine(QPointF(box.right() - 16, t.de.y() + 0.5), QPointF(right, t.de.y() + 0.5));
     // the two outputs leave the tip, the inverted one (Z) through a bubble
-    p.drawLine(QPointF(left, dMid), QPointF(box.left() + 9, dMid));
-    p.drawLine(QPointF(box.left() + 9, dMid), QPointF(box.left() + 9, yY + 0.5));
+    p.drawLine(QPointF(left, dMid), QPointF(inLeft, dMid));
+    p.drawLine(QPointF(inLeft, dMid), QPointF(inLeft, yY + 0.5));
     p.drawEllipse(QPointF(left + 4, dMid + 6), 2.0, 2.0);
     p.drawLine(QPointF(left + 4, dMid + 8), QPointF(left + 4, zY + 0.5));
-    p.drawLine(QPointF(left + 4, zY + 0.5), QPointF(box.left() + 9, zY + 0.5));
+    p.drawLine(QPointF(left + 4, zY + 0.5), QPointF(inLeft, zY + 0.5));
     p.restore();
     return t;
 }
@@ -628,7 +630,8 @@ Port linePort(QPainter& p, int oy, bool full, bool satellite)
     text(p, QPointF(160.5, oy + 66), QStringLiteral("RWD550-Q"), latinFont(8, false, true),
          Qt::AlignHCenter | Qt::AlignTop, kGrey);
 
-    const QRect box(200, oy + 8, 72, 144);
+    // tall enough that "H/F" stands under the lower triangle
+    const QRect box(200, oy + 8, 72, 150);
     const int top1 = oy + 20, top2 = oy + 60, low1 = oy + 100, low2 = oy + 140;
     const Transceiver t = satellite ? transceiver(p, box, top1, top2, low1, low2)
                                     : transceiver(p, box, low1, low2, top1, top2);
@@ -845,6 +848,28 @@ const char* const kIosPatterns[8] = {"IIIIIIIIIIIIIIII", "OOOOIIIIIIIIIIII", "OO
 
 char pinUse(int ios, int pin) { return kIosPatterns[ios][15 - pin]; }
 
+// The diagram's name for the use of a pin: the DI or DO bit it carries (in
+// mode 7 bits 0 to 11 of the DI word hold the counter, so the four inputs
+// carry bits 12 to 15), the PWM outputs on IO12-IO15, the counter's inputs
+// on IO4-IO7.
+QString pinRole(int ios, int pin)
+{
+    const char use = pinUse(ios, pin);
+    if (use == 'I')
+        return QStringLiteral("DI%1").arg(ios == 7 ? 12 + pin : pin);
+    if (use == 'O')
+        return QStringLiteral("DO%1").arg(pin);
+    if (ios >= 6 && pin >= 12) {
+        static const char* const names[4] = {"CWON", "CCWON", "CW-Pulse", "CCW-Pulse"};
+        return QString::fromLatin1(names[pin - 12]);
+    }
+    if (ios == 7 && pin >= 4 && pin <= 7) {
+        static const char* const names[4] = {"IN", "CLR", "CM0", "CM1"};
+        return QString::fromLatin1(names[pin - 4]);
+    }
+    return {};
+}
+
 // Left side below the line interface: clock, reset and clear switches, the
 // SA rotary switches, the SSA/SSB DIP switches (and BPS pins of ZLK40,
 // the BPSS pin of ZLK20), all on the chip's left edge.
@@ -951,20 +976,22 @@ void satelliteLeftSide(QPainter& p, const DiagramFile& f)
         toggleSwitch(p, QPoint(326, dip.y), QPoint(350, dip.y));
         wire(p, {QPoint(350, dip.y), end});
         wire(p, {QPoint(312, dip.y), QPoint(326, dip.y)});
-        if (dip.y != dips.front().y || pwm)
-            dot(p, QPoint(312, dip.y));
         lastUsed = dip.y;
     }
     if (lastUsed != 0) {
+        // the switches' rail takes its supply at the bottom, away from the
+        // SA switch above
         const int firstUsed = pwm ? kBps0Y : kSsaY;
         wire(p, {QPoint(312, firstUsed), QPoint(312, lastUsed)});
-        vcc(p, QPoint(312, firstUsed), 8);
-        dot(p, QPoint(312, firstUsed));
+        for (const Dip& dip : dips)
+            if (dip.used && dip.y != firstUsed)
+                dot(p, QPoint(312, dip.y));
+        vccBelow(p, QPoint(312, lastUsed), 6);
         text(p, QPointF(304, (firstUsed + lastUsed) / 2.0 + 0.5), QStringLiteral("ON で H"),
              japaneseFont(11), Qt::AlignRight | Qt::AlignVCenter);
     }
     if (pwm)
-        text(p, QPointF(330, kSsaY + 6.5), QStringLiteral("PWM モードでは未使用"), japaneseFont(11),
+        text(p, QPointF(376, kSsaY + 6.5), QStringLiteral("PWM モードでは未使用"), japaneseFont(11),
              Qt::AlignRight | Qt::AlignVCenter, kGrey);
 }
 
@@ -1018,58 +1045,57 @@ void board4Pio(QPainter& p, int ios)
         const int y = kIoTop + 26 * i;
         const QPoint end = pin(p, chip, Side::Right, y, QStringLiteral("IO%1").arg(i));
         const char use = pinUse(ios, i);
-        QString role;
+        const QString role = pinRole(ios, i);
         if (use == 'I') {
-            const int bit = ios == 7 ? 12 + i : i;
-            role = QStringLiteral("DI%1").arg(bit);
             toggleSwitch(p, QPoint(620, y), QPoint(644, y));
             wire(p, {end, QPoint(620, y)});
             wire(p, {QPoint(644, y), QPoint(656, y)});
             vcc(p, QPoint(656, y), 6);
         } else if (use == 'O') {
-            role = QStringLiteral("DO%1").arg(i);
             resistor(p, end, QPoint(630, y), 14, 6);
             led(p, QPoint(630, y), QPoint(656, y), kLedGreen);
             ground(p, QPoint(656, y), 0);
         } else if (pwm && i >= 12) {
-            static const char* const names[4] = {"CWON", "CCWON", "CW-Pulse", "CCW-Pulse"};
-            role = QString::fromLatin1(names[i - 12]);
             wire(p, {end, QPoint(676, y)});
         } else if (ios == 7 && i >= 4 && i <= 7) {
-            static const char* const names[4] = {"IN", "CLR", "CM0", "CM1"};
-            role = QString::fromLatin1(names[i - 4]);
+            // the push switches' grounds and the mode switches' supplies
+            // stand apart, so that a ground never meets the VCC below it
             if (i <= 5) {
                 wire(p, {end, QPoint(612, y)});
                 pushSwitch(p, QPoint(612, y), QPoint(648, y));
                 wire(p, {QPoint(648, y), QPoint(656, y)});
-                ground(p, QPoint(656, y), 4);
+                ground(p, QPoint(656, y), 0);
             } else {
                 toggleSwitch(p, QPoint(620, y), QPoint(644, y));
                 wire(p, {end, QPoint(620, y)});
-                wire(p, {QPoint(644, y), QPoint(656, y)});
-                vcc(p, QPoint(656, y), 6);
+                wire(p, {QPoint(644, y), QPoint(676, y)});
+                vcc(p, QPoint(676, y), 6);
             }
         } else {
             noConnect(p, end);
         }
-        text(p, QPointF(600, y - 2), role, smallFont(), Qt::AlignLeft | Qt::AlignBottom,
+        // the pin's use above its wire, clear of the resistor below it
+        text(p, QPointF(603, y - 4), role, smallFont(), Qt::AlignLeft | Qt::AlignBottom,
              use == 'I' || use == 'O' ? kInk : kNoteRed);
     }
 
-    // a legend of the pin uses
+    // a legend of the pin uses, clear of the LEDs and of the frame
     const QFont jp = japaneseFont(12);
     {
-        int y = 306;
-        text(p, QPointF(686, y), QStringLiteral("I/O ピンの用途"), japaneseFont(12, true));
+        const int x = 680;
+        int y = 300;
+        text(p, QPointF(x, y), QStringLiteral("I/O ピンの用途"), japaneseFont(12, true));
         std::vector<QString> lines = {QStringLiteral("DI：入力（ON で 1）"),
                                       QStringLiteral("DO：出力（1 で点灯）")};
         if (pwm)
             lines.push_back(QStringLiteral("PWM 出力：IO12〜15"));
-        if (ios == 7)
+        if (ios == 7) {
             lines.push_back(QStringLiteral("カウンタ：IO4〜7"));
+            lines.push_back(QStringLiteral("IO0〜3 は DI12〜15"));
+        }
         for (const QString& line : lines) {
             y += 16;
-            text(p, QPointF(686, y), line, japaneseFont(11));
+            text(p, QPointF(x, y), line, japaneseFont(11));
         }
     }
     if (pwm) {
@@ -1104,15 +1130,19 @@ void board4Pio(QPainter& p, int ios)
              japaneseFont(11), Qt::AlignHCenter | Qt::AlignTop, kGrey);
     }
     if (ios == 7) {
+        // the counter's pins IO4-IO7 in a box that ends above IO8's label,
+        // its caption inside the top right corner, the notes beside it
         const int top = kIoTop + 26 * 4;
-        dashedRect(p, QRect(598, top - 19, 114, 26 * 3 + 40), kBoardGreen);
-        text(p, QPointF(716, top - 8), QStringLiteral("Counter"), labelFont(),
-             Qt::AlignLeft | Qt::AlignVCenter, kBoardGreen);
-        text(p, QPointF(716, top + 10), QStringLiteral("12bit"), labelFont());
-        text(p, QPointF(716, top + 26), QStringLiteral("カウンタ"), jp);
-        text(p, QPointF(716, top + 48), QStringLiteral("カウンタ値は"), japaneseFont(11),
+        const QRect box(598, top - 19, 110, 26 * 3 + 29);
+        dashedRect(p, box, kBoardGreen);
+        text(p, QPointF(box.right() - 4, box.top() + 9), QStringLiteral("Counter"), labelFont(),
+             Qt::AlignRight | Qt::AlignVCenter, kBoardGreen);
+        const int x = box.right() + 8;
+        text(p, QPointF(x, top + 4), QStringLiteral("12bit"), labelFont());
+        text(p, QPointF(x, top + 20), QStringLiteral("カウンタ"), jp);
+        text(p, QPointF(x, top + 44), QStringLiteral("カウンタ値は"), japaneseFont(11),
              Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
-        text(p, QPointF(716, top + 62), QStringLiteral("DI0〜DI11"), smallFont(),
+        text(p, QPointF(x, top + 58), QStringLiteral("DI0〜DI11"), smallFont(),
              Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
     }
 }
@@ -1153,7 +1183,7 @@ void iosInputs(QPainter& p, int ios)
              smallFont(), Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
     }
     wire(p, {QPoint(420, rail), QPoint(500, rail)});
-    vcc(p, QPoint(420, rail), 4);
+    vcc(p, QPoint(420, rail), 2); // short, to keep "VCC" off the frame
     dot(p, QPoint(440, rail));
     text(p, QPointF(396, 22), QStringLiteral("IOS"), labelFont(), Qt::AlignRight | Qt::AlignVCenter);
     text(p, QPointF(396, 38), QStringLiteral("モード %1").arg(ios), japaneseFont(11),
@@ -1193,14 +1223,14 @@ void satelliteBottom(QPainter& p, const DiagramFile& f)
     if (!zlk10)
         return;
 
-    // serial data input
-    const int serialX[3] = {484, 500, 516};
+    // serial data input, far enough right of the SE LED for its caption
+    const int serialX[3] = {492, 506, 520};
     const char* const serialNames[3] = {"SDI", "SCK", "SLD"};
     for (int i = 0; i < 3; ++i) {
         const QPoint end = pin(p, chip, Side::Bottom, serialX[i], QString::fromLatin1(serialNames[i]));
         wire(p, {end, QPoint(serialX[i], 580)});
     }
-    const QRect serial(474, 580, 52, 24);
+    const QRect serial(484, 580, 48, 24);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(kChipBlack);
@@ -1208,8 +1238,8 @@ void satelliteBottom(QPainter& p, const DiagramFile& f)
     p.restore();
     text(p, QRectF(serial).center(), QStringLiteral("SDI"), latinFont(12, true),
          Qt::AlignHCenter | Qt::AlignVCenter, Qt::white);
-    text(p, QPointF(serial.center().x() + 0.5, serial.bottom() + 4), QStringLiteral("シリアル入力回路"),
-         japaneseFont(11), Qt::AlignHCenter | Qt::AlignTop);
+    text(p, QPointF(serial.left(), serial.bottom() + 4), QStringLiteral("シリアル入力回路"),
+         japaneseFont(11), Qt::AlignLeft | Qt::AlignTop);
 
     // cascade link: CTX sends to the other board, CRX listens to it; NEST
     // is low on Board-2 and high on the cascaded Board-3
@@ -1221,8 +1251,9 @@ void satelliteBottom(QPainter& p, const DiagramFile& f)
         ground(p, nest, 4);
     else
         vccBelow(p, nest, 4);
-    text(p, QPointF(576, 544), master ? QStringLiteral("L") : QStringLiteral("H"), smallFont(),
-         Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
+    // the level beside the pin's stub, above its ground or supply
+    text(p, QPointF(nest.x() + 5, nest.y() - 8), master ? QStringLiteral("L") : QStringLiteral("H"),
+         smallFont(), Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
 
     // The link wires are named by direction. The cable reverses the order
     // of its wires, so the two boards see them in opposite order.
@@ -1437,7 +1468,7 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
         }
     }
     // the duplex jumper, common to both ports
-    const QPoint hf2(236, 36 + 190 + 153);
+    const QPoint hf2(236, 36 + 190 + 159);
     duplexJumper(p, hf2, 392, f.full);
     dot(p, QPoint(236, 396));
     wire(p, {QPoint(236, 396), QPoint(226, 396)});
@@ -1485,19 +1516,21 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
                                      {"#CHK2", "Chk2", 500, kLedRed, true}};
     for (const Indicator& ind : indicators) {
         const QPoint end = pin(p, chip, Side::Bottom, ind.x, QString::fromLatin1(ind.pin));
+        // the chains end well above the drawing's frame, the VCC under
+        // CHK1 and CHK2 included
         if (ind.activeLow) {
-            led(p, QPoint(ind.x, 600), end, ind.colour);
-            resistor(p, QPoint(ind.x, 600), QPoint(ind.x, 622), 12, 6);
-            vccBelow(p, QPoint(ind.x, 622), 2);
+            led(p, QPoint(ind.x, 594), end, ind.colour);
+            resistor(p, QPoint(ind.x, 594), QPoint(ind.x, 612), 12, 6);
+            vccBelow(p, QPoint(ind.x, 612), 2);
         } else {
-            resistor(p, end, QPoint(ind.x, 598), 12, 6);
-            led(p, QPoint(ind.x, 598), QPoint(ind.x, 618), ind.colour);
-            ground(p, QPoint(ind.x, 618), 0);
+            resistor(p, end, QPoint(ind.x, 592), 12, 6);
+            led(p, QPoint(ind.x, 592), QPoint(ind.x, 610), ind.colour);
+            ground(p, QPoint(ind.x, 610), 0);
         }
         if (ind.activeLow)
-            text(p, QPointF(ind.x + 7, 611), QString::fromLatin1(ind.caption), smallFont());
+            text(p, QPointF(ind.x + 7, 603), QString::fromLatin1(ind.caption), smallFont());
         else
-            text(p, QPointF(ind.x - 8, 608), QString::fromLatin1(ind.caption), smallFont(),
+            text(p, QPointF(ind.x - 8, 601), QString::fromLatin1(ind.caption), smallFont(),
                  Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -1586,6 +1619,13 @@ QImage paintCircuitDiagram(int n, qreal ratio)
 }
 
 int circuitDiagramCount() { return static_cast<int>(kFiles.size()); }
+
+QString board4PinRole(int ios, int pin)
+{
+    if (ios < 0 || ios > 7 || pin < 0 || pin > 15)
+        return {};
+    return pinRole(ios, pin);
+}
 
 QString circuitDiagramFileName(int n)
 {

@@ -37,6 +37,12 @@ QString circuitDiagramFileName(int n);
 // "@2x" twin at 2); a null image for other n.
 QImage paintCircuitDiagram(int n, qreal ratio = 1.0);
 
+// What Board-4's diagram in IOS mode ios (0 to 7) writes beside I/O pin
+// `pin` (0 to 15): "DIk" for an input that carries bit k of the board's DI
+// word, "DOk" for an output showing bit k of its DO word, the PWM outputs'
+// and the counter's pin names, or empty for a pin that is not used.
+QString board4PinRole(int ios, int pin);
+
 // The size of every main diagram, and of the half-duplex overlays, which
 // cover exactly the line-interface corner at the top left of the diagrams
 // they are laid over.

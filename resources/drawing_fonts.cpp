@@ -16,7 +16,35 @@ int pixelSize(double pixels)
     return std::max(1, static_cast<int>(std::lround(pixels)));
 }
 
+thread_local PlacedTextLog* t_log = nullptr;
+
 } // namespace
+
+PlacedTextLog::PlacedTextLog(bool drawTexts) : drawTexts_(drawTexts), outer_(t_log)
+{
+    t_log = this;
+}
+
+PlacedTextLog::~PlacedTextLog()
+{
+    t_log = outer_;
+}
+
+bool PlacedTextLog::textsDrawn()
+{
+    return t_log == nullptr || t_log->drawTexts_;
+}
+
+void PlacedTextLog::note(const QPainter& p, const PlacedText& text)
+{
+    if (t_log == nullptr)
+        return;
+    PlacedText placed = text;
+    placed.box = p.transform().mapRect(text.box);
+    if (!text.cell.isEmpty())
+        placed.cell = p.transform().mapRect(text.cell);
+    t_log->texts_.push_back(placed);
+}
 
 QFont latinFont(double pixels, bool bold, bool condensed)
 {
@@ -47,16 +75,16 @@ QFont japaneseFont(double pixels, bool bold)
     return font;
 }
 
-void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& font,
-                      Qt::Alignment align, const QColor& colour)
+namespace {
+
+// Where the text's baseline begins, on whole pixels.
+QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m, Qt::Alignment align)
 {
-    const QFontMetricsF m(font);
-    const double width = m.horizontalAdvance(s);
     double x = at.x();
     if (align & Qt::AlignRight)
-        x -= width;
+        x -= m.horizontalAdvance(s);
     else if (align & Qt::AlignHCenter)
-        x -= width / 2.0;
+        x -= m.horizontalAdvance(s) / 2.0;
     double baseline;
     if (align & Qt::AlignTop)
         baseline = at.y() + m.ascent();
@@ -64,10 +92,28 @@ void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& fo
         baseline = at.y() - m.descent();
     else
         baseline = at.y() + (m.ascent() - m.descent()) / 2.0;
+    return QPointF(std::round(x), std::round(baseline));
+}
+
+} // namespace
+
+QRectF anchoredTextBox(QPointF at, const QString& s, const QFont& font, Qt::Alignment align)
+{
+    const QFontMetricsF m(font);
+    const QPointF origin = anchoredOrigin(at, s, m, align);
+    return QRectF(origin.x(), origin.y() - m.ascent(), m.horizontalAdvance(s), m.ascent() + m.descent());
+}
+
+void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& font,
+                      Qt::Alignment align, const QColor& colour, const QRectF& cell)
+{
+    PlacedTextLog::note(p, {s, anchoredTextBox(at, s, font, align), cell, false});
+    if (!PlacedTextLog::textsDrawn())
+        return;
     p.save();
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(QPointF(std::round(x), std::round(baseline)), s);
+    p.drawText(anchoredOrigin(at, s, QFontMetricsF(font), align), s);
     p.restore();
 }
 

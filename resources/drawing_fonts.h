@@ -8,7 +8,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -19,7 +22,46 @@ QFont japaneseFont(double pixels, bool bold = false);
 
 // Draws s in font and colour so that the point of the text that align names
 // (left, right or centre; top, bottom or middle) lies at at, on whole pixels.
+// A text that belongs in a cell of the drawing names it (see PlacedTextLog).
+// anchoredTextBox gives the box such a text takes: its advance width by the
+// font's ascent plus descent.
+QRectF anchoredTextBox(QPointF at, const QString& s, const QFont& font, Qt::Alignment align);
 void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& font,
-                      Qt::Alignment align, const QColor& colour);
+                      Qt::Alignment align, const QColor& colour, const QRectF& cell = QRectF());
+
+// The texts a drawing places, for checking that each stands clear of the
+// rest of the drawing and fits the cell it belongs in. While a log lives,
+// every text drawn through drawAnchoredText (and every text a drawing notes
+// with PlacedTextLog::note) is recorded on this thread with its box: the advance
+// width by the font's ascent plus descent, in the picture's pixels. A log
+// made with drawTexts false keeps the texts out of the picture, so that
+// what lies under each box can be seen.
+struct PlacedText {
+    QString text;
+    QRectF box;
+    QRectF cell;          // the room the text must keep inside; empty: none
+    bool wrapped = false; // a line that a word wrap began
+};
+
+class PlacedTextLog {
+public:
+    explicit PlacedTextLog(bool drawTexts = true);
+    ~PlacedTextLog();
+    PlacedTextLog(const PlacedTextLog&) = delete;
+    PlacedTextLog& operator=(const PlacedTextLog&) = delete;
+
+    const std::vector<PlacedText>& texts() const { return texts_; }
+
+    // Whether the drawings draw their texts (true without a log).
+    static bool textsDrawn();
+    // Records a text that the painter places itself; box and cell in the
+    // painter's coordinates.
+    static void note(const QPainter& p, const PlacedText& text);
+
+private:
+    std::vector<PlacedText> texts_;
+    bool drawTexts_;
+    PlacedTextLog* outer_;
+};
 
 } // namespace korvid::pictures

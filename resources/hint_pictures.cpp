@@ -4,11 +4,14 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace korvid::pictures {
@@ -60,19 +63,19 @@ std::vector<HintPage> makePages()
         {}, {}, {},
         {s("アドレス"), s("エリア"), s("内容（SA ごとに 1 ワード）")},
         {
-            {s("000-07F"), s("コントロール"), s("偶数:コントロールバイト 奇数:ステータス")},
-            {s("080-0FF"), s("DO"), s("局へ送る出力データ")},
-            {s("100-17F"), s("DI"), s("局から受け取った入力データ")},
-            {s("180-47F"), s("C1〜C6"), s("カウンタ 1〜6（各 80H バイト）")},
-            {s("480-4FF"), s("C7"), s("受信したシリアルデータ")},
-            {s("500-57F"), s("DRC"), s("変化を検出する DI ビットのマスク")},
-            {s("580-58F"), s("レジスタ"), s("SCR SSR HPR INT0R INT1R C1CR C2CR BCR")},
-            {s("590-595"), s("識別"), s("文字列 \"ZLK30 \"")},
+            {s("000-07FH"), s("コントロール"), s("偶数:コントロールバイト 奇数:ステータス")},
+            {s("080-0FFH"), s("DO"), s("局へ送る出力データ")},
+            {s("100-17FH"), s("DI"), s("局から受け取った入力データ")},
+            {s("180-47FH"), s("C1〜C6"), s("カウンタ 1〜6（各 80H バイト）")},
+            {s("480-4FFH"), s("C7"), s("受信したシリアルデータ")},
+            {s("500-57FH"), s("DRC"), s("変化を検出する DI ビットのマスク")},
+            {s("580-58FH"), s("レジスタ"), s("SCR SSR HPR INT0R\nINT1R C1CR C2CR BCR")},
+            {s("590-595H"), s("識別"), s("文字列 \"ZLK30 \"")},
         },
         {
             s("局番 SA（1〜3FH）のワードは「エリア先頭 + 2×SA」にあり、下位バイトが偶数アドレスです。"),
             s("ビッグエンディアンのバスでは、CPU から見たバイトアドレスの偶数と奇数が入れ替わります。"),
-            s("8 ビットバスではワードを 2 回のバイトアクセスで読み書きします（HPR を参照）。"),
+            s("8 ビットバスでは、ワードをバイトごとに 2 回で読み書きします（HPR）。"),
         }});
 
     pages.push_back(HintPage{
@@ -81,9 +84,9 @@ std::vector<HintPage> makePages()
          {5, 0, s("連続スキャン最終 SA")}},
         s("上位バイト 581H"), s("下位バイト 580H"), kBitHeads,
         {
-            {s("13-8"), s("1 サイクル最終 SA"),
+            {s("13-8"), s("1 サイクル\n最終 SA"),
              s("0 以外を書くと SA 1 からこの SA まで 1 回だけスキャンする。終わると 0 に戻る。")},
-            {s("5-0"), s("連続スキャン最終 SA"),
+            {s("5-0"), s("連続スキャン\n最終 SA"),
              s("0 以外を書くと SA 1 からこの SA までのスキャンを繰り返す。0 を書くとそのサイクルの終わりで停止する。")},
         },
         {
@@ -134,10 +137,10 @@ std::vector<HintPage> makePages()
                                      s("サイクル終了"), s("DI 変化・停止"), s("DI 変化・サイクル"),
                                      s("DI 変化・即時")};
     const QStringList factorMeanings = {
-        s("1 サイクルスキャンの終了、連続スキャンの停止"),
+        s("1 サイクルスキャンの終了と、\n連続スキャンの停止"),
         s("同じ局が 3 回続けて応答しなかった"),
         s("局が応答しなかった（続けて 1 回目）"),
-        s("サイクル中にシリアルデータを新たに持つ局があった"),
+        s("シリアルデータを新たに持つ局があった"),
         s("スキャンのサイクルが 1 回終わった"),
         s("サイクル中に DI 変化。この要因が 1 の間スキャンは止まる"),
         s("サイクル中に DRC マスクを通った DI の変化があった"),
@@ -182,7 +185,7 @@ std::vector<HintPage> makePages()
         s("ステータスバイト（奇数）"), s("コントロールバイト（偶数）"), kBitHeads,
         {
             {s("14-12"), s("エラー回数"), s("続けて応答しなかった回数（7 で止まる）。")},
-            {s("11 / 10"), s("E3 / ERR"), s("3 回以上続けて応答なし / 応答なしがあった。")},
+            {s("11 / 10"), s("E3 / ERR"), s("3 回以上続けて応答なし /\n応答なしがあった。")},
             {s("9 / 8"), s("DIC / SIO"), s("DI が変化した / シリアルデータが待機中。")},
             {s("5-4"), s("モード"),
              s("00:同じエリアを繰り返す\n01:1 回転送して 0 に戻る\n10:次のエリアへ（C6 の次は DI）\n11:次のエリアへ（C6 のあと 0 に戻る）")},
@@ -229,7 +232,7 @@ std::vector<HintPage> makePages()
         },
         {
             s("スキャン中は書き込めません。値はスキャン開始時に使われます。"),
-            s("bit 4 がジャンパと違うと警告が出て、SCR に書いてもスキャンは始まりません。"),
+            s("bit 4 がジャンパと違うと警告が出て、SCR に書いてもスキャンしません。"),
             s("起動時は全二重なら 0013H、半二重なら 0003H です。"),
         }});
 
@@ -253,28 +256,81 @@ const QColor kHead(0xE4, 0xEC, 0xF8);
 
 constexpr int kMargin = 8;
 constexpr int kCell = 24; // one bit of the strip
+constexpr int kPad = 5;   // room beside a text in its table cell
 
-// Draws text wrapped into the width at (x, y); returns its height.
-int wrapped(QPainter& p, int x, int y, int width, const QString& text, int flags = 0)
+// A text on one line in its cell, placed by flags (Qt::Alignment) a few
+// pixels inside the cell's edges.
+void cellText(QPainter& p, const QRect& cell, int flags, const QString& text)
 {
-    const QRect bounds =
-        p.fontMetrics().boundingRect(QRect(x, y, width, 1000), Qt::TextWordWrap | flags, text);
-    p.drawText(QRect(x, y, width, bounds.height()), Qt::TextWordWrap | flags, text);
-    return bounds.height();
+    const QRect area = cell.adjusted(3, 2, -3, -2);
+    const QRectF box = QFontMetricsF(p.font()).boundingRect(QRectF(area), flags, text);
+    PlacedTextLog::note(p, {text, box, QRectF(cell), false});
+    if (PlacedTextLog::textsDrawn())
+        p.drawText(area, flags, text);
+}
+
+// The width of the widest line of text.
+double textWidth(const QFont& font, const QString& text)
+{
+    const QFontMetricsF m(font);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, m.horizontalAdvance(line));
+    return widest;
+}
+
+// Draws text in the column from x, width wide, from y down, broken at its
+// newlines and wrapped at word boundaries, each line left-aligned or
+// centred; cell is the room it belongs in. Returns its height.
+int wrapped(QPainter& p, int x, int y, int width, const QString& text, const QRect& cell,
+            bool centred = false)
+{
+    const QFont font = p.font();
+    const QFontMetricsF m(font);
+    double top = y;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        std::vector<QTextLine> lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.push_back(line);
+        }
+        layout.endLayout();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const QTextLine& line = lines[i];
+            const QString part = paragraph.mid(line.textStart(), line.textLength());
+            const double used = line.naturalTextWidth();
+            const double left = centred ? x + std::round((width - used) / 2.0) : x;
+            PlacedTextLog::note(p, {part.trimmed(), QRectF(left, top, used, m.ascent() + m.descent()),
+                                    QRectF(cell), i > 0});
+            if (PlacedTextLog::textsDrawn())
+                p.drawText(QPointF(left, top + m.ascent()), part);
+            top += m.lineSpacing();
+        }
+    }
+    return static_cast<int>(std::ceil(top - y - m.leading()));
 }
 
 int paintTitle(QPainter& p, const HintPage& page, int width)
 {
+    // (the cells reach 3 pixels beyond their texts, which cellText keeps)
+    const int addressWidth = 126;
+    const QRect address(width - kMargin + 3 - addressWidth, 3, addressWidth, 26);
     p.setPen(kTitle);
     p.setFont(japaneseFont(17, true));
-    p.drawText(QRect(kMargin, 4, 80, 24), Qt::AlignLeft | Qt::AlignVCenter, page.name);
-    const int nameWidth = p.fontMetrics().horizontalAdvance(page.name);
+    const int nameWidth = static_cast<int>(std::ceil(textWidth(p.font(), page.name)));
+    const QRect name(kMargin - 3, 3, nameWidth + 6, 26);
+    cellText(p, name, Qt::AlignLeft | Qt::AlignVCenter, page.name);
     p.setFont(japaneseFont(13, true));
-    p.drawText(QRect(kMargin + nameWidth + 8, 4, 260, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               page.fullName);
+    const int fullLeft = name.right() + 3;
+    cellText(p, QRect(fullLeft, 3, address.left() - 4 - fullLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
+             page.fullName);
     p.setFont(japaneseFont(13));
-    p.drawText(QRect(width - kMargin - 120, 4, 120, 24), Qt::AlignRight | Qt::AlignVCenter,
-               page.address);
+    cellText(p, address, Qt::AlignRight | Qt::AlignVCenter, page.address);
     p.setPen(QPen(kTitle, 2));
     p.drawLine(kMargin, 30, width - kMargin, 30);
     return 36;
@@ -286,63 +342,83 @@ int paintStrip(QPainter& p, const HintPage& page, int width, int top)
     p.setPen(kInk);
     p.setFont(japaneseFont(10));
     for (int bit = 15; bit >= 0; --bit)
-        p.drawText(QRect(left + (15 - bit) * kCell, top, kCell, 12), Qt::AlignCenter,
-                   QString::number(bit));
-    const int cellTop = top + 13;
+        cellText(p, QRect(left + (15 - bit) * kCell, top, kCell, 14), Qt::AlignCenter,
+                 QString::number(bit));
+    const int cellTop = top + 15;
     const int cellHeight = 26;
     for (const StripField& f : page.strip) {
         const QRect r(left + (15 - f.hi) * kCell, cellTop, (f.hi - f.lo + 1) * kCell, cellHeight);
         p.fillRect(r, f.unused ? kUnused : kField);
+        // the bits of a wide field marked at its edges only, clear of its name
         p.setPen(QPen(kGrid, 1, Qt::DotLine));
         for (int bit = f.hi; bit > f.lo; --bit) {
             const int x = left + (16 - bit) * kCell;
-            p.drawLine(x, cellTop + 1, x, cellTop + cellHeight - 1);
+            p.drawLine(x, cellTop + 1, x, cellTop + 4);
+            p.drawLine(x, cellTop + cellHeight - 5, x, cellTop + cellHeight - 2);
         }
-        p.setPen(kInk);
-        p.setFont(japaneseFont(f.hi == f.lo && f.label.size() > 2 ? 10 : 11, !f.unused));
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, f.label);
         p.setPen(QPen(kInk, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
+        // the largest size up to 11 pixels at which the name fits the cell
+        double pixels = f.hi == f.lo ? 10 : 11;
+        while (pixels > 7 && textWidth(japaneseFont(pixels, !f.unused), f.label) > r.width() - 7)
+            pixels -= 0.5;
+        p.setFont(japaneseFont(pixels, !f.unused));
+        cellText(p, r.adjusted(1, 1, -1, -1), Qt::AlignCenter, f.label);
     }
     // The byte boundary.
     p.setPen(QPen(kInk, 2));
     p.drawLine(left + 8 * kCell, cellTop - 2, left + 8 * kCell, cellTop + cellHeight + 2);
     p.setFont(japaneseFont(11));
-    const int byteTop = cellTop + cellHeight + 2;
-    p.drawText(QRect(left, byteTop, 8 * kCell, 14), Qt::AlignCenter, page.highByte);
-    p.drawText(QRect(left + 8 * kCell, byteTop, 8 * kCell, 14), Qt::AlignCenter, page.lowByte);
-    return byteTop + 18;
+    const int byteTop = cellTop + cellHeight + 3;
+    cellText(p, QRect(left, byteTop, 8 * kCell, 16), Qt::AlignCenter, page.highByte);
+    cellText(p, QRect(left + 8 * kCell, byteTop, 8 * kCell, 16), Qt::AlignCenter, page.lowByte);
+    return byteTop + 20;
 }
 
 int paintTable(QPainter& p, const HintPage& page, int width, int top)
 {
+    // The bit column as wide as its widest text, the name column as the
+    // page's kind asks, the meaning column the rest.
+    const QFont bodyFont = japaneseFont(12);
+    const QFont headFont = japaneseFont(11, true);
+    double widestBits = textWidth(headFont, page.heads.value(0));
+    for (const TableRow& row : page.rows)
+        widestBits = std::max(widestBits, textWidth(bodyFont, row.bits));
     const int x0 = kMargin;
-    const int w0 = 52;
-    const int w1 = page.strip.empty() ? 74 : 102;
+    const int w0 = std::max(48, static_cast<int>(std::ceil(widestBits)) + 2 * kPad);
+    const int w1 = page.strip.empty() ? 80 : 104;
     const int x1 = x0 + w0;
     const int x2 = x1 + w1;
     const int w2 = width - kMargin - x2;
-    const int pad = 3;
 
-    p.setFont(japaneseFont(11, true));
-    const int headHeight = 16;
+    p.setFont(headFont);
+    const int headHeight = 18;
     p.fillRect(QRect(x0, top, width - 2 * kMargin, headHeight), kHead);
     p.setPen(kInk);
-    p.drawText(QRect(x0, top, w0, headHeight), Qt::AlignCenter, page.heads.value(0));
-    p.drawText(QRect(x1, top, w1, headHeight), Qt::AlignCenter, page.heads.value(1));
-    p.drawText(QRect(x2, top, w2, headHeight), Qt::AlignCenter, page.heads.value(2));
+    cellText(p, QRect(x0, top, w0, headHeight), Qt::AlignCenter, page.heads.value(0));
+    cellText(p, QRect(x1, top, w1, headHeight), Qt::AlignCenter, page.heads.value(1));
+    cellText(p, QRect(x2, top, w2, headHeight), Qt::AlignCenter, page.heads.value(2));
     int y = top + headHeight;
     p.setPen(kGrid);
     p.drawLine(x0, top, width - kMargin, top);
     p.drawLine(x0, y, width - kMargin, y);
 
-    p.setFont(japaneseFont(12));
+    p.setFont(bodyFont);
     for (const TableRow& row : page.rows) {
+        // measure first, so that each text knows its whole cell
+        auto height = [&](int w, const QString& text) {
+            PlacedTextLog quiet(false);
+            QImage scratch(1, 1, QImage::Format_RGB32);
+            QPainter measure(&scratch);
+            measure.setFont(bodyFont);
+            return wrapped(measure, 0, 0, w - 2 * kPad, text, QRect());
+        };
+        const int rowHeight =
+            std::max({height(w0, row.bits), height(w1, row.name), height(w2, row.meaning)}) + 5;
         p.setPen(kInk);
-        const int h0 = wrapped(p, x0 + pad, y + 2, w0 - 2 * pad, row.bits, Qt::AlignHCenter);
-        const int h1 = wrapped(p, x1 + pad, y + 2, w1 - 2 * pad, row.name);
-        const int h2 = wrapped(p, x2 + pad, y + 2, w2 - 2 * pad, row.meaning);
-        const int rowHeight = std::max({h0, h1, h2}) + 4;
+        wrapped(p, x0 + kPad, y + 2, w0 - 2 * kPad, row.bits, QRect(x0, y, w0, rowHeight), true);
+        wrapped(p, x1 + kPad, y + 2, w1 - 2 * kPad, row.name, QRect(x1, y, w1, rowHeight));
+        wrapped(p, x2 + kPad, y + 2, w2 - 2 * kPad, row.meaning, QRect(x2, y, w2, rowHeight));
         p.setPen(kGrid);
         p.drawLine(x1, y, x1, y + rowHeight);
         p.drawLine(x2, y, x2, y + rowHeight);
@@ -354,15 +430,18 @@ int paintTable(QPainter& p, const HintPage& page, int width, int top)
     return y + 6;
 }
 
-int paintNotes(QPainter& p, const HintPage& page, int width, int top)
+int paintNotes(QPainter& p, const HintPage& page, int width, int height, int top)
 {
     p.setPen(kInk);
     p.setFont(japaneseFont(12));
     int y = top;
-    const int bullet = p.fontMetrics().horizontalAdvance(QStringLiteral("・"));
+    const QFontMetricsF m(p.font());
+    const int bullet = static_cast<int>(std::ceil(m.horizontalAdvance(QStringLiteral("・"))));
+    const QRect column(kMargin - 2, top - 2, width - 2 * kMargin + 4, height - 4 - top);
     for (const QString& note : page.notes) {
-        p.drawText(QPoint(kMargin, y + p.fontMetrics().ascent()), QStringLiteral("・"));
-        y += wrapped(p, kMargin + bullet, y, width - 2 * kMargin - bullet, note) + 2;
+        cellText(p, QRect(kMargin - 3, y - 2, bullet + 6, static_cast<int>(std::ceil(m.height())) + 4),
+                 Qt::AlignLeft | Qt::AlignTop, QStringLiteral("・"));
+        y += wrapped(p, kMargin + bullet, y, width - 2 * kMargin - bullet, note, column) + 3;
     }
     return y;
 }
@@ -396,7 +475,7 @@ QImage paintHintPicture(int n, qreal ratio)
     if (!page.strip.empty())
         y = paintStrip(p, page, width, y);
     y = paintTable(p, page, width, y);
-    paintNotes(p, page, width, y);
+    paintNotes(p, page, width, kHintPictureSize.height(), y);
     p.setPen(kGrid);
     p.drawRect(0, 0, width - 1, kHintPictureSize.height() - 1);
     return image;

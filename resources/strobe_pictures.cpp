@@ -30,6 +30,9 @@ namespace korvid::pictures {
 namespace {
 
 constexpr QSize kSize(282, 326);
+// What the window shows of a picture: its last two pixel columns and rows
+// lie under the window's border, so the drawing keeps inside this part.
+constexpr QSize kShown(280, 324);
 
 const QColor kInk(0x00, 0x00, 0x00);
 const QColor kPaper(0xFF, 0xFF, 0xFF);
@@ -65,7 +68,7 @@ void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
         if (run.isEmpty())
             return;
         text(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter, red ? kRed : kInk);
-        x += m.horizontalAdvance(run);
+        x = std::ceil(x + m.horizontalAdvance(run)); // the next run on the next whole pixel
         run.clear();
     };
     for (const QChar ch : s) {
@@ -77,6 +80,14 @@ void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
         }
     }
     flush();
+}
+
+// A text that breaks off the guide lines it crosses: paper under its box.
+void clearText(QPainter& p, QPointF at, const QString& s, const QFont& font, Qt::Alignment align,
+               const QColor& colour)
+{
+    p.fillRect(anchoredTextBox(at, s, font, align).toAlignedRect(), kPaper);
+    text(p, at, s, font, align, colour);
 }
 
 void line(QPainter& p, std::initializer_list<QPointF> points, const QColor& colour = kInk,
@@ -107,10 +118,10 @@ void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour
 // ---------------------------------------------------------------- layout
 
 // Rows of the chart: the high and low levels of each signal.
-constexpr double kDoHigh = 95.5, kDoLow = 107.5;
+constexpr double kDoHigh = 94.5, kDoLow = 108.5;
 constexpr double kStb1High = 121.5, kStb1Low = 133.5;
 constexpr double kStb2High = 147.5, kStb2Low = 159.5;
-constexpr double kDiHigh = 173.5, kDiLow = 185.5;
+constexpr double kDiHigh = 172.5, kDiLow = 186.5;
 constexpr double kChartLeft = 52.0, kChartRight = 274.0;
 constexpr double kBit = 40.0; // one T_BPS
 
@@ -144,9 +155,10 @@ void bus(QPainter& p, double high, double low, std::initializer_list<double> cha
         p.restore();
         line(p, {QPointF(a, high), QPointF(b, high)});
         line(p, {QPointF(a, low), QPointF(b, low)});
+        // a value's text keeps inside its stretch between two changes
         if (i < texts.size() && !texts[i].isEmpty())
-            text(p, QPointF((a + b) / 2.0, mid + 0.5), texts[i], japaneseFont(10),
-                 Qt::AlignHCenter | Qt::AlignVCenter);
+            drawAnchoredText(p, QPointF((a + b) / 2.0, mid + 0.5), texts[i], japaneseFont(10),
+                             Qt::AlignHCenter | Qt::AlignVCenter, kInk, QRectF(a, high, b - a, low - high));
     }
     // the crossings
     for (size_t i = 1; i + 1 < xs.size(); ++i) {
@@ -206,9 +218,9 @@ void chipBlock(QPainter& p, const QString& chip, bool ssaHigh, bool ssbHigh)
         line(p, {QPointF(box.left(), y), QPointF(40.5, y)});
         if (high[i]) {
             // tied to VCC
-            line(p, {QPointF(40.5, y), QPointF(40.5, y - 8)});
-            line(p, {QPointF(34.5, y - 8), QPointF(46.5, y - 8)});
-            text(p, QPointF(40.5, y - 10), QStringLiteral("VCC"), latinFont(8, false, true),
+            line(p, {QPointF(40.5, y), QPointF(40.5, y - 6)});
+            line(p, {QPointF(34.5, y - 6), QPointF(46.5, y - 6)});
+            text(p, QPointF(40.5, y - 8), QStringLiteral("VCC"), latinFont(8, false, true),
                  Qt::AlignHCenter | Qt::AlignBottom);
         } else {
             // tied to ground
@@ -288,14 +300,15 @@ QPixmap strobePicture(int number)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QPen(kInk, 1.0));
-    p.drawRect(QRectF(0.5, 0.5, kSize.width() - 1, kSize.height() - 1));
+    p.drawRect(QRectF(0.5, 0.5, kShown.width() - 1, kShown.height() - 1));
 
     chipBlock(p, zlk40 ? QStringLiteral("ZLK40") : QStringLiteral("ZLK10/ZLK20"), ssaHigh, ssbHigh);
-    line(p, {QPointF(6, 78.5), QPointF(kSize.width() - 6, 78.5)}, kGuide);
+    line(p, {QPointF(6, 78.5), QPointF(kShown.width() - 6, 78.5)}, kGuide);
 
     // the times: DI sampled at `sample` (STB2 rises there), DO changing at
-    // `update` inside the STB1 pulse
-    const double first = 92.0;
+    // `update` inside the STB1 pulse; the old data get room for their text
+    // before the first change
+    const double first = ssaHigh ? 108.0 : 92.0;
     const double sample = ssaHigh ? first + 2 * kBit : first;
     const double update = ssaHigh ? first : first + kBit;
 
@@ -313,13 +326,17 @@ QPixmap strobePicture(int number)
         {kPaper, kBusFill});
     strobe(p, kStb1High, kStb1Low, update - 4, update + 26, false);
     strobe(p, kStb2High, kStb2Low, sample, sample + 14, !ssbHigh);
-    // what brings STB2, beside its pulse where there is room, else before it
+    // what brings STB2, after its pulse and the later guide where there is
+    // room, else before the pulse; a guide it crosses breaks off under it
     const QString when = ssbHigh ? QStringLiteral("毎スキャン") : QStringLiteral("ハンドシェーク時のみ");
-    const bool roomAfter = sample + 18 + QFontMetricsF(japaneseFont(10)).horizontalAdvance(when)
-                           < kSize.width() - 4;
-    text(p, QPointF(roomAfter ? sample + 18 : sample - 4, (kStb2High + kStb2Low) / 2), when,
-         japaneseFont(10), (roomAfter ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, kRed);
-    bus(p, kDiHigh, kDiLow, {sample - 20, sample + 50},
+    const QFont whenFont = japaneseFont(10);
+    const double whenWidth = QFontMetricsF(whenFont).horizontalAdvance(when);
+    const double after = std::max(sample + 18, update + 6);
+    const bool roomAfter = after + whenWidth < kShown.width() - 8;
+    const double whenLeft = std::round(roomAfter ? after : sample - 4 - whenWidth);
+    clearText(p, QPointF(whenLeft, (kStb2High + kStb2Low) / 2), when, whenFont,
+              Qt::AlignLeft | Qt::AlignVCenter, kRed);
+    bus(p, kDiHigh, kDiLow, {sample - 20, sample + 60},
         {QString(), QStringLiteral("有効"), QString()}, {kPaper, kBusFill, kPaper});
 
     // the sampling point on the DI lines
@@ -330,7 +347,7 @@ QPixmap strobePicture(int number)
     p.setBrush(kPaper);
     p.drawEllipse(QPointF(sample, diMid), 3.5, 3.5);
     p.restore();
-    text(p, QPointF(sample, kDiLow + 9), QStringLiteral("取り込み点"), japaneseFont(10),
+    clearText(p, QPointF(sample, kDiLow + 11), QStringLiteral("取り込み点"), japaneseFont(10),
          Qt::AlignHCenter | Qt::AlignTop, kRed);
 
     // the bit time between the two events
@@ -350,7 +367,8 @@ QPixmap strobePicture(int number)
          Qt::AlignRight | Qt::AlignBottom);
 
     // two lines of notes
-    const QRectF notes(5.5, 258.5, kSize.width() - 11, 60);
+    // the notes' box as far from the shown right edge as from the left
+    const QRectF notes(5.5, 258.5, kShown.width() - 11, 60);
     p.save();
     p.setPen(QPen(kGuide, 1.0));
     p.setBrush(QColor(0xFA, 0xFA, 0xF6));
@@ -364,6 +382,13 @@ QPixmap strobePicture(int number)
 }
 
 } // namespace
+
+QImage paintStrobePicture(int number)
+{
+    if (number < 1 || number > 8)
+        return {};
+    return strobePicture(number).toImage();
+}
 
 const ImageList& ilsPellam()
 {

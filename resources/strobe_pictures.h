@@ -5,6 +5,8 @@
 
 #include "resources/board_pictures.h"
 
+#include <QImage>
+
 namespace korvid::pictures {
 
 // 8 pictures of 282 x 326 pixels, each a timing picture of the strobe pins:
@@ -17,5 +19,9 @@ namespace korvid::pictures {
 // SSA low: DI sampled first, DO updated after; SSA high: DO first.
 // SSB low: STB2 as a handshake; SSB high: STB2 at every scan.
 const ImageList& ilsPellam();
+
+// Picture `number` (1 to 8) of ilsPellam, painted afresh; a null image for
+// other numbers.
+QImage paintStrobePicture(int number);
 
 } // namespace korvid::pictures

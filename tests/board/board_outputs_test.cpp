@@ -13,6 +13,7 @@
 
 #include "board_test_support.h"
 #include "core/simulator.h"
+#include "resources/circuit_diagrams.h"
 #include "shell/screenshot.h"
 
 namespace korvid::test {
@@ -260,6 +261,47 @@ TEST_F(BoardOutputTest, Board4OutputsLightOnlyOutputPins)
 // The power LEDs, the mode-6 speed picture and the mode-7 timer follow each
 // delivered word: power is the word's low six bits while the direction bits
 // 7-6 are 01 or 10 (mode 6: only 01), else 0.
+// Board-4's circuit diagram names each I/O pin by what it does on the
+// board: an input named DIk sets exactly bit k of the DI word the board
+// answers with, an output named DOk lights for bit k of the DO word alone,
+// and a pin the diagram gives to the PWM outputs or the counter is no
+// input or output pin on the board.
+TEST_F(BoardOutputTest, DiagramNamesEachPinByTheBitItCarriesOnTheBoard)
+{
+    auto diWord = [] { return sim().state.stationDI[8] | sim().state.stationDI[9] << 8; };
+    for (std::int16_t mode = 0; mode <= 7; ++mode) {
+        SCOPED_TRACE("pin mode " + std::to_string(mode));
+        loadScanned(mode);
+        for (int i = 0; i < 16; ++i) {
+            SCOPED_TRACE("pin " + std::to_string(i));
+            const QString role = pictures::board4PinRole(mode, i);
+            const int bit = role.mid(2).toInt();
+            if (role.startsWith(QLatin1String("DI"))) {
+                ASSERT_TRUE(shown(pin(i)));
+                ASSERT_TRUE(tagOf(pin(i)).startsWith(QLatin1Char('I')));
+                const int before = diWord();
+                click(pin(i));
+                EXPECT_EQ(diWord() ^ before, 1 << bit);
+                click(pin(i));
+            } else if (role.startsWith(QLatin1String("DO"))) {
+                ASSERT_TRUE(shown(pin(i)));
+                deliverToBoard4(1 << bit);
+                for (int j = 0; j < 16; ++j) {
+                    if (tagOf(pin(j)).startsWith(QLatin1Char('O'))) {
+                        EXPECT_EQ(tagOf(pin(j)), j == i ? QStringLiteral("O1") : QStringLiteral("O0"))
+                            << "pin " << j;
+                    }
+                }
+                deliverToBoard4(0);
+            } else {
+                EXPECT_FALSE(shown(pin(i)));
+            }
+        }
+    }
+    EXPECT_TRUE(pictures::board4PinRole(8, 0).isEmpty());
+    EXPECT_TRUE(pictures::board4PinRole(0, 16).isEmpty());
+}
+
 TEST_F(BoardOutputTest, PwmDisplayFollowsTheDoWord)
 {
     struct Step {

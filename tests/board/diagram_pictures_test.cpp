@@ -8,7 +8,9 @@
 
 #include "resources/circuit_diagrams.h"
 #include "resources/picture_scale.h"
+#include "resources/drawing_fonts.h"
 #include "resources/strobe_pictures.h"
+#include "support/placed_text_checks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -211,6 +213,53 @@ TEST(DiagramPictures, OverlaysReplaceTheLineInterfaceCornerSeamlessly)
     EXPECT_FALSE(loadDiagram("ZLK10_NEST.BMP").copy(corner) == fullCorner);
     EXPECT_FALSE(loadDiagram("ZLK30_FULL_16BIT.BMP").copy(corner)
                  == loadDiagram("ZLK30_HALF_16BIT.BMP").copy(corner));
+}
+
+// Every text of a diagram stands clear: on plain paper (no wire, symbol or
+// box edge runs under it), apart from every other text and inside the
+// drawing's frame.
+TEST(DiagramPictures, EveryTextStandsClearInsideTheFrame)
+{
+    for (int n = 0; n < circuitDiagramCount(); ++n) {
+        SCOPED_TRACE(circuitDiagramFileName(n).toStdString());
+        PlacedTextLog log(false);
+        const QImage bare = paintCircuitDiagram(n);
+        EXPECT_FALSE(log.texts().empty());
+        // the frame's inside; an overlay's right and bottom edges meet the
+        // diagram it lies on
+        const QRectF room = QRectF(bare.rect()).adjusted(4, 4, -4, -4);
+        for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
+            ADD_FAILURE() << fault;
+    }
+}
+
+// The same for the strobe pictures, inside what the window shows of them
+// (it covers the last two pixel rows and columns), each text of a timing
+// row inside its stretch between two changes.
+TEST(StrobePictures, EveryTextStandsClearInsideTheWindow)
+{
+    EXPECT_TRUE(paintStrobePicture(0).isNull());
+    EXPECT_TRUE(paintStrobePicture(9).isNull());
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE(number);
+        PlacedTextLog log(false);
+        const QImage bare = paintStrobePicture(number);
+        ASSERT_EQ(bare.size(), QSize(282, 326));
+        EXPECT_FALSE(log.texts().empty());
+        const QRectF room(1, 1, 279, 323);
+        for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
+            ADD_FAILURE() << fault;
+        // The frame's right and bottom lines lie inside the shown part, and
+        // the notes' box keeps its right border a few pixels inside them.
+        EXPECT_LT(qGray(bare.pixel(279, 160)), 96);
+        EXPECT_LT(qGray(bare.pixel(140, 323)), 96);
+        int border = -1;
+        for (int x = 278; x > 250 && border < 0; --x)
+            if (qGray(bare.pixel(x, 288)) < 200)
+                border = x;
+        EXPECT_GE(border, 270);
+        EXPECT_LE(border, 276);
+    }
 }
 
 TEST(StrobePictures, EightPicturesOfTheirSizeThatDiffer)

@@ -5,8 +5,10 @@
 // build ships beside the program.
 
 #include "guidance/hint_window.h"
+#include "resources/drawing_fonts.h"
 #include "resources/hint_pictures.h"
 #include "resources/picture_scale.h"
+#include "support/placed_text_checks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -380,6 +382,25 @@ TEST(HintPages, EveryPageIsDrawnOnWhiteWithTextInEveryPart)
     }
     EXPECT_TRUE(pictures::paintHintPicture(-1).isNull());
     EXPECT_TRUE(pictures::paintHintPicture(pictures::hintPictureCount()).isNull());
+}
+
+// Every text of a page fits its cell (title, bit strip, table cell, notes)
+// with a margin, on plain ground, apart from the others; a wrap never
+// leaves a stub of one or two characters on a line of its own.
+TEST(HintPages, EveryTextFitsItsCell)
+{
+    for (int p = 0; p < pictures::hintPictureCount(); ++p) {
+        SCOPED_TRACE(pictures::hintPictureFileName(p).toStdString());
+        pictures::PlacedTextLog log(false);
+        const QImage bare = pictures::paintHintPicture(p);
+        ASSERT_FALSE(log.texts().empty());
+        for (const pictures::PlacedText& text : log.texts())
+            EXPECT_FALSE(text.cell.isEmpty()) << text.text.toStdString();
+        // inside the page's one-pixel border
+        const QRectF room = QRectF(bare.rect()).adjusted(1, 1, -1, -1);
+        for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
+            ADD_FAILURE() << fault;
+    }
 }
 
 class HintShippedWindowTest : public test::ShellTest {};
