@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "guidance/hint_window.h"
+#include "monitor/memory_window.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
 #include "winkit/dialog.h"
@@ -68,6 +69,12 @@ const Read kReads[] = {
     {"frmHard", "picBoard(2)", "tag", QString()},
     {"frmHard", "picBoard(4)", "tag", QString()},
     {"frmHard", "picPI(64)", "tag", QStringLiteral("I0")},
+    {"frmDumpCDIO", "lblData(0)", "text", QStringLiteral("41")},
+    {"frmDumpCDIO", "lblData(0)", "tag", QStringLiteral("5")},
+    {"frmDumpCDIO", "lblData(1)", "text", QStringLiteral("00")},
+    {"frmDumpCDIO", "lblData(1)", "tag", QString()},
+    {"frmDumpCDIO", "lblASC(0)", "text", QStringLiteral("A")},
+    {"frmDumpCDIO", "lblASC(383)", "text", QStringLiteral(".")},
     {"frmMessage", "lblMessage", "text", QStringLiteral("名前で読む")},
     {"frmMessage", "", "tag", QStringLiteral("2")},
     {"frmHint", "picHint", "picture", 3},
@@ -79,7 +86,9 @@ protected:
     {
         ShellTest::SetUp();
         shownMainWindow();
-        loadWindowsWith({});
+        loadWindowsWith({0, 0, 0, 1, 0, 0}); // the Control+DI+DO window open
+        sim().chipMemory[0x00F] = 'A';           // the top-left cell on a little-endian bus
+        refreshAllMemoryWindows();
         VersionWindow::showWindow();
         MessageDialog::instance(true);
         showMessage(QStringLiteral("名前で読む"));
