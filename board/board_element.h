@@ -79,9 +79,11 @@ private:
 };
 
 // A caption on a board: white text on a transparent ground, sized to its
-// text, passing every mouse event to what lies under it.
+// text, passing every mouse event to what lies under it. Its text is the
+// property `text`, as a label's.
 class BoardCaption : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     BoardCaption(const QString& name, const QString& text, QWidget* parent,

@@ -51,10 +51,15 @@ int px(int twips)
     return platform::twipsToPixels(twips);
 }
 
-// A green circuit board.
+// A green circuit board. Its state text, the property `tag`, is "1" while
+// the board is present (Board-3 while the cascade cable is plugged).
 class BoardPanel : public QWidget {
 public:
-    BoardPanel(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
+    BoardPanel(const QString& name, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(name);
+        setProperty("tag", QString());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -80,6 +85,7 @@ const QString kConnectorTip = QStringLiteral("コネクタ着脱");
 const QString kPtrTip = QStringLiteral("パルストランス(RWD550-Q)");
 const QString kTrxTip = QStringLiteral("差動伝送ドライバ／レシーバ");
 const QString kClockTip = QStringLiteral("発振器");
+const QString kJumperTip = QStringLiteral("Full／Half 切替ジャンパ・スイッチ");
 const QString kResetTip = QStringLiteral("リセット押しボタン・スイッチ");
 const QString kTermTip = QStringLiteral("ターミネーション抵抗");
 const QString kMonTip = QStringLiteral("#MON端子接続 LED(緑)");
@@ -411,7 +417,7 @@ void HardWindow::buildCenterBoard()
         picPTR_[2 * c + 1] = addPicture(b, elementName("picPTR", 2 * c + 1), {96, top}, kPtrTip);
         picTRX_[c] = addPicture(b, elementName("picTRX", c), {122, top - 2}, kTrxTip);
     }
-    picJumper_[0] = addPicture(b, elementName("picJumper", 0), {156, 22});
+    picJumper_[0] = addPicture(b, elementName("picJumper", 0), {156, 22}, kJumperTip);
     lblHF_[0] = addCaption(b, elementName("lblHF", 0), QStringLiteral("JMP-F"), {146, 46}, 7.5);
     picCPU_ = addPicture(b, QStringLiteral("picCPU"), {182, 32}, QStringLiteral("CPU接続種別選択"));
     addCaption(b, QStringLiteral("lblCPUPins"), QStringLiteral("CPU"), {180, 18}, 7.5);
@@ -511,7 +517,7 @@ void HardWindow::buildSatellite(int p)
         const int trx = p == 1 ? 2 : 3;
         picTRX_[trx] = addPicture(b, elementName("picTRX", trx), {110, 0}, kTrxTip);
         const int j = p == 1 ? 1 : 2;
-        picJumper_[j] = addPicture(b, elementName("picJumper", j), {146, 10});
+        picJumper_[j] = addPicture(b, elementName("picJumper", j), {146, 10}, kJumperTip);
         lblHF_[j] = addCaption(b, elementName("lblHF", j), QStringLiteral("JMP-F"), {134, 34}, 7.5);
 
         const int c = p == 1 ? 1 : 2;
@@ -572,7 +578,7 @@ void HardWindow::buildSatellite(int p)
     }
 
     if (isZlk10) {
-        buildCounterFrame(p, 6 * s, at.counters);
+        buildCounterFrame(s, 6 * s, at.counters);
         picSDI_[s] = addPicture(b, elementName("picSDI", s), at.sdi, kSdiTip);
         picSDI_[s]->showDrawing(pictures::serialInput({40, 24}));
         picSE_[s] = addPicture(b, elementName("picSE", s), at.se, kSeTip);
@@ -608,7 +614,7 @@ void HardWindow::buildBoard4()
     picPTR_[8] = addPicture(b, elementName("picPTR", 8), {62, 2}, kPtrTip);
     picPTR_[9] = addPicture(b, elementName("picPTR", 9), {84, 2}, kPtrTip);
     picTRX_[4] = addPicture(b, elementName("picTRX", 4), {110, 0}, kTrxTip);
-    picJumper_[3] = addPicture(b, elementName("picJumper", 3), {146, 10});
+    picJumper_[3] = addPicture(b, elementName("picJumper", 3), {146, 10}, kJumperTip);
     lblHF_[3] = addCaption(b, elementName("lblHF", 3), QStringLiteral("JMP-F"), {134, 34}, 7.5);
 
     picClock_[3] = addPicture(b, elementName("picClock", 3), {80, 48}, kClockTip);
@@ -634,9 +640,10 @@ void HardWindow::buildBoard4()
     picReset_[5] = addPicture(b, elementName("picReset", 5), {360, 100}, kResetTip);
     addCaption(b, elementName("lblReset", 5), QStringLiteral("RESET"), {358, 88}, 7.5);
 
-    // The counter frame, shown in pin mode 7.
+    // The counter frame, shown in pin mode 7; named by station, as Board-2's
+    // and Board-3's.
     fraCounter20_ = new QGroupBox(QStringLiteral("Counter"), b);
-    fraCounter20_->setObjectName(QStringLiteral("fraCounter"));
+    fraCounter20_->setObjectName(elementName("fraCounter", 4));
     fraCounter20_->setGeometry(px(3210) - 30, 4, 96, 58); // off the panel's top edge
     fraCounter20_->setStyleSheet(QStringLiteral(
         "QGroupBox{color:white;border:1px solid #c0e0c0;margin-top:6px;font-size:10px}"
@@ -746,10 +753,10 @@ void HardWindow::buildPioFrame(int p, int station, QPoint at, bool withOutputs)
     }
 }
 
-void HardWindow::buildCounterFrame(int p, int first, QPoint at)
+void HardWindow::buildCounterFrame(int s, int first, QPoint at)
 {
-    auto* frame = new QGroupBox(QStringLiteral("16bit Counter"), picBoard_[p]);
-    frame->setObjectName(elementName("fraCounter", p));
+    auto* frame = new QGroupBox(QStringLiteral("16bit Counter"), picBoard_[s + 1]);
+    frame->setObjectName(elementName("fraCounter", s));
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox{color:white;border:1px solid #c0e0c0;margin-top:6px;font-size:10px}"
         "QGroupBox::title{subcontrol-origin:margin;left:4px}"));

@@ -157,7 +157,7 @@ private:
     void buildMotorDisplay();
     void buildWindowElements();
     void buildPioFrame(int p, int station, QPoint at, bool withOutputs);
-    void buildCounterFrame(int p, int first, QPoint at);
+    void buildCounterFrame(int s, int first, QPoint at); // s: station
     void connectHandlers();
 
     void resetIntLamp();

@@ -151,6 +151,8 @@ void HintWindow::tabHint_Click()
 {
     const int p = tabHint_->currentIndex();
     const int width = platform::twipsToPixels(6120);
+    // The image list's position shown, the property `picture`; 0 for none.
+    picHint_->setProperty("picture", 0);
     if (!indexRead_) {
         picHint_->setPixmap({});
         picHint_->setText(QStringLiteral("ヒントの一覧ファイル HintData\\%1 を読み込めないため、"
@@ -178,6 +180,7 @@ void HintWindow::tabHint_Click()
     }
     picHint_->setText({});
     picHint_->setPixmap(page.picture);
+    picHint_->setProperty("picture", p + 1);
     // The picture box sizes itself to its picture (and its border).
     const int frame = 2 * picHint_->frameWidth();
     picHint_->setFixedSize(page.picture.deviceIndependentSize().toSize() +

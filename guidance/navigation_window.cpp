@@ -16,6 +16,7 @@
 #include "guidance/navigator.h"
 #include "platform/qt/platform.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -104,7 +105,7 @@ NavigationWindow::NavigationWindow()
 
     for (int i = 0; i < 2; ++i) {
         picNav_[i] = new NaviTextRow(this);
-        picNav_[i]->setObjectName(QStringLiteral("picNav(%1)").arg(i));
+        picNav_[i]->setObjectName(elementName("picNav", i));
         picNav_[i]->setGeometry(px(105), px(i == 0 ? 120 : 480), px(10995), px(255));
     }
 
@@ -113,7 +114,7 @@ NavigationWindow::NavigationWindow()
     static const int widths[4] = {1575, 5235, 1335, 1095};
     for (int i = 0; i < 4; ++i) {
         cmdAction_[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        cmdAction_[i]->setObjectName(QStringLiteral("cmdAction(%1)").arg(i));
+        cmdAction_[i]->setObjectName(elementName("cmdAction", i));
         cmdAction_[i]->setGeometry(px(lefts[i]), px(870), px(widths[i]), px(375));
         cmdAction_[i]->setAutoDefault(false);
         connect(cmdAction_[i], &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/qt/platform.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -77,6 +78,27 @@ const QPixmap& captionStrip(DumpGrid::Kind kind, const QColor& ground, bool red,
 
 } // namespace
 
+DumpCell::DumpCell(const DumpGrid* grid, QWidget* layer, int index)
+    : QWidget(layer), grid_(grid), index_(index)
+{
+    setObjectName(
+        elementName(grid->kind() == DumpGrid::Kind::Hex ? "lblData" : "lblASC", index));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setUpdatesEnabled(false); // the panel paints the cell
+    setGeometry(grid->cellRect(index));
+}
+
+QString DumpCell::text() const
+{
+    return grid_->caption(index_);
+}
+
+QString DumpCell::tag() const
+{
+    return grid_->tag(index_);
+}
+
 DumpGrid::DumpGrid(const QString& name, Kind kind, int rows, std::uint32_t background,
                    QWidget* parent)
     : QWidget(parent), kind_(kind), rows_(rows), background_(platform::bgrColor(background)),
@@ -99,6 +121,21 @@ DumpGrid::DumpGrid(const QString& name, Kind kind, int rows, std::uint32_t backg
         columnLeft_[static_cast<std::size_t>(c)] =
             kind == Kind::Ascii ? platform::twipsToPixels(kAsciiFirstLeft + kAsciiCellWidth * c)
                                 : c * cellWidth_;
+
+    // The cells' widgets lie on a layer of the panel's place and size right
+    // under the panel, which paints over them: its repaints, one per tick,
+    // need not visit some thousand widgets of its own.
+    cellLayer_ = new QWidget(parent);
+    cellLayer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cellLayer_->stackUnder(this);
+    cells_.reserve(code_.size());
+    for (int i = 0; i < cellCount(); ++i)
+        cells_.push_back(new DumpCell(this, cellLayer_, i));
+}
+
+DumpGrid::~DumpGrid()
+{
+    delete cellLayer_.data();
 }
 
 QString DumpGrid::caption(int i) const
@@ -171,6 +208,8 @@ void DumpGrid::setColumnLeft(int c, int left)
     if (current == left)
         return;
     current = left;
+    for (int r = 0; r < rows_; ++r)
+        cell(r * kColumns + c)->move(left, firstRowTop_ + r * cellHeight_);
     update(); // every row moves
 }
 
@@ -179,6 +218,8 @@ void DumpGrid::setCellCursor(const QCursor& cursor)
     cellCursor_ = cursor;
     hasCellCursor_ = true;
     cursorCell_ = -2;
+    for (DumpCell* c : cells_)
+        c->setCursor(cursor);
 }
 
 void DumpGrid::markChanged(int i)
@@ -262,6 +303,27 @@ void DumpGrid::showCursorFor(int cell)
         setCursor(cellCursor_);
     else
         unsetCursor();
+}
+
+void DumpGrid::moveEvent(QMoveEvent*)
+{
+    cellLayer_->setGeometry(geometry());
+}
+
+void DumpGrid::resizeEvent(QResizeEvent*)
+{
+    cellLayer_->setGeometry(geometry());
+}
+
+void DumpGrid::showEvent(QShowEvent*)
+{
+    cellLayer_->show();
+}
+
+void DumpGrid::hideEvent(QHideEvent*)
+{
+    if (isHidden()) // hidden itself, not with its window
+        cellLayer_->hide();
 }
 
 void DumpGrid::mouseMoveEvent(QMouseEvent* event)

@@ -2,10 +2,15 @@
 
 // One panel of a memory dump window, holding its cells: the hex panel
 // (Picture1, cells lblData(i): two hexadecimal digits) or the ASCII panel
-// (Picture2, cells lblASC(i): one character). The cells are not widgets of
-// their own: the panel keeps, for every cell, its caption, its text colour
-// (black 0 or red &H0000FF) and its countdown (the cell's tag text, empty at
-// first), paints them itself and paints again only the cells that changed.
+// (Picture2, cells lblASC(i): one character). The panel keeps, for every
+// cell, its caption, its text colour (black 0 or red &H0000FF) and its
+// countdown (the cell's tag text, empty at first), paints them itself and
+// paints again only the cells that changed. Each cell is also a small
+// widget of its own, lblData(i) or lblASC(i), found by that name and read
+// through the properties `text` (its caption) and `tag`. These widgets
+// paint nothing and take no mouse: they lie at the cells' places on a layer
+// right under the panel, of the panel's place and size, with the cell
+// cursor.
 //
 // Cell i lies in row i / 16 at column i % 16 (column 0 leftmost). Rows stand
 // one cell height apart from the first row's top; the columns' left edges
@@ -16,6 +21,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -25,6 +31,26 @@
 #include <vector>
 
 namespace korvid {
+
+class DumpGrid;
+
+// The widget of one cell: its caption and tag are the panel's.
+class DumpCell : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(QString tag READ tag)
+
+  public:
+    DumpCell(const DumpGrid* grid, QWidget* layer, int index);
+
+    int index() const { return index_; }
+    QString text() const;
+    QString tag() const;
+
+  private:
+    const DumpGrid* grid_;
+    int index_;
+};
 
 class DumpGrid : public QWidget {
     Q_OBJECT
@@ -39,6 +65,7 @@ class DumpGrid : public QWidget {
     // A panel named name with rows of 16 cells on a ground of colour
     // (a Windows BGR value). Hex cells start as "00", ASCII cells as ".".
     DumpGrid(const QString& name, Kind kind, int rows, std::uint32_t background, QWidget* parent);
+    ~DumpGrid() override;
 
     Kind kind() const { return kind_; }
     int rowCount() const { return rows_; }
@@ -67,6 +94,8 @@ class DumpGrid : public QWidget {
     // of the panel, or -1.
     QRect cellRect(int i) const;
     int cellAt(QPoint point) const;
+    // The widget of cell i.
+    DumpCell* cell(int i) const { return cells_[static_cast<std::size_t>(i)]; }
 
     // Column c's left edge (pixels on the panel).
     int columnLeft(int c) const { return columnLeft_[static_cast<std::size_t>(c)]; }
@@ -95,6 +124,10 @@ class DumpGrid : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -119,6 +152,8 @@ class DumpGrid : public QWidget {
     std::vector<std::uint8_t> code_;
     std::vector<std::uint8_t> red_;
     std::vector<std::int8_t> countdown_; // -1: empty tag
+    std::vector<DumpCell*> cells_;
+    QPointer<QWidget> cellLayer_;
 
     std::vector<DirtyRow> dirty_;
     bool anyDirty_ = false;

@@ -18,6 +18,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -54,7 +55,7 @@ DumpSelector::DumpSelector(QMdiArea* area)
     const QFont font = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(kButtons[i].caption), client);
-        b->setObjectName(QStringLiteral("cmdAREA(%1)").arg(i));
+        b->setObjectName(elementName("cmdAREA", i));
         b->setFont(font);
         b->setGeometry(platform::twipsToPixels(30), platform::twipsToPixels(kButtons[i].topTwips),
                        platform::twipsToPixels(1935),

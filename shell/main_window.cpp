@@ -21,6 +21,7 @@
 #include "shell/app.h"
 #include "winkit/cursors.h"
 #include "winkit/services.h"
+#include "winkit/window_parts.h"
 #include "shell/version_window.h"
 
 namespace korvid {
@@ -154,11 +155,11 @@ MainWindow::~MainWindow()
         g_mainWindow = nullptr;
 }
 
-ToolLabel* MainWindow::addToolLabel(const char* name, const QString& caption, int left, int width,
-                                    unsigned colour)
+ToolLabel* MainWindow::addToolLabel(const QString& name, const QString& caption, int left,
+                                    int width, unsigned colour)
 {
     auto* label = new ToolLabel(caption, toolBox_);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setGeometry(left, 0, width, kStripHeight);
     setBackground(label, colour);
     return label;
@@ -182,12 +183,11 @@ void MainWindow::buildToolStrip()
     setBackground(tick, kLabelColour);
     lblSimulationTick_ = tick;
 
-    static const char* const runNames[kRunModeCount] = {"lblRunMode_0", "lblRunMode_1",
-                                                       "lblRunMode_2", "lblRunMode_3"};
     static const char* const runCaptions[kRunModeCount] = {" RUN ", "STOP", "SLOW", "1-Time"};
     for (int i = 0; i < kRunModeCount; ++i) {
-        ToolLabel* label = addToolLabel(runNames[i], QString::fromLatin1(runCaptions[i]),
-                                        161 + 57 * i, 57, i == 0 ? kChosenColour : kLabelColour);
+        ToolLabel* label =
+            addToolLabel(elementName("lblRunMode", i), QString::fromLatin1(runCaptions[i]),
+                         161 + 57 * i, 57, i == 0 ? kChosenColour : kLabelColour);
         connect(label, &ToolLabel::released, this, [this, i] { lblRunMode_MouseUp(i); });
         connect(label, &ToolLabel::clicked, this, [this, i] { lblRunMode_Click(i); });
         lblRunMode_.append(label);

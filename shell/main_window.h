@@ -89,7 +89,7 @@ protected:
 
 private:
     void buildToolStrip();
-    ToolLabel* addToolLabel(const char* name, const QString& caption, int left, int width,
+    ToolLabel* addToolLabel(const QString& name, const QString& caption, int left, int width,
                             unsigned colour);
     void setToolCursors();
 

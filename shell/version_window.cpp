@@ -5,6 +5,7 @@
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "winkit/cursors.h"
+#include "winkit/window_parts.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -40,7 +41,8 @@ constexpr int kClientHeight = 6990;
 enum class Place { Client, WarningBox };
 
 struct TextItem {
-    const char* name;       // object name
+    const char* name;       // object name, or the name of its control array
+    int index;              // the element of that array; -1 for none
     Place place;
     int left;               // twips
     int top;                // twips
@@ -54,41 +56,41 @@ struct TextItem {
 // Every text of the window. Label1(1) is the grey shadow of the name, 60
 // twips right of and below Label1(0), and lies under it.
 constexpr TextItem kTexts[] = {
-    {"Label1_1", Place::Client, 1440, 180, 0, "Korvid", 72, true, kGrey},
-    {"Label1_0", Place::Client, 1380, 120, 0, "Korvid", 72, true, kDefaultText},
-    {"Label2_0", Place::Client, 795, 1740, 0, "Vantornet 体験シミュレーター", 24, false, kDefaultText},
-    {"lblVer", Place::Client, 7890, 990, 0, "Ver,2.00", 24, true, kDefaultText},
-    {"Label2_1", Place::Client, 2205, 2340, 0, "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false,
+    {"Label1", 1, Place::Client, 1440, 180, 0, "Korvid", 72, true, kGrey},
+    {"Label1", 0, Place::Client, 1380, 120, 0, "Korvid", 72, true, kDefaultText},
+    {"Label2", 0, Place::Client, 795, 1740, 0, "Vantornet 体験シミュレーター", 24, false, kDefaultText},
+    {"lblVer", -1, Place::Client, 7890, 990, 0, "Ver,2.00", 24, true, kDefaultText},
+    {"Label2", 1, Place::Client, 2205, 2340, 0, "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false,
      kDefaultText},
-    {"Label2_2", Place::Client, 1905, 2640, 0, "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false,
+    {"Label2", 2, Place::Client, 1905, 2640, 0, "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false,
      kDefaultText},
-    {"Label2_3", Place::Client, 2415, 2940, 0, "（マウスを移動させてポインタに応じた操作ができます。）", 12, false,
+    {"Label2", 3, Place::Client, 2415, 2940, 0, "（マウスを移動させてポインタに応じた操作ができます。）", 12, false,
      kDefaultText},
-    {"Label2_4", Place::Client, 810, 3810, 0, "左クリックで操作できます。", 12, false, kDefaultText},
-    {"Label2_5", Place::Client, 810, 4440, 0, "左ダブルクリックで操作できます。", 12, false, kDefaultText},
-    {"Label2_6", Place::WarningBox, 90, 90, 0, "警告！", 9.75, false, kDefaultText},
-    {"Label2_7", Place::WarningBox, 60, 435, 0, "シミュレーションの実行マシンによって速度が異なります。", 9.75, false,
+    {"Label2", 4, Place::Client, 810, 3810, 0, "左クリックで操作できます。", 12, false, kDefaultText},
+    {"Label2", 5, Place::Client, 810, 4440, 0, "左ダブルクリックで操作できます。", 12, false, kDefaultText},
+    {"Label2", 6, Place::WarningBox, 90, 90, 0, "警告！", 9.75, false, kDefaultText},
+    {"Label2", 7, Place::WarningBox, 60, 435, 0, "シミュレーションの実行マシンによって速度が異なります。", 9.75, false,
      kDefaultText},
-    {"Label2_8", Place::WarningBox, 60, 720, 0, "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false,
+    {"Label2", 8, Place::WarningBox, 60, 720, 0, "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false,
      kDefaultText},
-    {"Label2_9", Place::WarningBox, 60, 1065, 0, "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false,
+    {"Label2", 9, Place::WarningBox, 60, 1065, 0, "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false,
      kDefaultText},
-    {"Label2_10", Place::WarningBox, 60, 1320, 0, "実システムと、速度や詳細動作において異なる場合があります。", 9.75,
+    {"Label2", 10, Place::WarningBox, 60, 1320, 0, "実システムと、速度や詳細動作において異なる場合があります。", 9.75,
      false, kDefaultText},
-    {"Label3", Place::Client, 300, 5430, 5925, "はじめての方、使い方を知りたい方は、", 18, false, kRed},
-    {"Label4", Place::Client, 4305, 5910, 5925, "右上の \"Navigator\" をダブルクリック ! ! ", 18, false, kRed},
+    {"Label3", -1, Place::Client, 300, 5430, 5925, "はじめての方、使い方を知りたい方は、", 18, false, kRed},
+    {"Label4", -1, Place::Client, 4305, 5910, 5925, "右上の \"Navigator\" をダブルクリック ! ! ", 18, false, kRed},
 };
 
 struct PictureItem {
-    const char* name;
-    int left; // twips
+    int index; // of Picture1
+    int left;  // twips
     int top;
     int image; // cursor picture
 };
 
 constexpr PictureItem kPictures[] = {
-    {"Picture1_0", 270, 3690, 1},
-    {"Picture1_1", 270, 4320, 2},
+    {0, 270, 3690, 1},
+    {1, 270, 4320, 2},
 };
 
 // Warning box and progress strip, twips.
@@ -198,8 +200,8 @@ void VersionWindow::build()
     for (const TextItem& item : kTexts) {
         QWidget* parent = item.place == Place::WarningBox ? static_cast<QWidget*>(picture2) : client_;
         auto* label = new QLabel(parent);
-        const QString name = QString::fromLatin1(item.name);
-        label->setObjectName(name);
+        const QString array = QString::fromLatin1(item.name);
+        label->setObjectName(item.index < 0 ? array : elementName(item.name, item.index));
         label->setFont(platform::windowsFont(fontName(), item.points, item.bold));
         setColours(label, item.colour, 0, false);
         label->setIndent(0);
@@ -221,29 +223,27 @@ void VersionWindow::build()
             label->move(twipsToPixels(item.left), twipsToPixels(item.top));
         }
 
-        if (name == QLatin1String("lblVer")) {
+        const int index = item.index;
+        if (array == QLatin1String("lblVer")) {
             watchClicks(label, [this] { lblVer_Click(); });
-        } else if (name.startsWith(QLatin1String("Label1_"))) {
-            const int index = name.mid(7).toInt();
+        } else if (array == QLatin1String("Label1")) {
             watchClicks(label, [this, index] { Label1_Click(index); });
-        } else if (name.startsWith(QLatin1String("Label2_"))) {
-            const int index = name.mid(7).toInt();
+        } else if (array == QLatin1String("Label2")) {
             watchClicks(label, [this, index] { Label2_Click(index); });
         } else {
             watchClicks(label, {}); // Label3, Label4: no reaction
         }
     }
     // The name stands above its shadow.
-    if (auto* name = client_->findChild<QLabel*>(QStringLiteral("Label1_0")))
+    if (auto* name = client_->findChild<QLabel*>(elementName("Label1", 0)))
         name->raise();
 
-    int pictureIndex = 0;
     for (const PictureItem& item : kPictures) {
         auto* picture = new QLabel(client_);
-        picture->setObjectName(QString::fromLatin1(item.name));
+        picture->setObjectName(elementName("Picture1", item.index));
         picture->setGeometry(twipsToPixels(item.left), twipsToPixels(item.top), 32, 32);
         picture->setPixmap(cursorPicture(item.image));
-        const int index = pictureIndex++;
+        const int index = item.index;
         watchClicks(picture, [this, index] { Picture1_Click(index); });
     }
 
@@ -258,7 +258,7 @@ void VersionWindow::build()
     const unsigned backColours[2] = {kStrip, kBarBack};
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(picProgress_);
-        label->setObjectName(QStringLiteral("lblProcess_%1").arg(i));
+        label->setObjectName(elementName("lblProcess", i));
         label->setFont(platform::windowsFont(fontName(), 9, true));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,6 +5,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_parts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -102,7 +103,7 @@ MessageDialog::MessageDialog(QWidget* owner)
     const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(captions[i], client_);
-        button->setObjectName(QStringLiteral("cmdAction_%1").arg(i));
+        button->setObjectName(elementName("cmdAction", i));
         button->setFont(platform::windowsFont(fontName(), 9));
         button->resize(platform::twipsToPixels(kButtonWidth), platform::twipsToPixels(kButtonHeight));
         button->setAutoDefault(false);

@@ -15,6 +15,7 @@ namespace korvid {
 
 class MessagePopup : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
 
 public:
     // The popup, created on first use when create is set; null when it does

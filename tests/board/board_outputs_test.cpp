@@ -196,7 +196,7 @@ TEST_F(BoardOutputTest, EachPinModeSetsBoard4sPinsPanelsAndMotor)
                 EXPECT_EQ(shown(el("lblPWMTitle", k)), pwm) << k;
             }
             EXPECT_EQ(captionText("lblPWMTitle(2)"), "CW-Pulse");
-            EXPECT_EQ(shown(el("fraCounter")), mode == 7);
+            EXPECT_EQ(shown(el("fraCounter(4)")), mode == 7);
             for (const char* part : {"picSSA(4)", "picSSB(4)", "lblPWMSSA(0)", "lblPWMSSA(1)",
                                      "picSTB(9)", "lblSTB2"})
                 EXPECT_EQ(shown(el(part)), !pwm) << part;

@@ -578,7 +578,7 @@ TEST_F(BoardSelectorTest, StoredValuesOutsideAListTakeItsNearestPosition)
     loadBoard();
     EXPECT_EQ(pictureOf(el("picIOS")), 8);
     EXPECT_TRUE(shown(el("picBoard(6)")));
-    EXPECT_TRUE(shown(el("fraCounter")));
+    EXPECT_TRUE(shown(el("fraCounter(4)")));
     EXPECT_EQ(pictureOf(el("picSA(4)")), 0x3 + 1);
     EXPECT_EQ(pictureOf(el("picSA(5)")), 0xF + 1);
 }

@@ -125,6 +125,15 @@ TEST_F(MemoryWindowTest, TheThreeWindowsAsDesigned)
         EXPECT_EQ(ascii->cellRect(17).left(), px(165 + 105));
         EXPECT_TRUE(showsCursorPicture(hex->cellCursor(), 2));
         EXPECT_TRUE(showsCursorPicture(ascii->cellCursor(), 2));
+        // Every cell has a widget of that name with that cursor.
+        for (const char* array : {"lblData", "lblASC"}) {
+            for (const int i : {0, 16 * f.rows - 1}) {
+                const auto* cell = w->findChild<QWidget*>(name(array, i));
+                ASSERT_NE(cell, nullptr) << array << i;
+                EXPECT_TRUE(showsCursorPicture(cell->cursor(), 2));
+            }
+            EXPECT_EQ(w->findChild<QWidget*>(name(array, 16 * f.rows)), nullptr);
+        }
 
         EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "adr.");
         EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Ascii Dump");
@@ -343,8 +352,16 @@ void expectView(const MemoryWindow* w, bool wordView, bool bigEndian)
         EXPECT_EQ(w->lblOff(c)->x(), px(columns[static_cast<std::size_t>(c)])) << c;
         const QChar mark = !wordView || c % 2 == 0 ? '-' : ',';
         expected << QString(mark) + QString::number(bigEndian ? c : 15 - c, 16).toUpper();
-        // The cells of every row stand under their header.
+        // The cells of every row stand under their header, their widgets
+        // on them.
         EXPECT_EQ(w->picture1()->cellRect(16 * 5 + c).left(), w->lblOff(c)->x());
+        for (const DumpGrid* panel : {w->picture1(), w->picture2()}) {
+            const char* array = panel == w->picture1() ? "lblData" : "lblASC";
+            const auto* cell = w->findChild<QWidget*>(name(array, 16 * 5 + c));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(QRect(cell->mapTo(w, QPoint()), cell->size()),
+                      panel->cellRect(16 * 5 + c).translated(panel->mapTo(w, QPoint())));
+        }
     }
     EXPECT_EQ(headers(w), expected);
     EXPECT_EQ(w->picture1()->width(), px(wordView ? 4545 : 4785));

@@ -54,10 +54,10 @@ TEST_F(MainWindowTest, StartsInRunWithTheStripAsLaidOut)
     };
     const Label labels[] = {
         {"lblSimulationTick", "Simurator Mode", 0, 153, 0xC0FFFF, CursorKind::Arrow},
-        {"lblRunMode_0", " RUN ", 161, 57, 0x80A0FF, CursorKind::Click},
-        {"lblRunMode_1", "STOP", 218, 57, 0xC0FFFF, CursorKind::Click},
-        {"lblRunMode_2", "SLOW", 275, 57, 0xC0FFFF, CursorKind::Click},
-        {"lblRunMode_3", "1-Time", 332, 57, 0xC0FFFF, CursorKind::Click},
+        {"lblRunMode(0)", " RUN ", 161, 57, 0x80A0FF, CursorKind::Click},
+        {"lblRunMode(1)", "STOP", 218, 57, 0xC0FFFF, CursorKind::Click},
+        {"lblRunMode(2)", "SLOW", 275, 57, 0xC0FFFF, CursorKind::Click},
+        {"lblRunMode(3)", "1-Time", 332, 57, 0xC0FFFF, CursorKind::Click},
         {"lblMemoryWindow", "Memory Window", 394, 104, 0xC0FFFF, CursorKind::Click},
         {"lblRegisterWindow", "Register Window", 502, 109, 0xC0FFFF, CursorKind::Click},
         {"lblRegisterHint", "Register Hint", 616, 79, 0xC0FFFF, CursorKind::Click},

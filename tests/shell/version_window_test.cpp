@@ -4,6 +4,7 @@
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "winkit/cursors.h"
+#include "winkit/window_parts.h"
 #include "shell/version_window.h"
 #include "screenshot.h"
 
@@ -72,10 +73,10 @@ protected:
 };
 
 // Clicks here close the window once start-up has finished.
-const char* const kClosingElements[] = {"client",   "Label1_0", "Label1_1", "Label2_0",   "Label2_1", "Label2_5",
-                                        "lblVer",   "Picture1_0", "Picture1_1", "Picture2", "Label2_6", "Label2_10"};
+const char* const kClosingElements[] = {"client",   "Label1(0)", "Label1(1)", "Label2(0)",   "Label2(1)", "Label2(5)",
+                                        "lblVer",   "Picture1(0)", "Picture1(1)", "Picture2", "Label2(6)", "Label2(10)"};
 // Clicks here do nothing.
-const char* const kDeadElements[] = {"Label3", "Label4", "picProgress", "lblProcess_0", "lblProcess_1"};
+const char* const kDeadElements[] = {"Label3", "Label4", "picProgress", "lblProcess(0)", "lblProcess(1)"};
 
 TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
 {
@@ -94,20 +95,20 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         bool bold;
         QColor colour; // invalid: the default (black)
     } texts[] = {
-        {"Label1_0", 1380, 120, "Korvid", 72, true, {}},
-        {"Label1_1", 1440, 180, "Korvid", 72, true, QColor(192, 192, 192)},
-        {"Label2_0", 795, 1740, "Vantornet 体験シミュレーター", 24, false, {}},
+        {"Label1(0)", 1380, 120, "Korvid", 72, true, {}},
+        {"Label1(1)", 1440, 180, "Korvid", 72, true, QColor(192, 192, 192)},
+        {"Label2(0)", 795, 1740, "Vantornet 体験シミュレーター", 24, false, {}},
         {"lblVer", 7890, 990, "Ver,2.00", 24, true, {}},
-        {"Label2_1", 2205, 2340, "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false, {}},
-        {"Label2_2", 1905, 2640, "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false, {}},
-        {"Label2_3", 2415, 2940, "（マウスを移動させてポインタに応じた操作ができます。）", 12, false, {}},
-        {"Label2_4", 810, 3810, "左クリックで操作できます。", 12, false, {}},
-        {"Label2_5", 810, 4440, "左ダブルクリックで操作できます。", 12, false, {}},
-        {"Label2_6", 90, 90, "警告！", 9.75, false, {}},
-        {"Label2_7", 60, 435, "シミュレーションの実行マシンによって速度が異なります。", 9.75, false, {}},
-        {"Label2_8", 60, 720, "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false, {}},
-        {"Label2_9", 60, 1065, "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false, {}},
-        {"Label2_10", 60, 1320, "実システムと、速度や詳細動作において異なる場合があります。", 9.75, false, {}},
+        {"Label2(1)", 2205, 2340, "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false, {}},
+        {"Label2(2)", 1905, 2640, "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false, {}},
+        {"Label2(3)", 2415, 2940, "（マウスを移動させてポインタに応じた操作ができます。）", 12, false, {}},
+        {"Label2(4)", 810, 3810, "左クリックで操作できます。", 12, false, {}},
+        {"Label2(5)", 810, 4440, "左ダブルクリックで操作できます。", 12, false, {}},
+        {"Label2(6)", 90, 90, "警告！", 9.75, false, {}},
+        {"Label2(7)", 60, 435, "シミュレーションの実行マシンによって速度が異なります。", 9.75, false, {}},
+        {"Label2(8)", 60, 720, "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false, {}},
+        {"Label2(9)", 60, 1065, "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false, {}},
+        {"Label2(10)", 60, 1320, "実システムと、速度や詳細動作において異なる場合があります。", 9.75, false, {}},
         {"Label3", 300, 5430, "はじめての方、使い方を知りたい方は、", 18, false, QColor(255, 0, 0)},
         {"Label4", 4305, 5910, "右上の \"Navigator\" をダブルクリック ! ! ", 18, false, QColor(255, 0, 0)},
     };
@@ -141,10 +142,10 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->geometry(), QRect(330, 222, 359, 127));
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(233, 255, 246));
-    EXPECT_EQ(window.findChild<QLabel*>("Label2_7")->parentWidget(), box);
+    EXPECT_EQ(window.findChild<QLabel*>("Label2(7)")->parentWidget(), box);
 
     for (const int i : {0, 1}) {
-        auto* picture = window.findChild<QLabel*>(QString("Picture1_%1").arg(i));
+        auto* picture = window.findChild<QLabel*>(elementName("Picture1", i));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->geometry(), QRect(18, i == 0 ? 246 : 288, 32, 32));
         EXPECT_EQ(picture->pixmap().toImage(), cursorPicture(i + 1).toImage());
