@@ -2,6 +2,7 @@
 // markers and buttons, and the tours we ship read through the same loaders.
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shell/screenshot.h"
@@ -93,6 +95,22 @@ protected:
     void writeScript(const std::string& name, const QString& text)
     {
         ScratchFolder::write(folder.path() / name, cp932(text));
+    }
+
+    // Starts a tour from the list as the learner does (recommended settings,
+    // fresh rebuild) and stops the main tick, so that the test drives the steps.
+    bool startATourAndHoldTheTick()
+    {
+        writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+        useIndex(QStringLiteral("A.txt\tT\tr\r\n"));
+        loadWindowsWith({0, 0, 0, 0, 0, 0});
+        NaviListWindow* list = naviListWindow();
+        list->show();
+        QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+        if (!navigationWindowExists())
+            return false;
+        mainWindow()->timTick()->stop();
+        return true;
     }
 
     ScratchFolder folder{"korvid-navi-"};
@@ -366,6 +384,10 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
         EXPECT_TRUE(e.exists);
         const std::optional<QStringList> lines = readCp932Lines(naviDir + e.fileName);
         ASSERT_TRUE(lines.has_value());
+        QFile raw(naviDir + e.fileName);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << "every line ends in CR LF";
         EXPECT_GE(lines->size(), 3);
         EXPECT_EQ(lines->size() % 3, 0) << "a last page without its third line is never shown";
         for (const QString& line : *lines)
@@ -390,14 +412,7 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
 // SA 03 Board-3, SA 04 Board-4, a repeating scan of SA 01 to 04.
 TEST_F(NaviTest, TheToursFactsHoldAfterATourStart)
 {
-    writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
-    useIndex(QStringLiteral("A.txt\tT\tr\r\n"));
-    loadWindowsWith({0, 0, 0, 0, 0, 0});
-    NaviListWindow* list = naviListWindow();
-    list->show();
-    QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
-    ASSERT_TRUE(navigationWindowExists());
-    mainWindow()->timTick()->stop();
+    ASSERT_TRUE(startATourAndHoldTheTick());
 
     Simulator& s = sim();
     auto& m = s.chipMemory;
@@ -477,6 +492,107 @@ TEST_F(NaviTest, TheToursFactsHoldAfterATourStart)
     EXPECT_FALSE(s.board.scanLedOn);
     EXPECT_EQ(m[0x582], 0x00);
     EXPECT_EQ(m[0x588], 0x80);
+}
+
+// What the tours ask the learner to watch, and when: LED holds, one-cycle
+// bits, the area code stepping in SLOW, the halt on a DI change, a wrong rate.
+TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
+{
+    ASSERT_TRUE(startATourAndHoldTheTick());
+    Simulator& s = sim();
+    auto& m = s.chipMemory;
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            s.simulationStep();
+    };
+    steps(8);
+
+    // Cable 2 out: both CHK LEDs light at the loss and go dark by themselves
+    // 5000 steps (about 1.5 s in RUN) later, the cable still out; plugging it
+    // back lights neither, and Board-4's MON LED lights again.
+    s.board.cablePlugged[1] = false;
+    steps(12);
+    EXPECT_GT(s.state.chk1LedTimer, 0);
+    EXPECT_GT(s.state.chk2LedTimer, 0);
+    steps(5000);
+    EXPECT_EQ(s.state.chk1LedTimer, 0);
+    EXPECT_EQ(s.state.chk2LedTimer, 0);
+    EXPECT_EQ(s.state.monLed4Timer, 0) << "Board-4 stopped answering";
+    s.board.cablePlugged[1] = true;
+    steps(8);
+    EXPECT_EQ(s.state.chk1LedTimer, 0);
+    EXPECT_EQ(s.state.chk2LedTimer, 0);
+    EXPECT_GT(s.state.monLed4Timer, 0);
+
+    // Cable 3 out: SA 04's status reads 7CH; an answer clears it.
+    s.board.cablePlugged[2] = false;
+    steps(40);
+    EXPECT_EQ(m[0x009], 0x7C);
+    s.board.cablePlugged[2] = true;
+    steps(8);
+    EXPECT_EQ(m[0x009], 0x00);
+
+    // The area code moves once per cycle: 21H walks to 26H, back to DI (20H)
+    // and on; 31H stops at 00H after 36H.
+    const std::vector<int> mode10 = {0x22, 0x23, 0x24, 0x25, 0x26, 0x20, 0x21, 0x22};
+    const std::vector<int> mode11 = {0x32, 0x33, 0x34, 0x35, 0x36, 0x00, 0x00};
+    for (const auto& [start, expected] : {std::pair{0x21, mode10}, std::pair{0x31, mode11}}) {
+        m[0x004] = std::uint8_t(start);
+        std::vector<int> seen;
+        for (size_t cycle = 0; cycle < expected.size(); ++cycle) {
+            steps(4);
+            seen.push_back(m[0x004]);
+        }
+        EXPECT_EQ(seen, expected) << "from " << start;
+    }
+
+    // Serial data newly waiting on Board-2: SSR's high byte is 02H for one cycle.
+    ASSERT_EQ(m[0x583], 0x00);
+    s.state.stationSerial[0] = 0xC3;
+    s.state.stationSerial[1] = 0xA5;
+    s.state.serialPending[0] = true;
+    int waited = 0;
+    while (m[0x583] != 0x02 && waited++ < 8)
+        s.simulationStep();
+    EXPECT_EQ(m[0x583], 0x02);
+    steps(4);
+    EXPECT_EQ(m[0x583], 0x00);
+    m[0x004] = 0x07;
+    steps(4);
+    EXPECT_FALSE(s.state.serialPending[0]);
+
+    // INT0R 0400H and a counted DI change: the scan halts at the cycle end
+    // with SSR 0181H, the MON LEDs go dark; writing 0005H lets it run again.
+    m[0x502] = 0xFF;
+    m[0x503] = 0xFF;
+    m[0x587] = 0x04;
+    s.state.stationDI[4] ^= 0x01;
+    steps(8);
+    EXPECT_EQ(m[0x586], 0x04);
+    EXPECT_EQ(m[0x582], 0x81);
+    EXPECT_EQ(m[0x583], 0x01);
+    steps(2100);
+    EXPECT_EQ(m[0x582], 0x81);
+    EXPECT_EQ(s.state.monLed1Timer, 0);
+    EXPECT_EQ(s.state.monLed4Timer, 0);
+    m[0x587] = 0x00;
+    m[0x586] &= std::uint8_t(~0x05);
+    steps(4);
+    EXPECT_GT(s.state.monLed1Timer, 0);
+
+    // BCR 0002H (6 Mbps) with every board at 12 Mbps: nobody answers and
+    // C1CR and C2CR each count the four stations once.
+    m[0x580] = 0x00;
+    steps(8);
+    ASSERT_FALSE(s.state.scanLoopActive);
+    m[0x58A] = 0x00;
+    m[0x58C] = 0x00;
+    m[0x58E] = 0x02;
+    m[0x580] = 0x04;
+    steps(2040);
+    EXPECT_EQ(m[0x58A], 0x04);
+    EXPECT_EQ(m[0x58C], 0x04);
+    EXPECT_EQ(s.state.monLed1Timer, 0);
 }
 
 TEST_F(NaviTest, ScreenshotsOfTheListAndAPage)
