@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Korvid and runs the whole test suite (installing missing Debian
-# packages first): every test, then the core tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# packages first): every test, the desktop stage among them (the real
+# program under Xvfb with openbox, which it starts itself), then the core
+# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/install-deps.sh
@@ -9,7 +10,7 @@ jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVID_GUI=ON -DKORVID_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+(cd build && QT_QPA_PLATFORM=offscreen KORVID_DESKTOP_REQUIRED=1 ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVID_GUI=OFF -DKORVID_BENCH=OFF \
   -DKORVID_SANITIZE=ON >/dev/null

@@ -34,6 +34,19 @@ QString hintFolder()
         .absolutePath();
 }
 
+QPixmap loadHintPicture(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    // Its "@2x" twin on a screen scaled to 150 % or more, shown at the
+    // page's size.
+    const QImage image = pictures::readPictureFile(QDir(folder).filePath(fileName),
+                                                   pictures::screenPixelRatio());
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(image);
+}
+
 HintIndex loadHintIndex(const QString& folder)
 {
     HintIndex index;
@@ -60,20 +73,15 @@ HintIndex loadHintIndex(const QString& folder)
         HintPage page;
         page.fileName = fields.value(0).trimmed();
         page.caption = fields.size() > 1 ? fields.value(1) : page.fileName;
-        if (!page.fileName.isEmpty()) {
-            // Its "@2x" twin on a screen scaled to 150 % or more, shown at
-            // the page's size.
-            const QImage image = pictures::readPictureFile(dir.filePath(page.fileName),
-                                                           pictures::screenPixelRatio());
-            if (!image.isNull())
-                page.picture = QPixmap::fromImage(image);
-        }
+        page.picture = loadHintPicture(folder, page.fileName);
         index.pages.push_back(page);
     }
     return index;
 }
 
-HintWindow::HintWindow(QMdiArea* area)
+HintWindow::HintWindow(QMdiArea* area) : HintWindow(area, hintFolder()) {}
+
+HintWindow::HintWindow(QMdiArea* area, const QString& folder)
 {
     setObjectName(QStringLiteral("frmHint"));
     setWindowTitle(QStringLiteral("Register Hint"));
@@ -107,7 +115,7 @@ HintWindow::HintWindow(QMdiArea* area)
     hide();
     resize(platform::twipsToPixels(6420), platform::twipsToPixels(7005));
     move(platform::twipsToPixels(12645), platform::twipsToPixels(7140));
-    initHint();
+    initHint(folder);
 }
 
 HintWindow::~HintWindow()
@@ -136,6 +144,10 @@ void HintWindow::initHint(const QString& folder)
     }
     ilsHint_ = std::move(index.pages);
     tabHint_->setVisible(!ilsHint_.empty());
+    // A tab bar filled while its window is hidden (as at start-up) does not
+    // tell the layout its new height; the row would keep the height it had
+    // without tabs, none, and the picture would stand in its place.
+    tabHint_->updateGeometry();
     tabHint_->setCurrentIndex(ilsHint_.empty() ? -1 : 0);
     tabHint_Click();
 }

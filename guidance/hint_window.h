@@ -40,6 +40,9 @@ struct HintIndex {
     std::vector<HintPage> pages;
 };
 HintIndex loadHintIndex(const QString& folder);
+// The picture of a page: the file of that name in the folder, null when it
+// cannot be loaded. Every hint picture is loaded here.
+QPixmap loadHintPicture(const QString& folder, const QString& fileName);
 
 // The folder "HintData" beside the program, and the index's file name.
 QString hintFolder();
@@ -49,7 +52,9 @@ class HintWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    explicit HintWindow(QMdiArea* area); // created hidden, pages loaded
+    // Created hidden, its pages loaded from the hint folder (or the one given).
+    explicit HintWindow(QMdiArea* area);
+    HintWindow(QMdiArea* area, const QString& folder);
     ~HintWindow() override;
 
     // Fills the pages from the index in the hint folder (or the one given);

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -130,9 +131,9 @@ NavigationWindow::NavigationWindow()
     lblIndex_->setFont(bold);
     lblIndex_->setGeometry(px(7130), px(960), px(1215), px(285));
 
-    // The outer height is 1785 twips, the caption and the thin border
-    // included; the width at least 11205 twips.
-    resize(std::max(width(), px(11205)), px(1785) - platform::captionHeight() - 2);
+    // As loaded: 1785 twips high and at least 11205 twips wide, with a fixed
+    // single border.
+    setFixedSize(std::max(width(), px(11205)), px(1785));
 }
 
 NavigationWindow::~NavigationWindow()
@@ -275,6 +276,24 @@ void NavigationWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeAtBottomRight();
+    // Shown for the first time, the window has no frame yet: the window
+    // manager frames it only as it maps it. The first exposure places it
+    // again by its real frame, so that every showing puts it at one place.
+    if (QWindow* handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
+    }
+    placeByFrame_ = true;
+}
+
+bool NavigationWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (placeByFrame_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        frameGeometry() != geometry()) {
+        placeByFrame_ = false;
+        placeAtBottomRight();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NavigationWindow::placeAtBottomRight()
@@ -283,10 +302,11 @@ void NavigationWindow::placeAtBottomRight()
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    // Before its first show the window has no frame yet: count the caption.
+    // Before the window manager has framed the window, a caption and a thin
+    // border stand in for its frame.
     QSize frame = frameGeometry().size();
     if (frame == size())
-        frame.rheight() += platform::captionHeight();
+        frame += QSize(2, platform::captionHeight() + 2);
     move(area.width() - frame.width() - px(50), area.height() - frame.height() - px(500));
 }
 

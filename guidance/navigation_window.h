@@ -81,6 +81,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -93,6 +94,7 @@ private:
     QStringList naviLines_{QString()};
     int naviPage_ = 1;
     int naviPageCount_ = 0;
+    bool placeByFrame_ = false; // shown, not yet placed by its real frame
 
     NaviTextRow* picNav_[2] = {nullptr, nullptr};
     QPushButton* cmdAction_[4] = {nullptr, nullptr, nullptr, nullptr};

@@ -121,8 +121,13 @@ std::function<void(const QString&)> RegisterWindow::registerHintShower = [](cons
     showRegisterHint(name);
 };
 
+// A tool window: the window system keeps a window of this kind in front of
+// its owner (on X11 it carries WM_TRANSIENT_FOR, which a plain window with a
+// parent does not), so a click on the main window or on a child window in
+// its client area, or a dialog of the main window closing, never puts it
+// behind the main window.
 RegisterWindow::RegisterWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmRegister"));

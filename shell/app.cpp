@@ -22,6 +22,7 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
+#include "resources/program_icon.h"
 #include "winkit/cursors.h"
 #include "shell/main_window.h"
 #include "winkit/services.h"
@@ -101,6 +102,8 @@ void clearOrRandomizeMemory()
 
 void Main()
 {
+    // Our own icon on every window (child windows take the program's).
+    QApplication::setWindowIcon(pictures::programIcon());
     startupDone = false;
     Simulator& s = sim();
     s.loadSettings(platform::programFolder());

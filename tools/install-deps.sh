@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
   fonts-ipafont-gothic
+  xvfb openbox x11-utils xdotool imagemagick
 )
 
 missing=()

@@ -134,9 +134,15 @@ void MessagePopup::showEvent(QShowEvent* event)
 void MessagePopup::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    // The thin single border: one pixel along each edge, filled rather than
+    // stroked, so that it meets the edges exactly at 100 % and at 200 %.
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor ink = palette().color(QPalette::WindowText);
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, 1, ink);
+    painter.fillRect(0, h - 1, w, 1, ink);
+    painter.fillRect(0, 0, 1, h, ink);
+    painter.fillRect(w - 1, 0, 1, h, ink);
 }
 
 void MessagePopup::mousePressEvent(QMouseEvent* event)

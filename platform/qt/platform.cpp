@@ -164,6 +164,12 @@ void installFontSubstitutions()
     for (const FontAlias& alias : kFontAliases)
         QFont::insertSubstitution(QString::fromUtf8(alias.windowsName),
                                   QString::fromUtf8(alias.installedName));
+    // The stand-in fonts have no bold face: the font engine draws their bold
+    // by emboldening the regular one, but by default only below 64 pixels,
+    // and a larger bold text ("Korvid" at 72 pt on the start-up window)
+    // would come out regular. Lift that limit before the windows make their
+    // fonts.
+    qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
 int pointsToPixels(double pointSize)

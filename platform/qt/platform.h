@@ -57,7 +57,8 @@ QColor bgrColor(unsigned value);
 // Maps a Windows font name ("ＭＳ Ｐゴシック", "ＭＳ ゴシック") to an installed
 // font with the same metrics; other names pass through unchanged. The same
 // table is registered with QFont's substitutions, so a QFont made with the
-// Windows name directly resolves to the same installed font.
+// Windows name directly resolves to the same installed font. The installed
+// fonts have no bold face; their bold is drawn emboldened at every size.
 QString substituteFontFamily(const QString& windowsFamily);
 void installFontSubstitutions();
 // The window layouts assume 96 dpi, so point sizes become pixel sizes at

@@ -19,9 +19,11 @@
 #include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "shell/main_window.h"
@@ -404,6 +406,42 @@ TEST(HintPages, EveryTextFitsItsCell)
 }
 
 class HintShippedWindowTest : public test::ShellTest {};
+
+// The window is built hidden and its pages are filled while it is hidden, as
+// at start-up; once shown, the tab row stands above the picture with a tab per
+// page, and a click on a tab shows that tab's page.
+TEST_F(HintShippedWindowTest, TheTabRowStandsAboveThePictureAndAClickShowsItsPage)
+{
+    shownMainWindow();
+    const std::unique_ptr<HintWindow> window =
+        std::make_unique<HintWindow>(clientArea(), shippedFolder());
+    window->show();
+    QApplication::processEvents();
+    QTabBar* tabs = window->tabHint();
+    ASSERT_EQ(tabs->count(), pictures::hintPictureCount());
+    for (int p = 0; p < tabs->count(); ++p)
+        EXPECT_EQ(tabs->tabText(p), pictures::hintPictureCaption(p));
+
+    // The row is laid out to its full height, inside the window, and the
+    // picture box lies whole below it.
+    ASSERT_TRUE(tabs->isVisible());
+    EXPECT_GT(tabs->sizeHint().height(), 0);
+    EXPECT_GE(tabs->height(), tabs->sizeHint().height());
+    const QRect row(tabs->mapTo(window.get(), QPoint(0, 0)), tabs->size());
+    const QRect picture(window->picHint()->mapTo(window.get(), QPoint(0, 0)),
+                        window->picHint()->size());
+    EXPECT_TRUE(window->rect().contains(row)) << row.y() << " " << row.height();
+    EXPECT_TRUE(window->rect().contains(picture)) << picture.y() << " " << picture.height();
+    EXPECT_GE(picture.top(), row.bottom());
+
+    // The second tab is in view; a click on it shows the second page.
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const QRect second = tabs->tabRect(1);
+    ASSERT_TRUE(tabs->rect().contains(second));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(window->picHint()->pixmap().toImage(), window->pagePicture(1).toImage());
+}
 
 TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
 {

@@ -252,6 +252,7 @@ TEST_F(NaviTest, PlayerSitsAtTheBottomRightAlwaysOnTopAndEnds)
     player->show();
     EXPECT_TRUE(player->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_GE(player->width(), platform::twipsToPixels(11205));
+    EXPECT_EQ(player->height(), platform::twipsToPixels(1785));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = player->frameGeometry();
     EXPECT_NEAR(frame.right() + 1, screen.width() - platform::twipsToPixels(50), 2);
@@ -338,7 +339,9 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     EXPECT_EQ(player->lblIndex()->text(), QStringLiteral("2/2"));
 
     // "to Menu List": the player hides while the list is up; a tour started
-    // there replaces the running one from page 1 after a fresh rebuild.
+    // there replaces the running one from page 1 after a fresh rebuild, with
+    // the player at the same place.
+    const QRect placed = player->frameGeometry();
     sim().settings.cpuType = 2;
     {
         WhileModal act(list, [&] {
@@ -353,6 +356,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     ASSERT_TRUE(navigationWindowExists());
     EXPECT_EQ(navigationWindow(), player);
     EXPECT_TRUE(player->isVisible());
+    EXPECT_EQ(player->frameGeometry(), placed);
     EXPECT_EQ(player->picNav(0)->plainText(), QStringLiteral("B1"));
     EXPECT_EQ(player->lblIndex()->text(), QStringLiteral("1/1"));
 

@@ -13,6 +13,7 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
+#include "resources/program_icon.h"
 #include "screenshot.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
@@ -108,6 +109,13 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Click);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Click);
 
+    // Our own icon, on the main window and on the windows in it.
+    const QImage icon = pictures::programIcon().pixmap(32).toImage();
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(), icon);
+    EXPECT_EQ(main->windowIcon().pixmap(32).toImage(), icon);
+    EXPECT_EQ(hardWindow()->windowIcon().pixmap(32).toImage(), icon);
+    EXPECT_EQ(registerWindow()->windowIcon().pixmap(32).toImage(), icon);
+
     // The strip keeps the last text and the full bar.
     VersionWindow* version = VersionWindow::instance();
     EXPECT_TRUE(version->progressText()->isVisible());
@@ -119,6 +127,28 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_FALSE(saveScreenshot(main, QStringLiteral("main_window")).isEmpty());
     EXPECT_FALSE(saveScreenshot(main->toolBox(), QStringLiteral("main_window_tool_strip")).isEmpty());
     EXPECT_FALSE(saveScreenshot(version, QStringLiteral("startup_window")).isEmpty());
+}
+
+// The icon is painted anew at every size, at the screen's pixel ratio too:
+// the chip in the middle, circuit-board green around it.
+TEST(ProgramIcon, IsTheChipOnTheBoardPaintedAtEverySize)
+{
+    const QIcon icon = pictures::programIcon();
+    for (const int side : {16, 24, 32, 48, 64, 256}) {
+        SCOPED_TRACE(side);
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        ASSERT_EQ(image.size(), QSize(side, side));
+        const QColor chip = image.pixelColor(side * 3 / 10, side / 2);
+        EXPECT_LT(qGray(chip.rgb()), 80);
+        EXPECT_EQ(chip.alpha(), 255);
+        const QColor board = image.pixelColor(side / 16, side / 2);
+        EXPECT_GT(board.green(), board.red() + 60);
+        EXPECT_GT(board.green(), board.blue() + 60);
+        // At 200 % the picture of twice the pixels is drawn, not enlarged.
+        const QPixmap sharp = icon.pixmap(QSize(side, side), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(2 * side, 2 * side));
+        EXPECT_EQ(sharp.toImage(), icon.pixmap(QSize(2 * side, 2 * side)).toImage());
+    }
 }
 
 // OK in the close question while start-up lets events run ends the program:

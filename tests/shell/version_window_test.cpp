@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace korvid {
@@ -149,6 +150,45 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->geometry(), QRect(18, i == 0 ? 246 : 288, 32, 32));
         EXPECT_EQ(picture->pixmap().toImage(), cursorPicture(i + 1).toImage());
+    }
+}
+
+// How many pixels of a label come out dark when it is drawn at a device pixel
+// ratio (2 for 200 %).
+int darkPixels(QLabel* label, qreal ratio)
+{
+    QImage image((QSizeF(label->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    label->render(&image);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+// The stand-in font has no bold face of its own; the bold titles must still
+// come out bold, also as large as "Korvid" and at 200 %.
+TEST_F(VersionWindowTest, TheBoldTitlesShowBoldAt100And200Percent)
+{
+    VersionWindow& window = *VersionWindow::instance(true);
+    for (const char* name : {"Label1_0", "lblVer"}) {
+        auto* bold = window.findChild<QLabel*>(name);
+        ASSERT_NE(bold, nullptr);
+        ASSERT_TRUE(bold->font().bold());
+        QLabel regular(bold->text());
+        QFont font = bold->font();
+        font.setBold(false);
+        regular.setFont(font);
+        regular.resize(bold->size());
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(ratio));
+            const int boldInk = darkPixels(bold, ratio);
+            const int regularInk = darkPixels(&regular, ratio);
+            EXPECT_GT(regularInk, 0);
+            EXPECT_GT(boldInk, regularInk * 1.2) << boldInk << " against " << regularInk;
+        }
     }
 }
 

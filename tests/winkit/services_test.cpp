@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QtMath>
 #include <QLabel>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -87,6 +89,39 @@ TEST_F(PopupTest, StandsUnderThePointerSizedToItsText)
         EXPECT_TRUE(p.timErase()->isActive());
         EXPECT_EQ(p.timErase()->interval(), 1000);
         EXPECT_EQ(p.palette().color(QPalette::Window), QColor(255, 255, 0));
+    }
+}
+
+// A thin single border: one pixel of black on each edge, yellow right inside
+// it, also where a pixel is two of the screen's (200 %).
+TEST_F(PopupTest, HasAThinBlackBorderOnEveryEdgeAt100And200Percent)
+{
+    showMessage("スキャン中はライトプロテクト。");
+    MessagePopup& p = popup();
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QSize size = (QSizeF(p.size()) * ratio).toSize();
+        QImage image(size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::green);
+        p.render(&image);
+        const int thickness = qCeil(ratio);
+        const int w = size.width(), h = size.height();
+        for (int x = 0; x < w; ++x) {
+            for (int d = 0; d < thickness; ++d) {
+                ASSERT_EQ(image.pixelColor(x, d), QColor(Qt::black)) << "top " << x;
+                ASSERT_EQ(image.pixelColor(x, h - 1 - d), QColor(Qt::black)) << "bottom " << x;
+            }
+        }
+        for (int y = 0; y < h; ++y) {
+            for (int d = 0; d < thickness; ++d) {
+                ASSERT_EQ(image.pixelColor(d, y), QColor(Qt::black)) << "left " << y;
+                ASSERT_EQ(image.pixelColor(w - 1 - d, y), QColor(Qt::black)) << "right " << y;
+            }
+        }
+        // Inside the border, between it and the text: the popup's yellow.
+        EXPECT_EQ(image.pixelColor(thickness + 1, h / 2), QColor(255, 255, 0));
+        EXPECT_EQ(image.pixelColor(w - thickness - 2, h / 2), QColor(255, 255, 0));
     }
 }
 

@@ -1,0 +1,294 @@
+#!/usr/bin/env bash
+# The desktop stage: the real program on a real X server (Xvfb) with a real
+# window manager (openbox), checked through the window manager's own view
+# (xprop, xdotool, screenshots of the screen) for what the offscreen tests
+# cannot see:
+#   - the register window is owned by the main window (WM_TRANSIENT_FOR) and
+#     stays above it after a click on the board and after "Register Write"
+#     closes;
+#   - the register hint window shows its tab row, and a click on the second
+#     tab changes the picture;
+#   - the program closes when asked (Alt+F4 on the main window, OK in the
+#     question).
+#
+#   desktop_test.sh PROGRAM DATA_FOLDER [SCALE]
+#
+# PROGRAM is the built korvid with its folders beside it; DATA_FOLDER the
+# source data/ folder, whose Korvid2.INI (the recommended settings: register,
+# hint and Control+DI+DO windows open) the run starts from. The program runs
+# from a scratch copy of its folder, so no settings file of the build is
+# used or changed. SCALE 2 runs it at 200 %.
+#
+# Needs the Debian packages xvfb, openbox, x11-utils, xdotool, imagemagick.
+# Without them the stage is skipped (exit 77), unless KORVID_DESKTOP_REQUIRED
+# is 1: then it fails.
+set -u
+
+program=${1:?usage: desktop_test.sh PROGRAM DATA_FOLDER [SCALE]}
+data=${2:?usage: desktop_test.sh PROGRAM DATA_FOLDER [SCALE]}
+scale=${3:-1}
+
+# Waits are for conditions, polled every 0.1 s up to this many seconds; a
+# slow machine only makes the stage slower.
+timeout_s=${KORVID_DESKTOP_TIMEOUT:-30}
+
+for tool in Xvfb openbox xdotool xprop xwininfo import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "desktop stage: $tool is missing (Debian: xvfb openbox x11-utils xdotool imagemagick)"
+        [ "${KORVID_DESKTOP_REQUIRED:-0}" = 1 ] && exit 1
+        exit 77
+    fi
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvid-desktop.XXXXXX")
+xvfb_pid= wm_pid= korvid_pid=
+failures=0
+
+cleanup() {
+    for pid in "$korvid_pid" "$wm_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() {
+    echo "ok: $*"
+}
+# Ends the stage at once: the checks after this one need what it found.
+give_up() {
+    echo "FAIL: $*"
+    echo "--- program output"
+    cat "$scratch/korvid.log" 2>/dev/null
+    save_screen
+    exit 1
+}
+# The screen as it was at a failure, beside the test's working folder.
+save_screen() {
+    local shot="$PWD/desktop-failure-scale$scale.png"
+    import -silent -window root "$shot" 2>/dev/null && echo "--- the screen: $shot"
+}
+
+# Polls a command until it succeeds; false after the timeout.
+wait_until() {
+    local deadline=$((SECONDS + timeout_s))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+# ---------------------------------------------------------------- the desktop
+
+# Xvfb picks a free display number itself and reports it once it accepts
+# connections.
+w=1600 h=1200
+[ "$scale" = 2 ] && w=3200 h=2400
+Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$scratch/display" \
+    >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_ready() { [ -s "$scratch/display" ]; }
+wait_until display_ready || give_up "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+# A home of its own, so that neither the window manager nor the program
+# reads or writes any user's settings.
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_CACHE_HOME="$scratch/home/.cache" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until wm_running || give_up "openbox did not start"
+
+# ---------------------------------------------------------------- the program
+
+mkdir -p "$scratch/prog"
+folder=$(dirname "$program")
+cp "$program" "$scratch/prog/korvid"
+for item in BEEP.WAV HintData Kairozu NaviData; do
+    [ -e "$folder/$item" ] && cp -r "$folder/$item" "$scratch/prog/"
+done
+cp "$data/Korvid2.INI" "$scratch/prog/Korvid2.INI"
+
+(cd "$scratch/prog" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" exec ./korvid) \
+    >"$scratch/korvid.log" 2>&1 &
+korvid_pid=$!
+
+# The visible window whose title is exactly this one ("" when none).
+window_named() {
+    local id
+    for id in $(xdotool search --onlyvisible --class korvid 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+shown() { window_named "$1" >/dev/null; }
+gone() { ! window_named "$1" >/dev/null; }
+
+wait_until shown "Korvid" || give_up "the main window did not appear"
+wait_until shown "Register Window" || give_up "the register window did not appear"
+# The start-up window (untitled: the program's name) closes by itself once
+# start-up has finished; until then it lies over the middle of the screen.
+wait_until gone "korvid" || give_up "the start-up window did not close"
+main=$(window_named "Korvid")
+register=$(window_named "Register Window")
+
+# Position in the window manager's stacking order, bottom first.
+stack_position() {
+    local list i=0 id
+    list=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
+    for id in $list; do
+        if [ "$((id))" = "$1" ]; then
+            echo "$i"
+            return
+        fi
+        i=$((i + 1))
+    done
+    echo -1
+}
+register_above_main() {
+    [ "$(stack_position "$register")" -gt "$(stack_position "$main")" ]
+}
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # //p'; }
+active_is() { [ "$(($(active_window)))" = "$1" ]; }
+# The register window above the main window, and staying there: checked
+# ten times over a second, as the window manager restacks right after a
+# click or a closing.
+check_register_above() {
+    local i
+    if ! shown "Register Window"; then
+        fail "the register window is no longer shown $1"
+        return
+    fi
+    for i in $(seq 1 10); do
+        if ! register_above_main; then
+            fail "the register window went behind the main window $1"
+            return
+        fi
+        sleep 0.1
+    done
+    pass "the register window is above the main window $1"
+}
+# A left click at (x, y) of the main window's client area, made while the
+# register window is the active one; done once the window manager has made
+# the main window active for it (and so raised it).
+click_main() {
+    xdotool windowactivate --sync "$register" 2>/dev/null
+    wait_until active_is "$register" || give_up "the register window cannot be activated"
+    xdotool mousemove --window "$main" "$1" "$2" click 1
+    wait_until active_is "$main" || fail "a click on the main window did not activate it"
+}
+
+# Logical pixels of the layout, in the screen's pixels.
+px() { echo $(($1 * scale)); }
+
+# ------------------------------------------------------------ the checks
+
+# 1. Owned by the main window, as the window manager sees it.
+owner=$(xprop -id "$register" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+if [ -n "$owner" ] && [ "$((owner))" = "$main" ]; then
+    pass "the register window is transient for the main window"
+else
+    fail "the register window is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
+fi
+check_register_above "after start-up"
+
+# 2. The hint window's tab row. The hint window stands at (580, 447) in the
+# client area, under the 15-pixel tool strip: its tab row runs along the top
+# of its page, under its title bar, the picture below it. A click at the
+# height of the tab row, stepping right from inside the first (current) tab,
+# must reach the second tab and change the picture.
+read -r main_x main_y < <(xwininfo -id "$main" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+hint_left=$(px 580) hint_top=$(px $((447 + 15)))
+picture_hash() {
+    import -silent -window root \
+        -crop "$(px 380)x$(px 300)+$((main_x + hint_left + $(px 20)))+$((main_y + hint_top + $(px 120)))" \
+        rgb:- 2>/dev/null | md5sum
+}
+before=$(picture_hash)
+changed() { [ "$(picture_hash)" != "$before" ]; }
+tab_row_y=$((hint_top + $(px 39)))
+found=
+for step in $(seq 0 14); do
+    x=$((hint_left + $(px $((60 + 10 * step)))))
+    click_main "$x" "$tab_row_y"
+    if timeout_s=1 wait_until changed; then
+        found=$x
+        break
+    fi
+done
+if [ -n "$found" ]; then
+    pass "a click on the hint window's second tab (x $found) changed its picture"
+elif wait_until changed; then
+    pass "a click along the hint window's tab row changed its picture (late)"
+else
+    fail "no click along the hint window's tab row changed its picture: no tab row"
+fi
+check_register_above "after a click in the hint window"
+
+# 3. A click on the board (the grey panel between Board-1 and the memory
+# window) activates the main window.
+click_main "$(px 600)" "$(px 270)"
+check_register_above "after a click on the board"
+
+# 4. "Register Write", opened by a double-click on the SCR value and closed
+# by its Cancel button.
+xdotool mousemove --window "$register" "$(px 10)" "$(px 27)" click --repeat 2 --delay 60 1
+if wait_until shown "Register Write"; then
+    editor=$(window_named "Register Write")
+    xdotool mousemove --window "$editor" "$(px 52)" "$(px 117)" click 1
+    not_editor() { ! active_is "$editor"; }
+    if wait_until gone "Register Write" && wait_until not_editor; then
+        check_register_above "after Register Write closed"
+    else
+        fail "Register Write did not close on Cancel"
+    fi
+else
+    fail "a double-click on the SCR value did not open Register Write"
+fi
+
+# 5. Asked to close (Alt+F4, the window manager's close), the program asks
+# and ends on OK.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers alt+F4
+if wait_until shown "Korvid終了確認"; then
+    question=$(window_named "Korvid終了確認")
+    xdotool windowactivate --sync "$question" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    ended() { ! kill -0 "$korvid_pid" 2>/dev/null; }
+    if wait_until ended; then
+        wait "$korvid_pid"
+        status=$?
+        korvid_pid=
+        if [ "$status" = 0 ]; then
+            pass "the program closed when asked"
+        else
+            fail "the program ended with status $status"
+        fi
+    else
+        fail "the program did not end after OK in the close question"
+    fi
+else
+    fail "Alt+F4 on the main window brought no close question"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    save_screen
+    echo "--- program output"
+    cat "$scratch/korvid.log"
+    echo "desktop stage at scale $scale: $failures failed"
+    exit 1
+fi
+echo "desktop stage at scale $scale: all passed"

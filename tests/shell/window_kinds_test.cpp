@@ -1,0 +1,84 @@
+// The windows that the main window owns. An owned top-level window must be
+// of a kind that the window system honours as owned: on X11 only the
+// transient kinds (dialogs, tool windows, popups) carry WM_TRANSIENT_FOR,
+// while a plain window with a parent is an independent window there, which
+// a click on the main window puts behind it. The desktop stage of test.sh
+// checks the same on a real window manager.
+
+#include <QWidget>
+
+#include <functional>
+
+#include "board/diagram_windows.h"
+#include "board/serial_generator.h"
+#include "monitor/memory_editor.h"
+#include "monitor/memory_read_window.h"
+#include "monitor/register_editor.h"
+#include "monitor/register_window.h"
+#include "shell_test_support.h"
+#include "winkit/dialog.h"
+#include "winkit/message_popup.h"
+
+namespace korvid::test {
+namespace {
+
+bool keptInFrontOfItsOwner(const QWidget* window)
+{
+    switch (window->windowType()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Drawer:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct OwnedWindow {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+class WindowKindsTest : public ShellTest {};
+
+TEST_F(WindowKindsTest, EveryWindowOwnedByTheMainWindowIsOfAKindKeptInFrontOfIt)
+{
+    MainWindow* main = shownMainWindow();
+    const OwnedWindow owned[] = {
+        {"frmRegister", [] { return registerWindow(); }},
+        {"frmMemoryRead", [] { return memoryReadWindow(); }},
+        {"frmPellam", [] { return strobeWindow(); }},
+        {"frmEditRegister", [] { return registerEditor(); }},
+        {"frmEditMemory", [] { return memoryEditor(); }},
+        {"frmEditSerial", [] { return serialGenerator(); }},
+        {"frmMessage", [] { return MessagePopup::instance(true); }},
+        {"frmDialog", [] { return MessageDialog::instance(true); }},
+    };
+    for (const OwnedWindow& entry : owned) {
+        SCOPED_TRACE(entry.name);
+        QWidget* window = entry.make();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(entry.name));
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_EQ(window->parentWidget(), main);
+        EXPECT_TRUE(keptInFrontOfItsOwner(window)) << int(window->windowType());
+    }
+}
+
+TEST_F(WindowKindsTest, TheRegisterWindowARestartBuildsAgainIsOwnedTheSameWay)
+{
+    loadWindowsWith({0, 1, 0, 0, 0, 0});
+    ASSERT_TRUE(registerWindowShown());
+    restartSimulation();
+    ASSERT_TRUE(registerWindowShown());
+    RegisterWindow* after = registerWindow();
+    EXPECT_EQ(after->parentWidget(), mainWindow());
+    EXPECT_TRUE(keptInFrontOfItsOwner(after));
+}
+
+} // namespace
+} // namespace korvid::test
