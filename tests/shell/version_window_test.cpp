@@ -173,7 +173,7 @@ int darkPixels(QLabel* label, qreal ratio)
 TEST_F(VersionWindowTest, TheBoldTitlesShowBoldAt100And200Percent)
 {
     VersionWindow& window = *VersionWindow::instance(true);
-    for (const char* name : {"Label1_0", "lblVer"}) {
+    for (const char* name : {"Label1(0)", "lblVer"}) {
         auto* bold = window.findChild<QLabel*>(name);
         ASSERT_NE(bold, nullptr);
         ASSERT_TRUE(bold->font().bold());
