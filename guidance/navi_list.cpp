@@ -41,8 +41,10 @@ void NaviListWindow::systemRefusal(QWidget* parent, const QString& title, const 
 }
 
 NaviListWindow::NaviListWindow()
+    // On top like the tour strip, so that the list opened from the tool label
+    // while a tour runs is not covered by the strip at the same corner.
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint)
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmNaviList"));
     setWindowTitle(QStringLiteral("Navigator List"));

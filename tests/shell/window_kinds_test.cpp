@@ -11,6 +11,8 @@
 
 #include "board/diagram_windows.h"
 #include "board/serial_generator.h"
+#include "guidance/navi_list.h"
+#include "guidance/navigation_window.h"
 #include "monitor/memory_editor.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/register_editor.h"
@@ -78,6 +80,25 @@ TEST_F(WindowKindsTest, TheRegisterWindowARestartBuildsAgainIsOwnedTheSameWay)
     RegisterWindow* after = registerWindow();
     EXPECT_EQ(after->parentWidget(), mainWindow());
     EXPECT_TRUE(keptInFrontOfItsOwner(after));
+}
+
+// The tour strip stays on top at the screen's bottom right corner, where the
+// tour list opens too: opened from the tool label while a tour runs, the list
+// must not fall under the strip.
+TEST_F(WindowKindsTest, TheTourListAndTheTourStripBothStayOnTop)
+{
+    shownMainWindow();
+    const std::pair<const char*, std::function<QWidget*()>> onTop[] = {
+        {"frmNaviList", [] { return naviListWindow(); }},
+        {"frmNavigation", [] { return navigationWindow(); }},
+    };
+    for (const auto& [name, make] : onTop) {
+        SCOPED_TRACE(name);
+        QWidget* window = make();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(name));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
 }
 
 } // namespace
