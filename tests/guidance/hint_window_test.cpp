@@ -203,20 +203,30 @@ TEST_F(HintWindowTest, HasATabPerPageAndShowsThePictureOfTheCurrentTab)
     EXPECT_EQ(shownColour(), QColor(Qt::red));
 }
 
+// A picture missing or cut short (a bitmap that ends before its pixels do,
+// which would show black): its page names the file instead.
 TEST_F(HintWindowTest, APageWithoutItsPictureSaysSoAndTheLaterPagesKeepTheirs)
 {
-    QFile::remove(folder_.file(QStringLiteral("SSR.BMP")));
-    window_->initHint(folder_.path());
-    QTabBar* tabs = window_->tabHint();
-    ASSERT_EQ(tabs->count(), 5);
-    tabs->setCurrentIndex(1);
-    EXPECT_TRUE(window_->picHint()->pixmap().isNull());
-    EXPECT_TRUE(window_->picHint()->text().contains(QStringLiteral("SSR.BMP")));
-    tabs->setCurrentIndex(2);
-    EXPECT_EQ(shownColour(), QColor(Qt::blue));
-    EXPECT_TRUE(window_->picHint()->text().isEmpty());
-    tabs->setCurrentIndex(4);
-    EXPECT_EQ(shownColour(), QColor(Qt::cyan));
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "missing");
+        writePicture(folder_.file(QStringLiteral("SSR.BMP")), Qt::green, {100, 80});
+        if (cutShort)
+            ASSERT_TRUE(QFile::resize(folder_.file(QStringLiteral("SSR.BMP")), 5000));
+        else
+            QFile::remove(folder_.file(QStringLiteral("SSR.BMP")));
+        window_->initHint(folder_.path());
+        QTabBar* tabs = window_->tabHint();
+        ASSERT_EQ(tabs->count(), 5);
+        tabs->setCurrentIndex(1);
+        EXPECT_TRUE(window_->picHint()->pixmap().isNull());
+        EXPECT_EQ(window_->picHint()->text(),
+                  QStringLiteral("このページの画像 SSR.BMP を読み込めませんでした。"));
+        tabs->setCurrentIndex(2);
+        EXPECT_EQ(shownColour(), QColor(Qt::blue));
+        EXPECT_TRUE(window_->picHint()->text().isEmpty());
+        tabs->setCurrentIndex(4);
+        EXPECT_EQ(shownColour(), QColor(Qt::cyan));
+    }
 }
 
 TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
