@@ -5,6 +5,7 @@
 // build ships beside the program.
 
 #include "guidance/hint_window.h"
+#include "guidance/small_text_file.h"
 #include "resources/drawing_fonts.h"
 #include "resources/hint_pictures.h"
 #include "resources/picture_scale.h"
@@ -147,6 +148,30 @@ TEST(HintIndex, AMissingOrUnreadableIndexGivesNoPages)
     EXPECT_TRUE(index.pages.empty());
 }
 
+// Bad indexes open at once: a line of 10 MB gives its page with the caption
+// cut, and an index longer than any list of pages is refused.
+TEST(HintIndex, ALongLineIsCutAndAnIndexTooLargeIsRefused)
+{
+    HintFolder folder;
+    writePicture(folder.file(QStringLiteral("A.BMP")), Qt::red);
+    writeFile(folder.file(QStringLiteral("RegsterHint.TXT")),
+              "A.BMP\t" + QByteArray(10 * 1024 * 1024, 'C') + "\r\nA.BMP\tSCR\r\n");
+    HintIndex index = loadHintIndex(folder.path());
+    ASSERT_TRUE(index.indexRead);
+    ASSERT_EQ(index.pages.size(), 2u);
+    EXPECT_EQ(index.pages[0].caption, QString(kMaxLineChars - 6, u'C'));
+    EXPECT_LE(index.pages[0].caption.capacity(), kMaxLineChars);
+    EXPECT_EQ(pictureColour(index.pages[0].picture), QColor(Qt::red));
+    EXPECT_EQ(index.pages[1].caption, QStringLiteral("SCR"));
+
+    writeFile(folder.file(QStringLiteral("RegsterHint.TXT")),
+              QByteArray("A.BMP\tSCR\r\n").repeated(kIndexLimits.lines + 1));
+    index = loadHintIndex(folder.path());
+    EXPECT_FALSE(index.indexRead);
+    EXPECT_TRUE(index.tooLarge);
+    EXPECT_TRUE(index.pages.empty());
+}
+
 // ---------------------------------------------------------------- the window
 
 class HintWindowTest : public test::ShellTest {
@@ -244,6 +269,14 @@ TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
     showRegisterHint(QStringLiteral("SCR"));
     selectHintPage(6);
     EXPECT_EQ(window_->tabHint()->currentIndex(), -1);
+
+    // An index refused as too large says so.
+    empty.index(QStringLiteral("SCR.BMP\tSCR\n").repeated(kIndexLimits.lines + 1));
+    window_->initHint(empty.path());
+    EXPECT_EQ(window_->pageCount(), 0);
+    EXPECT_EQ(window_->picHint()->text(),
+              QStringLiteral("ヒントの一覧ファイル HintData\\RegsterHint.TXT は大きすぎるため、"
+                             "表示できるページがありません。"));
 }
 
 TEST_F(HintWindowTest, TheRegisterWriteDialogSelectsTheFirstTabContainingTheName)
