@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
-#include <QStringDecoder>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
 #include "winkit/cursors.h"
@@ -22,9 +21,6 @@ namespace korvid {
 namespace {
 
 SingleWindow<HintWindow> g_hintWindow;
-
-// A hint index is a short list; anything far larger is not one.
-constexpr qint64 kMaxIndexBytes = 1024 * 1024;
 
 } // namespace
 
@@ -50,23 +46,11 @@ QPixmap loadHintPicture(const QString& folder, const QString& fileName)
 HintIndex loadHintIndex(const QString& folder)
 {
     HintIndex index;
-    const QDir dir(folder);
-    QFile file(dir.filePath(QString::fromLatin1(kHintIndexFileName)));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
-        return index;
-    const QByteArray bytes = file.read(kMaxIndexBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxIndexBytes)
-        return index;
-    index.indexRead = true;
-
-    QStringDecoder decode("windows-31j");
-    const QString text = decode(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the line end of the last line
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    const SmallTextFile file = readSmallTextFile(
+        QDir(folder).filePath(QString::fromLatin1(kHintIndexFileName)), kIndexLimits);
+    index.indexRead = file.read();
+    index.tooLarge = file.status == SmallTextFile::Status::TooLarge;
+    for (const QString& line : file.lines) {
         if (line.startsWith(QLatin1Char(';')) || line.trimmed().isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
@@ -132,6 +116,7 @@ void HintWindow::initHint(const QString& folder)
 {
     HintIndex index = loadHintIndex(folder);
     indexRead_ = index.indexRead;
+    indexTooLarge_ = index.tooLarge;
     // The tabs change while ilsHint_ is filled; a page changing meanwhile
     // shows nothing until the pages are complete.
     ilsHint_.clear();
@@ -167,8 +152,11 @@ void HintWindow::tabHint_Click()
     picHint_->setProperty("picture", 0);
     if (!indexRead_) {
         picHint_->setPixmap({});
-        picHint_->setText(QStringLiteral("ヒントの一覧ファイル HintData\\%1 を読み込めないため、"
-                                         "表示できるページがありません。")
+        picHint_->setText((indexTooLarge_
+                               ? QStringLiteral("ヒントの一覧ファイル HintData\\%1 は大きすぎるため、"
+                                                "表示できるページがありません。")
+                               : QStringLiteral("ヒントの一覧ファイル HintData\\%1 を読み込めないため、"
+                                                "表示できるページがありません。"))
                               .arg(QString::fromLatin1(kHintIndexFileName)));
         picHint_->setFixedWidth(width);
         picHint_->setFixedHeight(picHint_->heightForWidth(width));

@@ -34,9 +34,13 @@ struct HintPage {
 };
 
 // What the index in `folder` gives: its pages in order, or `indexRead`
-// false when the index could not be read (then there are no pages).
+// false when the index could not be read, `tooLarge` too when it was
+// refused as too large (then there are no pages). The index is read
+// through readSmallTextFile (guidance/small_text_file.h), which bounds what
+// it can hold.
 struct HintIndex {
     bool indexRead = false;
+    bool tooLarge = false;
     std::vector<HintPage> pages;
 };
 HintIndex loadHintIndex(const QString& folder);
@@ -58,8 +62,8 @@ public:
     ~HintWindow() override;
 
     // Fills the pages from the index in the hint folder (or the one given);
-    // always ends. A missing or unreadable index leaves no page and says so
-    // in the picture box; a picture that cannot be loaded leaves only its
+    // always ends. A missing, unreadable or too large index leaves no page
+    // and says so in the picture box; a picture that cannot be loaded leaves only its
     // own page without a picture. Tab 0 becomes current.
     void initHint();
     void initHint(const QString& folder);
@@ -83,6 +87,7 @@ private:
     QLabel* picHint_;
     std::vector<HintPage> ilsHint_; // page p's picture at element p
     bool indexRead_ = false;
+    bool indexTooLarge_ = false;
 };
 
 // Selects the hint page (tab) of that index when the window is shown; an

@@ -10,11 +10,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <optional>
-
 #include "guidance/default_window.h"
 #include "guidance/navigation_window.h"
 #include "guidance/navigator.h"
+#include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/cursors.h"
 #include "winkit/program.h"
@@ -125,14 +124,20 @@ void NaviListWindow::cmdStart_Click()
         return;
     const NaviEntry entry = naviIndex[row + 1];
 
-    // A script that was missing when the index was read, or that cannot be
-    // read now, is refused before anything changes.
-    std::optional<QStringList> lines;
+    // A script that was missing when the index was read, that cannot be
+    // read now or that is too large to be a tour is refused before anything
+    // changes.
+    SmallTextFile script;
     if (entry.exists)
-        lines = readCp932Lines(naviDir + entry.fileName);
-    if (!lines) {
+        script = readSmallTextFile(naviDir + entry.fileName, kScriptLimits);
+    if (!script.read()) {
+        const QString text =
+            script.status == SmallTextFile::Status::TooLarge
+                ? QStringLiteral("ファイル「%1」は大きすぎるため、ツアーとして開けません。")
+                      .arg(entry.fileName)
+                : QStringLiteral("ファイルが見つかりません。");
         if (showRefusal)
-            showRefusal(this, QStringLiteral("確認"), QStringLiteral("ファイルが見つかりません。"));
+            showRefusal(this, QStringLiteral("確認"), text);
         return;
     }
 
@@ -142,7 +147,7 @@ void NaviListWindow::cmdStart_Click()
     if (exitRequested)
         return;
     NavigationWindow* player = navigationWindow();
-    player->setNavigationLines(*lines);
+    player->setNavigationLines(script.lines);
     player->show();
     player->raise();
 }

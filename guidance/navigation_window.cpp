@@ -15,6 +15,7 @@
 
 #include "guidance/navi_list.h"
 #include "guidance/navigator.h"
+#include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/single_window.h"
 #include "winkit/window_parts.h"
@@ -177,10 +178,10 @@ void NavigationWindow::printColoredLine(NaviTextRow* row, const QString& line)
 
 bool NavigationWindow::setNavigation(const QString& sFileName)
 {
-    const std::optional<QStringList> lines = readCp932Lines(naviDir + sFileName);
-    if (!lines)
+    const SmallTextFile script = readSmallTextFile(naviDir + sFileName, kScriptLimits);
+    if (!script.read())
         return false;
-    setNavigationLines(*lines);
+    setNavigationLines(script.lines);
     return true;
 }
 

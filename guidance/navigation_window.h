@@ -57,7 +57,7 @@ public:
 
     // Loads the script sFileName of the navigator folder and shows page 1;
     // the window is not shown. Returns false, changing nothing, when the
-    // script cannot be read.
+    // script cannot be read or is too large (guidance/small_text_file.h).
     bool setNavigation(const QString& sFileName);
     // The same with the script's lines already read.
     void setNavigationLines(const QStringList& lines);

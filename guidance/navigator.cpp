@@ -1,9 +1,8 @@
 #include "guidance/navigator.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
+#include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/program.h"
 
@@ -11,39 +10,6 @@ namespace korvid {
 
 QString naviDir;
 QVector<NaviEntry> naviIndex(1);
-
-std::optional<QStringList> readCp932Lines(const QString& path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-
-    QStringDecoder decoder("windows-31j");
-    if (!decoder.isValid())
-        decoder = QStringDecoder("CP932");
-    if (!decoder.isValid())
-        return std::nullopt;
-    const QString text = decoder.decode(bytes);
-
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
 
 QStringList splitIndexLine(const QString& line)
 {
@@ -65,10 +31,9 @@ void readNaviIndex(const QString& folder)
     naviDir = folder;
     naviIndex = QVector<NaviEntry>(1);
 
-    const std::optional<QStringList> lines = readCp932Lines(naviDir + QStringLiteral("NaviIndex.txt"));
-    if (!lines)
-        return;
-    for (const QString& line : *lines) {
+    const SmallTextFile file =
+        readSmallTextFile(naviDir + QStringLiteral("NaviIndex.txt"), kIndexLimits);
+    for (const QString& line : file.lines) {
         if (line.startsWith(u';'))
             continue;
         // An empty line names no tour: it would only leave a blank row in

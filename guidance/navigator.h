@@ -1,17 +1,17 @@
 #pragma once
 
-// The navigator's tour index and the reading of its text files.
+// The navigator's tour index.
 //
 // The tours live in the folder "NaviData" beside the program: the index
 // "NaviIndex.txt" names each tour's script and title, one tour per line
 // (";" at the very start of a line makes it a comment). Index and scripts
-// are Windows text files in the Japanese ANSI code page (CP932).
+// are Windows text files in the Japanese ANSI code page (CP932), read
+// through readSmallTextFile (guidance/small_text_file.h), which bounds what
+// a file can hold.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-#include <optional>
 
 namespace korvid {
 
@@ -34,12 +34,9 @@ extern QVector<NaviEntry> naviIndex;
 // Reads the tour index at start-up (shows its progress text).
 void loadNaviIndex();
 // Reads the index of the navigator folder folder (ending in a separator)
-// into naviDir and naviIndex; a missing or unreadable index gives no tours.
+// into naviDir and naviIndex; a missing, unreadable or too large index
+// gives no tours (guidance/small_text_file.h has the limits).
 void readNaviIndex(const QString& folder);
-
-// The lines of a CP932 text file (CR LF, LF or CR end a line; a last line
-// without an end counts), or nothing when the file cannot be opened.
-std::optional<QStringList> readCp932Lines(const QString& path);
 
 // Splits one index line into at most three TAB-separated fields: the last
 // field takes the rest of the line, TABs included. Fewer fields stay fewer.

@@ -1,13 +1,86 @@
 #include "resources/picture_scale.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace korvid::pictures {
+
+namespace {
+
+// Little-endian fields of a bitmap header.
+std::uint32_t u32(const QByteArray& b, int at)
+{
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+std::uint16_t u16(const QByteArray& b, int at)
+{
+    return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+
+// False for a Windows bitmap ("BM") that ends before the pixel data its
+// header declares: cut short, it would decode into a picture black (or
+// empty) from the cut on. Anything else, and a header too short to tell,
+// is left to the image reader.
+bool bitmapNotCut(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray head = file.read(38);
+    if (head.size() < 26 || !head.startsWith("BM"))
+        return true;
+    const qint64 dataAt = u32(head, 10);
+    const std::uint32_t infoSize = u32(head, 14);
+    qint64 width = 0, height = 0, bits = 0, compression = 0, declared = 0;
+    if (infoSize == 12) { // the old OS/2 header
+        width = u16(head, 18);
+        height = u16(head, 20);
+        bits = u16(head, 24);
+    } else if (head.size() >= 38) {
+        width = std::int32_t(u32(head, 18));
+        height = std::int32_t(u32(head, 22));
+        bits = u16(head, 28);
+        compression = u32(head, 30);
+        declared = u32(head, 34);
+    } else {
+        return true;
+    }
+    // Sizes no file can hold are cut short by any measure.
+    constexpr qint64 kLargest = qint64(1) << 24;
+    width = std::abs(width);
+    height = std::abs(height);
+    if (width > kLargest || height > kLargest || bits > 64)
+        return false;
+    qint64 end = dataAt;
+    if (compression == 0 || compression == 3 || compression == 6) {
+        // Rows of whole 32-bit words, bottom-up or top-down.
+        end += (width * bits + 31) / 32 * 4 * height;
+    } else {
+        end += declared; // compressed: the header's own count of its bytes
+    }
+    return file.size() >= end;
+}
+
+// The picture in the file at `path`, or a null image when the file is
+// missing, is no picture or is cut short.
+QImage readWhole(const QString& path, const char* format)
+{
+    if (!QFileInfo(path).isFile() || !bitmapNotCut(path))
+        return {};
+    QImageReader reader(path, format);
+    return reader.read();
+}
+
+} // namespace
 
 qreal screenPixelRatio()
 {
@@ -39,12 +112,14 @@ QString twinFileName(const QString& fileName)
 
 QImage readPictureFile(const QString& path, qreal ratio, const char* format)
 {
-    if (ratio >= kTwinFromScreenRatio) {
+    // A twin shows only what the file itself shows: the file must be there
+    // and whole, at every ratio.
+    if (ratio >= kTwinFromScreenRatio && QFileInfo(path).isFile() && bitmapNotCut(path)) {
         const QSize fileSize = QImageReader(path, format).size();
-        const QString twinPath = twinFileName(path);
         QImage twin;
-        if (fileSize.isValid() && QFileInfo::exists(twinPath) && twin.load(twinPath, format) &&
-            twin.size() == fileSize * kTwinRatio) {
+        if (fileSize.isValid())
+            twin = readWhole(twinFileName(path), format);
+        if (!twin.isNull() && twin.size() == fileSize * kTwinRatio) {
             // On a screen of another ratio than the twin's, resampled once
             // here, smoothly, rather than at every painting pixel by pixel.
             if (!qFuzzyCompare(ratio, kTwinRatio))
@@ -54,10 +129,7 @@ QImage readPictureFile(const QString& path, qreal ratio, const char* format)
             return twin;
         }
     }
-    QImage image;
-    if (!image.load(path, format))
-        return {};
-    return image;
+    return readWhole(path, format);
 }
 
 } // namespace korvid::pictures

@@ -13,7 +13,7 @@
 // before the extension ("ZLK30_FULL_16BIT@2x.BMP"). On a screen whose ratio
 // is 1.5 or more the windows read the twin and show it at the file's size;
 // without a readable twin of exactly twice the file's size they read the
-// file itself.
+// file itself. A twin never stands in for a file that is missing or cut.
 
 #include <QColor>
 #include <QImage>
@@ -41,7 +41,10 @@ QString twinFileName(const QString& fileName);
 // file's size, with the twin's ratio set so that it shows at the file's
 // size (on a screen of another ratio than 2 the twin comes resampled to
 // that ratio); otherwise the file itself (ratio 1). A null image when the
-// file does not read. `format` as for QImage::load.
+// file does not read. A bitmap that ends before the pixel data its header
+// declares (a file cut short) does not read: the file itself gives a null
+// image at every ratio, a twin so cut is passed over for the file. `format`
+// as for QImage::load.
 QImage readPictureFile(const QString& path, qreal ratio, const char* format = nullptr);
 
 } // namespace korvid::pictures

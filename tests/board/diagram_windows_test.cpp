@@ -295,9 +295,9 @@ TEST_F(DiagramTest, Board4DiagramFollowsIosModeAndDuplex)
 // ---------------------------------------------------------------------------
 // Files that cannot be read
 
-// A missing or unreadable file: the window still opens at its place and
-// says which file it could not read; the overlay's own failure is said over
-// the diagram it belongs on.
+// A missing, unreadable or cut-short file: the window still opens at its
+// place and says which file it could not read; the overlay's own failure
+// is said over the diagram it belongs on.
 TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
 {
     struct Case {
@@ -308,6 +308,7 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         bool full;
         const char* mainText; // empty: the diagram shows
         const char* halfText; // empty: no overlay message
+        const char* cutShort = nullptr; // its first 3 kB only
     };
     const Case cases[] = {
         {"main missing", "ZLK30_FULL_16BIT.BMP", nullptr, 0, true,
@@ -320,6 +321,11 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
          "回路図ファイル「Kairozu/ZLK10_FULL.BMP」を読み込めませんでした。\n"
          "回路図ファイル「Kairozu/ZLK10_ADD_HALF.BMP」を読み込めませんでした。",
          ""},
+        {"main cut short", nullptr, nullptr, 3, true,
+         "回路図ファイル「Kairozu/ZLK40_FULL.BMP」を読み込めませんでした。", "", "ZLK40_FULL.BMP"},
+        {"overlay cut short", nullptr, nullptr, 4, false, "",
+         "回路図ファイル「Kairozu/Zlk20_add_half.bmp」を読み込めませんでした。",
+         "Zlk20_add_half.bmp"},
     };
     shownMainWindow()->resize(1280, 1000);
     for (const Case& c : cases) {
@@ -328,6 +334,8 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
             removeFile(c.gone);
         if (c.garbage)
             ScratchFolder::write(path(c.garbage).toStdString(), "BM this is no bitmap");
+        if (c.cutShort)
+            std::filesystem::resize_file(path(c.cutShort).toStdString(), 3000);
         sim().state.duplexJumper = c.full ? 0x10 : 0x00;
         const Settings settingsBefore = sim().settings;
 
@@ -343,7 +351,10 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         EXPECT_EQ(w->picHalf()->isVisibleTo(w), halfMessage);
         if (halfMessage) {
             EXPECT_EQ(w->picHalf()->text(), QString::fromUtf8(c.halfText));
-            EXPECT_EQ(shownFile(w->picKAIROZU()), "ZLK10_FULL.BMP");
+            EXPECT_EQ(shownFile(w->picKAIROZU()),
+                      c.diagram == 1 ? QStringLiteral("ZLK10_FULL.BMP")
+                                     : QStringLiteral("ZLK20_IOS_%1.BMP")
+                                           .arg(sim().settings.board4IOS));
         }
         EXPECT_EQ(sim().settings.cpuType, settingsBefore.cpuType);
         EXPECT_EQ(sim().settings.board4IOS, settingsBefore.board4IOS);

@@ -1,7 +1,8 @@
 // Pictures at the screen's pixel ratio and the "@2x" twins of the picture
 // files: the twin's name, which file the reader takes for a screen of each
-// ratio, and the fall-back to the file itself whenever the twin is missing,
-// unreadable or not twice the file's size.
+// ratio, the fall-back to the file itself whenever the twin is missing,
+// unreadable, cut short or not twice the file's size, and a file cut short
+// read as none.
 
 #include "resources/picture_scale.h"
 
@@ -72,6 +73,13 @@ protected:
         return "?";
     }
 
+    // Cuts the file down to its first `bytes` bytes.
+    void cut(const char* name, qint64 bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.resize(bytes));
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -108,6 +116,67 @@ TEST_F(TwinReading, WithoutAGoodTwinTheFileItselfIsRead)
     write("PAGE@2x.BMP", {80, 60}, Qt::blue);
     EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 2.0, "BMP")), "");
     EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 1.0, "BMP")), "");
+}
+
+// A bitmap that ends before the pixel data its header declares decodes
+// into a picture black from the cut on, without an error; it reads as no
+// picture, at every ratio, and a twin so cut leaves the file in its place.
+TEST_F(TwinReading, ABitmapCutShortReadsAsNone)
+{
+    const struct {
+        const char* what;
+        const char* name;
+        qint64 keep; // bytes kept; the whole file is 3654 and its twin 14454
+        const char* at1;
+        const char* at2;
+    } cases[] = {
+        {"file cut in its pixels", "PAGE.BMP", 3000, "", ""},
+        {"file cut by one byte", "PAGE.BMP", 3653, "", ""},
+        {"file cut in its header", "PAGE.BMP", 30, "", ""},
+        {"twin cut in its pixels", "PAGE@2x.BMP", 5000, "file", "file"},
+        {"twin cut by one byte", "PAGE@2x.BMP", 14453, "file", "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("PAGE.BMP", {40, 30}, Qt::red);
+        write("PAGE@2x.BMP", {80, 60}, Qt::blue);
+        ASSERT_EQ(QFile(path("PAGE.BMP")).size(), 3654);
+        ASSERT_EQ(QFile(path("PAGE@2x.BMP")).size(), 14454);
+        cut(c.name, c.keep);
+        EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 1.0, "BMP"), 1.0), c.at1);
+        EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 2.0, "BMP")), c.at2);
+        EXPECT_EQ(which(readPictureFile(path("PAGE.BMP"), 1.0), 1.0), c.at1) << "format by content";
+    }
+}
+
+// Whole bitmaps of every depth read, with a palette or without, and bytes
+// after the pixel data do no harm.
+TEST_F(TwinReading, WholeBitmapsOfEveryDepthRead)
+{
+    const QImage::Format formats[] = {QImage::Format_Mono, QImage::Format_Indexed8,
+                                      QImage::Format_RGB16, QImage::Format_RGB32,
+                                      QImage::Format_ARGB32};
+    for (const QImage::Format format : formats) {
+        SCOPED_TRACE(format);
+        QImage image(QSize(37, 13), format);
+        if (format == QImage::Format_Mono || format == QImage::Format_Indexed8) {
+            image.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0)});
+            image.fill(1);
+        } else {
+            image.fill(Qt::red);
+        }
+        ASSERT_TRUE(image.save(path("DEPTH.BMP"), "BMP"));
+        const QImage read = readPictureFile(path("DEPTH.BMP"), 1.0, "BMP");
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.size(), QSize(37, 13));
+        EXPECT_EQ(read.pixelColor(36, 12), QColor(Qt::red));
+
+        QFile file(path("DEPTH.BMP"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("trailing bytes");
+        file.close();
+        EXPECT_FALSE(readPictureFile(path("DEPTH.BMP"), 1.0, "BMP").isNull());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // build ships beside the program.
 
 #include "guidance/hint_window.h"
+#include "guidance/small_text_file.h"
 #include "resources/drawing_fonts.h"
 #include "resources/hint_pictures.h"
 #include "resources/picture_scale.h"
@@ -147,6 +148,30 @@ TEST(HintIndex, AMissingOrUnreadableIndexGivesNoPages)
     EXPECT_TRUE(index.pages.empty());
 }
 
+// Bad indexes open at once: a line of 10 MB gives its page with the caption
+// cut, and an index longer than any list of pages is refused.
+TEST(HintIndex, ALongLineIsCutAndAnIndexTooLargeIsRefused)
+{
+    HintFolder folder;
+    writePicture(folder.file(QStringLiteral("A.BMP")), Qt::red);
+    writeFile(folder.file(QStringLiteral("RegsterHint.TXT")),
+              "A.BMP\t" + QByteArray(10 * 1024 * 1024, 'C') + "\r\nA.BMP\tSCR\r\n");
+    HintIndex index = loadHintIndex(folder.path());
+    ASSERT_TRUE(index.indexRead);
+    ASSERT_EQ(index.pages.size(), 2u);
+    EXPECT_EQ(index.pages[0].caption, QString(kMaxLineChars - 6, u'C'));
+    EXPECT_LE(index.pages[0].caption.capacity(), kMaxLineChars);
+    EXPECT_EQ(pictureColour(index.pages[0].picture), QColor(Qt::red));
+    EXPECT_EQ(index.pages[1].caption, QStringLiteral("SCR"));
+
+    writeFile(folder.file(QStringLiteral("RegsterHint.TXT")),
+              QByteArray("A.BMP\tSCR\r\n").repeated(kIndexLimits.lines + 1));
+    index = loadHintIndex(folder.path());
+    EXPECT_FALSE(index.indexRead);
+    EXPECT_TRUE(index.tooLarge);
+    EXPECT_TRUE(index.pages.empty());
+}
+
 // ---------------------------------------------------------------- the window
 
 class HintWindowTest : public test::ShellTest {
@@ -203,20 +228,30 @@ TEST_F(HintWindowTest, HasATabPerPageAndShowsThePictureOfTheCurrentTab)
     EXPECT_EQ(shownColour(), QColor(Qt::red));
 }
 
+// A picture missing or cut short (a bitmap that ends before its pixels do,
+// which would show black): its page names the file instead.
 TEST_F(HintWindowTest, APageWithoutItsPictureSaysSoAndTheLaterPagesKeepTheirs)
 {
-    QFile::remove(folder_.file(QStringLiteral("SSR.BMP")));
-    window_->initHint(folder_.path());
-    QTabBar* tabs = window_->tabHint();
-    ASSERT_EQ(tabs->count(), 5);
-    tabs->setCurrentIndex(1);
-    EXPECT_TRUE(window_->picHint()->pixmap().isNull());
-    EXPECT_TRUE(window_->picHint()->text().contains(QStringLiteral("SSR.BMP")));
-    tabs->setCurrentIndex(2);
-    EXPECT_EQ(shownColour(), QColor(Qt::blue));
-    EXPECT_TRUE(window_->picHint()->text().isEmpty());
-    tabs->setCurrentIndex(4);
-    EXPECT_EQ(shownColour(), QColor(Qt::cyan));
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "missing");
+        writePicture(folder_.file(QStringLiteral("SSR.BMP")), Qt::green, {100, 80});
+        if (cutShort)
+            ASSERT_TRUE(QFile::resize(folder_.file(QStringLiteral("SSR.BMP")), 5000));
+        else
+            QFile::remove(folder_.file(QStringLiteral("SSR.BMP")));
+        window_->initHint(folder_.path());
+        QTabBar* tabs = window_->tabHint();
+        ASSERT_EQ(tabs->count(), 5);
+        tabs->setCurrentIndex(1);
+        EXPECT_TRUE(window_->picHint()->pixmap().isNull());
+        EXPECT_EQ(window_->picHint()->text(),
+                  QStringLiteral("このページの画像 SSR.BMP を読み込めませんでした。"));
+        tabs->setCurrentIndex(2);
+        EXPECT_EQ(shownColour(), QColor(Qt::blue));
+        EXPECT_TRUE(window_->picHint()->text().isEmpty());
+        tabs->setCurrentIndex(4);
+        EXPECT_EQ(shownColour(), QColor(Qt::cyan));
+    }
 }
 
 TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
@@ -234,6 +269,14 @@ TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
     showRegisterHint(QStringLiteral("SCR"));
     selectHintPage(6);
     EXPECT_EQ(window_->tabHint()->currentIndex(), -1);
+
+    // An index refused as too large says so.
+    empty.index(QStringLiteral("SCR.BMP\tSCR\n").repeated(kIndexLimits.lines + 1));
+    window_->initHint(empty.path());
+    EXPECT_EQ(window_->pageCount(), 0);
+    EXPECT_EQ(window_->picHint()->text(),
+              QStringLiteral("ヒントの一覧ファイル HintData\\RegsterHint.TXT は大きすぎるため、"
+                             "表示できるページがありません。"));
 }
 
 TEST_F(HintWindowTest, TheRegisterWriteDialogSelectsTheFirstTabContainingTheName)

@@ -28,6 +28,7 @@
 #include "guidance/navi_list.h"
 #include "guidance/navigation_window.h"
 #include "guidance/navigator.h"
+#include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 
 namespace korvid::test {
@@ -301,6 +302,77 @@ TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
     EXPECT_TRUE(naviListWindowExists());
 }
 
+// Bad files open at once: an index line of 10 MB gives its tour with the
+// title cut, and little of it is kept; the list shows it and the tour starts.
+TEST_F(NaviTest, AnIndexLineOfTenMegabytesGivesItsTourWithTheTitleCut)
+{
+    writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    writeScript("B.txt", QStringLiteral("4\r\n5\r\n6\r\n"));
+    ScratchFolder::write(folder.path() / "NaviIndex.txt",
+                         "A.txt\t" + std::string(10 * 1024 * 1024, 'T') + "\tremark\r\n" +
+                             cp932(QStringLiteral("B.txt\tツアーB\tr\r\n")));
+    readNaviIndex(folderOf(folder));
+    ASSERT_EQ(naviIndex.size(), 3);
+    const NaviEntry& a = naviIndex[1];
+    EXPECT_EQ(a.fileName, QStringLiteral("A.txt"));
+    EXPECT_EQ(a.title, QString(kMaxLineChars - 6, u'T'));
+    EXPECT_TRUE(a.note.isEmpty()) << "cut off with the title's end";
+    EXPECT_TRUE(a.exists);
+    EXPECT_LE(a.fileName.capacity() + a.title.capacity() + a.note.capacity(), 2 * kMaxLineChars);
+    EXPECT_EQ(naviIndex[2].title, QStringLiteral("ツアーB"));
+
+    NaviListWindow* list = naviListWindow();
+    ASSERT_EQ(list->lstTitle()->count(), 2);
+    EXPECT_EQ(list->lstTitle()->item(0)->text(), a.title);
+    EXPECT_EQ(list->lstTitle()->item(1)->text(), QStringLiteral("ツアーB"));
+    list->show();
+    QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    EXPECT_TRUE(refusals.empty());
+    ASSERT_TRUE(navigationWindowExists());
+    EXPECT_EQ(navigationWindow()->picNav(0)->plainText(), QStringLiteral("1"));
+}
+
+// A script too large to be a tour (100 MB, or more short lines than a tour
+// ever has) is refused with a message that names it, and nothing changes; a
+// script with a line of 10 MB starts with that line cut.
+TEST_F(NaviTest, AScriptTooLargeIsRefusedByNameAndALongLineIsCut)
+{
+    writeScript("Big.txt", QString());
+    std::filesystem::resize_file(folder.path() / "Big.txt", 100 * 1024 * 1024);
+    std::string manyLines;
+    for (qsizetype i = 0; i <= kScriptLimits.lines; ++i)
+        manyLines += "abc\r\n";
+    ScratchFolder::write(folder.path() / "Many.txt", manyLines);
+    ScratchFolder::write(folder.path() / "Long.txt",
+                         "#" + std::string(10 * 1024 * 1024, 'x') + "\r\n2\r\n3\r\n");
+    useIndex(QStringLiteral("Big.txt\tBig\tr\r\nMany.txt\tMany\tr\r\nLong.txt\tLong\tr\r\n"));
+    sim().settings.cpuType = 2;
+
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    for (int row : {0, 1}) {
+        list->lstTitle()->setCurrentRow(row);
+        QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    }
+    EXPECT_EQ(refusals,
+              (std::vector<QString>{
+                  QStringLiteral("確認|ファイル「Big.txt」は大きすぎるため、ツアーとして開けません。"),
+                  QStringLiteral("確認|ファイル「Many.txt」は大きすぎるため、ツアーとして開けません。")}));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
+
+    list->lstTitle()->setCurrentRow(2);
+    QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    ASSERT_TRUE(navigationWindowExists());
+    NavigationWindow* player = navigationWindow();
+    EXPECT_EQ(player->naviPageCount(), 1);
+    EXPECT_EQ(player->naviLines().value(1).size(), kMaxLineChars);
+    EXPECT_EQ(player->picNav(0)->plainText(), QString(kMaxLineChars - 1, u'x'));
+    EXPECT_EQ(player->picNav(0)->pieces().value(0).color, QColor(Qt::blue));
+    EXPECT_EQ(player->picNav(1)->plainText(), QStringLiteral("2"));
+}
+
 TEST_F(NaviTest, EmptyListStartsNothing)
 {
     useIndex(QStringLiteral(";nothing\r\n"));
@@ -386,8 +458,9 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
         SCOPED_TRACE(e.fileName.toStdString());
         EXPECT_FALSE(e.title.isEmpty());
         EXPECT_TRUE(e.exists);
-        const std::optional<QStringList> lines = readCp932Lines(naviDir + e.fileName);
-        ASSERT_TRUE(lines.has_value());
+        const SmallTextFile script = readSmallTextFile(naviDir + e.fileName, kScriptLimits);
+        ASSERT_TRUE(script.read());
+        const QStringList* lines = &script.lines;
         QFile raw(naviDir + e.fileName);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
         const QByteArray bytes = raw.readAll();
