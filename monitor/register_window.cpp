@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QTimer>
 
@@ -71,6 +72,15 @@ void placeLabel(QLabel* label, const QString& text, int leftTwips, int topTwips)
     label->move(px(leftTwips), px(topTwips));
 }
 
+// A value cell at its place, as large as its text.
+void placeCell(RegisterCell* cell, const QString& text, int leftTwips, int topTwips)
+{
+    cell->setFont(cellFont());
+    cell->setText(text);
+    cell->setFixedSize(platform::labelTextSize(cell->font(), text));
+    cell->move(px(leftTwips), px(topTwips));
+}
+
 QLabel* makeHeading(const QString& name, const QString& text, int leftTwips, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -85,13 +95,18 @@ QLabel* makeHeading(const QString& name, const QString& text, int leftTwips, QWi
 // RegisterCell
 
 RegisterCell::RegisterCell(const QString& name, const QString& text, QWidget* parent)
-    : QLabel(parent)
+    : QWidget(parent), text_(text)
 {
     setObjectName(name);
-    setText(text);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, platform::bgrColor(kBlack));
-    setPalette(pal);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the window's ground lies in its pictures
+}
+
+void RegisterCell::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
 }
 
 void RegisterCell::setColour(std::uint32_t bgr)
@@ -99,9 +114,46 @@ void RegisterCell::setColour(std::uint32_t bgr)
     if (bgr == colour_)
         return;
     colour_ = bgr;
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, platform::bgrColor(bgr));
-    setPalette(pal);
+    update();
+}
+
+QPixmap RegisterCell::picture()
+{
+    const QWidget* window = parentWidget();
+    const QRgb ground =
+        window ? window->palette().color(QPalette::Window).rgba() : qRgb(255, 255, 255);
+    const qreal ratio = devicePixelRatioF();
+    if (font() != pictureFont_ || size() != pictureSize_ || ratio != pictureRatio_ ||
+        ground != pictureGround_ || pictures_.size() >= 64) {
+        pictures_.clear();
+        pictureFont_ = font();
+        pictureSize_ = size();
+        pictureRatio_ = ratio;
+        pictureGround_ = ground;
+    }
+    const std::pair<QString, std::uint32_t> key(text_, colour_);
+    auto found = pictures_.constFind(key);
+    if (found != pictures_.constEnd())
+        return *found;
+
+    // What a transparent label with this text and colour paints on the ground.
+    QPixmap pixmap(size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(QColor::fromRgba(ground));
+    QPainter p(&pixmap);
+    p.setFont(font());
+    p.setPen(platform::bgrColor(colour_));
+    constexpr int kLabelFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+    p.drawText(rect(), kLabelFlags, text_);
+    p.end();
+    pictures_.insert(key, pixmap);
+    return pixmap;
+}
+
+void RegisterCell::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawPixmap(0, 0, picture());
 }
 
 void RegisterCell::mouseDoubleClickEvent(QMouseEvent* event)
@@ -111,7 +163,7 @@ void RegisterCell::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked();
         return;
     }
-    QLabel::mouseDoubleClickEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -155,9 +207,9 @@ RegisterWindow::RegisterWindow(QWidget* owner)
         const int top = kFirstRowTop + kRowHeight * (r - 1);
 
         auto* valH = new RegisterCell(elementName("lblValH", r), QString(), this);
-        placeLabel(valH, QStringLiteral("00"), kValHLeft, top);
+        placeCell(valH, QStringLiteral("00"), kValHLeft, top);
         auto* valL = new RegisterCell(elementName("lblValL", r), QString(), this);
-        placeLabel(valL, QStringLiteral("00"), kValLLeft, top);
+        placeCell(valL, QStringLiteral("00"), kValLLeft, top);
 
         auto* name = new QLabel(this);
         name->setObjectName(elementName("lblReg", r));
@@ -165,9 +217,9 @@ RegisterWindow::RegisterWindow(QWidget* owner)
         name->move(px(kRegColumnLeft) + (nameColumn - name->width()) / 2, name->y());
 
         auto* binH = new RegisterCell(elementName("lblBinH", r), QString(), this);
-        placeLabel(binH, QStringLiteral(" 0000_0000"), kBinHLeft, top);
+        placeCell(binH, QStringLiteral(" 0000_0000"), kBinHLeft, top);
         auto* binL = new RegisterCell(elementName("lblBinL", r), QString(), this);
-        placeLabel(binL, QStringLiteral("0000_0000"), kBinLLeft, top);
+        placeCell(binL, QStringLiteral("0000_0000"), kBinLLeft, top);
 
         connect(valH, &RegisterCell::doubleClicked, this, [this, r] { lblValH_DblClick(r); });
         connect(valL, &RegisterCell::doubleClicked, this, [this, r] { lblValL_DblClick(r); });
@@ -186,6 +238,8 @@ RegisterWindow::RegisterWindow(QWidget* owner)
     timRegister_->setInterval(1000);
     connect(timRegister_, &QTimer::timeout, this, &RegisterWindow::timRegister_Timer);
 
+    lowOnCells_.fill(-1);
+    upperOnCells_.fill(-1);
     Form_Load();
     timRegister_->start();
 }
@@ -247,10 +301,17 @@ void RegisterWindow::refresh()
         const int index = addr::SCR + 2 * (r - 1);
         const std::uint8_t low = s.chipMemory[static_cast<std::size_t>(index)];
         const std::uint8_t upper = s.chipMemory[static_cast<std::size_t>(index + 1)];
-        lblValL_[i]->setText(hexByte(low));
-        lblValH_[i]->setText(hexByte(upper));
-        lblBinL_[i]->setText(byteToBinary(low));
-        lblBinH_[i]->setText(QLatin1Char(' ') + byteToBinary(upper));
+        // The texts are written when the byte differs from the one they show.
+        if (lowOnCells_[i] != low) {
+            lblValL_[i]->setText(hexByte(low));
+            lblBinL_[i]->setText(byteToBinary(low));
+            lowOnCells_[i] = low;
+        }
+        if (upperOnCells_[i] != upper) {
+            lblValH_[i]->setText(hexByte(upper));
+            lblBinH_[i]->setText(QLatin1Char(' ') + byteToBinary(upper));
+            upperOnCells_[i] = upper;
+        }
         if (s.regHighShown[i] != upper) {
             lblValH_[i]->setTag(kMarked);
             setByteColour(r, true, RegisterCell::kRed);

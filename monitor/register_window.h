@@ -18,13 +18,18 @@
 // "lblReg(r)", "lblValH(r)", "lblValL(r)", "lblBinH(r)", "lblBinL(r)" the
 // cells of row r (1 to 8).
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QTimer;
 
@@ -32,10 +37,16 @@ namespace korvid {
 
 inline constexpr int kRegisterRows = 8;
 
-// A value cell: a transparent, self-sizing label with a text colour, a tag
-// (the countdown of a hex cell) and a double-click.
-class RegisterCell : public QLabel {
+// A value cell: a text on the window's ground, as a transparent label that
+// sizes itself shows it, with a text colour, a tag (the countdown of a hex
+// cell) and a double-click. Its text is the Qt property `text`. The cell
+// keeps the size of its first text (every text of a cell is as long) and
+// paints its whole rectangle from a picture of its text drawn once, so a
+// changed byte repaints its cells and nothing under them, and no text is
+// laid out again for a value shown before.
+class RegisterCell : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text)
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 
   public:
@@ -43,6 +54,10 @@ class RegisterCell : public QLabel {
     static constexpr std::uint32_t kRed = 0x0000FF;
 
     RegisterCell(const QString& name, const QString& text, QWidget* parent);
+
+    QString text() const { return text_; }
+    // Repaints the cell when the text differs from the one it shows.
+    void setText(const QString& text);
 
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
@@ -56,11 +71,22 @@ class RegisterCell : public QLabel {
     void doubleClicked();
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    QPixmap picture();
+
+    QString text_;
     QString tag_;
     std::uint32_t colour_ = kBlack;
+    // The pictures drawn, by text and colour, for one font, size, pixel
+    // ratio and ground.
+    QFont pictureFont_;
+    QSize pictureSize_;
+    qreal pictureRatio_ = 0;
+    QRgb pictureGround_ = 0;
+    QHash<std::pair<QString, std::uint32_t>, QPixmap> pictures_;
 };
 
 class RegisterWindow : public QWidget {
@@ -83,8 +109,9 @@ class RegisterWindow : public QWidget {
     RegisterCell* lblBinL(int row) const;
     QTimer* timRegister() const { return timRegister_; }
 
-    // Rewrites all eight rows and marks the bytes that changed since they
-    // were last drawn; a hidden window does nothing.
+    // Brings all eight rows up to date (a cell's text is written when its
+    // byte differs from the one it shows) and marks the bytes that changed
+    // since they were last drawn; a hidden window does nothing.
     void refresh();
 
     // Colours of the four cells of a row without touching their countdowns
@@ -121,6 +148,9 @@ class RegisterWindow : public QWidget {
     std::array<RegisterCell*, kRegisterRows + 1> lblBinH_{};
     std::array<RegisterCell*, kRegisterRows + 1> lblBinL_{};
     QTimer* timRegister_ = nullptr;
+    // The bytes the cells' texts show; -1 before the first refresh.
+    std::array<int, kRegisterRows + 1> lowOnCells_;
+    std::array<int, kRegisterRows + 1> upperOnCells_;
 };
 
 // The one register window, created hidden on first use.

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "platform/qt/platform.h"
 #include "shell/app.h"
 
 int main(int argc, char* argv[])
 {
+    korvid::platform::prepareWindowSystem();
     QApplication app(argc, argv);
     // Only the exit question ends the program, never the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);

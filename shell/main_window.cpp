@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "shell/app.h"
+#include "winkit/cached_label.h"
 #include "winkit/cursors.h"
 #include "winkit/services.h"
 #include "winkit/window_parts.h"
@@ -58,6 +60,23 @@ void setBackground(QWidget* widget, unsigned bgr)
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
+
+// The tick marker: a rectangle of its palette's window colour. It fills
+// itself rather than have its background filled: Qt moves a widget that
+// fills its background by copying its pixels within the window, on X11 a
+// round of requests of its own at every tick, while this one's move is
+// painted with the tick's other changes (the strip it leaves, the strip it
+// enters).
+class TickMarker : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    }
+};
 
 void refreshMonitors()
 {
@@ -175,7 +194,9 @@ void MainWindow::buildToolStrip()
     toolBox_->setFont(font);
     setMenuWidget(toolBox_);
 
-    auto* tick = new QLabel(QStringLiteral("Simurator Mode"), toolBox_);
+    // The marker's every move uncovers a strip of this label: it copies its
+    // look rather than lay out its text again.
+    auto* tick = new CachedLabel(QStringLiteral("Simurator Mode"), toolBox_);
     tick->setObjectName(QStringLiteral("lblSimulationTick"));
     tick->setFrameStyle(QFrame::Box | QFrame::Plain);
     tick->setAlignment(Qt::AlignCenter);
@@ -211,10 +232,12 @@ void MainWindow::buildToolStrip()
     connect(lblNagigator_, &ToolLabel::doubleClicked, this, &MainWindow::lblNagigator_DblClick);
 
     // The tick marker lies over the "Simurator Mode" label.
-    shpTick_ = new QWidget(toolBox_);
+    shpTick_ = new TickMarker(toolBox_);
     shpTick_->setObjectName(QStringLiteral("shpTick"));
     shpTick_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setBackground(shpTick_, kChosenColour);
+    QPalette pal = shpTick_->palette();
+    pal.setColor(QPalette::Window, platform::bgrColor(kChosenColour));
+    shpTick_->setPalette(pal);
     shpTick_->setGeometry(2, 1, kRunModes[0].markerWidth, 13);
     shpTick_->raise();
 }

@@ -24,7 +24,7 @@ void setUpInstallation()
     s.settings.memoryClear = 1;
     s.settings.stationAddress = {1, 0, 3};
     s.settings.board4IOS = 5;
-    s.settings.openWindow = {0, 1, 0, 1, 1, 1}; // register and all memory windows
+    s.settings.openWindow = {0, 1, 1, 1, 1, 1}; // register, hint and all memory windows
     korvid::loadWindows();
     korvid::startupDone = true;
     s.resetRegisters();

@@ -71,6 +71,12 @@ int pixelsToTwips(double pixels)
     return roundHalfEven(pixels * kTwipsPerPixel);
 }
 
+void prepareWindowSystem()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
+
 std::filesystem::path programFolder()
 {
     if (QCoreApplication::instance() != nullptr) {

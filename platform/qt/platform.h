@@ -31,6 +31,14 @@ inline constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(double twips);
 int pixelsToTwips(double pixels);
 
+// Readies the window system, before the application object exists. On X11
+// the windows go to the screen through plain X requests rather than through
+// shared memory: the program repaints a few small strips fifty times a
+// second, and shared-memory painting waits for the X server at nearly every
+// such paint (a strip is not painted again before the server has read it).
+// A QT_XCB_NO_MITSHM already in the environment is left as it is.
+void prepareWindowSystem();
+
 // The folder the executable lies in (settings file, BEEP.WAV, data folders).
 // Works before the application object exists too (then from /proc/self/exe).
 std::filesystem::path programFolder();

@@ -6,10 +6,13 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -21,6 +24,7 @@
 #include "monitor/memory_read_window.h"
 #include "monitor/register_editor.h"
 #include "monitor/register_window.h"
+#include "platform/qt/platform.h"
 #include "shell/screenshot.h"
 #include "winkit/hex_entry_field.h"
 
@@ -332,6 +336,105 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
     // An unchanged refresh marks nothing new.
     refreshRegisterWindow();
     EXPECT_FALSE(rowRed(SCR, false));
+}
+
+// Records which cells of the register window paint.
+class CellPaints : public QObject {
+  public:
+    CellPaints() { qApp->installEventFilter(this); }
+    ~CellPaints() override { qApp->removeEventFilter(this); }
+
+    // The painted widgets of the register window, by name, since the last take.
+    QStringList take()
+    {
+        QApplication::processEvents();
+        QStringList names = painted_;
+        painted_.clear();
+        names.sort();
+        return names;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == registerWindow())
+            painted_.append(watched->objectName());
+        return false;
+    }
+
+  private:
+    QStringList painted_;
+};
+
+TEST_F(RegisterWindowTest, ARefreshRepaintsTheCellsOfChangedBytesOnly)
+{
+    RegisterWindow* w = openDrawnRegisters();
+    CellPaints paints;
+    paints.take();
+
+    refreshRegisterWindow(); // nothing changed
+    EXPECT_EQ(paints.take(), QStringList());
+
+    setRegister(SSR, 0x0083); // the low byte: new text, never red
+    refreshRegisterWindow();
+    EXPECT_EQ(paints.take(), (QStringList{"lblBinL(2)", "lblValL(2)"}));
+
+    setRegister(INT0R, 0x0800); // the upper byte: new text and red
+    refreshRegisterWindow();
+    EXPECT_EQ(paints.take(), (QStringList{"lblBinH(4)", "lblValH(4)"}));
+    refreshRegisterWindow();
+    EXPECT_EQ(paints.take(), QStringList());
+
+    // The countdown repaints nothing until the byte turns black.
+    for (int tick = 1; tick <= 3; ++tick) {
+        w->timRegister_Timer();
+        EXPECT_EQ(paints.take(), QStringList()) << tick;
+    }
+    w->timRegister_Timer();
+    EXPECT_EQ(paints.take(), (QStringList{"lblBinH(4)", "lblValH(4)"}));
+    EXPECT_FALSE(rowRed(INT0R, true));
+}
+
+// The cells look exactly as transparent labels that size themselves look on
+// the window's white, in black and in red.
+TEST_F(RegisterWindowTest, CellsLookAsTransparentLabelsOnTheWindow)
+{
+    RegisterWindow* w = openDrawnRegisters();
+    setRegister(SCR, 0x5C04);
+    setRegister(SSR, 0x0483);
+    refreshRegisterWindow();
+    QApplication::processEvents();
+
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    QPalette white = ground.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ground.setPalette(white);
+    ground.resize(w->size());
+    auto* label = new QLabel(&ground);
+    label->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    label->setTextFormat(Qt::PlainText);
+    label->setIndent(0);
+    label->setMargin(0);
+    for (const int row : {int(SCR), int(SSR), int(BCR)}) {
+        for (RegisterCell* cell :
+             {w->lblValH(row), w->lblValL(row), w->lblBinH(row), w->lblBinL(row)}) {
+            SCOPED_TRACE(cell->objectName().toStdString());
+            platform::setAutoSizedText(label, cell->text());
+            label->move(cell->pos());
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, platform::bgrColor(cell->colour()));
+            label->setPalette(pal);
+            EXPECT_EQ(label->size(), cell->size());
+            const auto shown = [](QWidget* on, QRect rect) {
+                return on->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            EXPECT_EQ(shown(w, cell->geometry()), shown(&ground, label->geometry()));
+        }
+    }
+    EXPECT_TRUE(w->lblValH(SCR)->isRed()); // both colours seen
+    EXPECT_FALSE(w->lblValH(BCR)->isRed());
 }
 
 TEST_F(RegisterWindowTest, AHiddenWindowKeepsItsRowsAndMarksWhatChangedWhenShownAgain)

@@ -1,22 +1,29 @@
 // The main window: run-mode selection, the tick marker, the tick's work by
 // run mode, the tool buttons and the exit question.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QStringList>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "guidance/default_window.h"
 #include "guidance/hint_window.h"
 #include "monitor/dump_selector.h"
+#include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "winkit/beep_probe.h"
 #include "shell/version_window.h"
+#include "winkit/window_parts.h"
 #include "shell_test_support.h"
 
 namespace korvid::test {
@@ -165,6 +172,109 @@ TEST_F(MainWindowTest, TickMarkerWalksAndWrapsBeforeTheLabelEnd)
     const std::vector<int> stop = walk(16); // from 9: 18, 27, ... 144, then 0
     EXPECT_EQ(stop[14], 144);
     EXPECT_EQ(stop[15], 0);
+}
+
+// The paint events of the tool strip, the register window and the memory
+// windows, by widget name, with the region each painted.
+class MonitorPaints : public QObject {
+public:
+    struct Paint {
+        QString name;
+        QRegion region;
+    };
+    std::vector<Paint> paints;
+
+    MonitorPaints() { qApp->installEventFilter(this); }
+    ~MonitorPaints() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        bool watchedWindow = mainWindow()->toolBox()->isAncestorOf(widget) ||
+                             widget->window() == registerWindow();
+        for (int n = 0; n < kMemoryWindowCount; ++n)
+            watchedWindow = watchedWindow || memoryWindow(n)->isAncestorOf(widget);
+        if (watchedWindow)
+            paints.push_back({widget->objectName(), static_cast<QPaintEvent*>(event)->region()});
+        return false;
+    }
+};
+
+// In RUN, with a scan running and nothing on the boards changing, a tick
+// repaints the strip of the "Simurator Mode" label that the marker leaves
+// (so it leaves no trail) and the one it enters, the marker, and the
+// register cells of the bytes that changed, each once: no other part of the
+// strip, the register window or the memory windows.
+TEST_F(MainWindowTest, ASteadyRunTickRepaintsTheMarkerAndTheChangedRegisterCellsOnly)
+{
+    Simulator& s = sim();
+    s.settings.cableConnection = 1;
+    s.settings.cascadeMode = 1;
+    s.settings.stationAddress = {1, 0, 3};
+    s.settings.board4IOS = 5;
+    loadWindowsWith({0, 1, 1, 1, 1, 1});
+    MainWindow* main = mainWindow();
+    s.resetRegisters();
+    s.chipMemory[addr::SCR] = 0x04;
+    main->lblRunMode_Click(0);
+    main->timTick()->stop();
+    for (int i = 0; i < 10; ++i) {
+        main->timTick_Timer();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(s.state.scanLoopActive);
+    // The marks of the start faded.
+    for (int i = 0; i < 4; ++i)
+        registerWindow()->timRegister_Timer();
+    for (int n = 0; n < kMemoryWindowCount; ++n) {
+        for (int i = 0; i < 5; ++i)
+            memoryWindow(n)->timColor_Timer();
+    }
+    QApplication::processEvents();
+
+    MonitorPaints log;
+    int registerCellsPainted = 0;
+    for (int tick = 0; tick < 9; ++tick) {
+        SCOPED_TRACE(tick);
+        const QRect left = main->shpTick()->geometry(); // in the label's coordinates too
+        const auto before = s.chipMemory;
+        log.paints.clear();
+        main->timTick_Timer();
+        QApplication::processEvents();
+
+        ASSERT_TRUE(std::equal(before.begin(), before.begin() + addr::SCR, s.chipMemory.begin()))
+            << "the memory windows' bytes changed: not a steady tick";
+        QStringList changedCells;
+        for (int r = 1; r <= kRegisterRows; ++r) {
+            const int low = addr::SCR + 2 * (r - 1);
+            if (before[low] != s.chipMemory[low])
+                changedCells << elementName("lblValL", r) << elementName("lblBinL", r);
+            if (before[low + 1] != s.chipMemory[low + 1])
+                changedCells << elementName("lblValH", r) << elementName("lblBinH", r);
+        }
+        const QRect entered = main->shpTick()->geometry();
+        QStringList painted;
+        for (const MonitorPaints::Paint& p : log.paints) {
+            painted << p.name;
+            if (p.name == "lblSimulationTick") {
+                // The strip the marker left, and at most the one it entered.
+                EXPECT_TRUE((QRegion(left) - p.region).isEmpty());
+                EXPECT_TRUE((p.region - QRegion(left) - QRegion(entered)).isEmpty());
+            } else if (p.name != "shpTick") {
+                EXPECT_TRUE(changedCells.contains(p.name)) << p.name.toStdString();
+            }
+        }
+        EXPECT_EQ(painted.count("lblSimulationTick"), 1);
+        EXPECT_LE(painted.count("shpTick"), 1);
+        for (const QString& cell : changedCells) {
+            EXPECT_LE(painted.count(cell), 1) << cell.toStdString();
+            registerCellsPainted += static_cast<int>(painted.count(cell));
+        }
+    }
+    EXPECT_GT(registerCellsPainted, 0); // SSR's low byte changes as the scan runs
 }
 
 TEST_F(MainWindowTest, TickWorkByRunMode)

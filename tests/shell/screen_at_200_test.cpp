@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStringEncoder>
 
@@ -21,10 +22,13 @@
 #include "board/serial_generator.h"
 #include "guidance/hint_window.h"
 #include "monitor/memory_window.h"
+#include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
+#include "shell/main_window.h"
 #include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
+#include "winkit/cached_label.h"
 #include "winkit/hex_entry_field.h"
 #include "tests/support/scratch_folder.h"
 
@@ -204,6 +208,58 @@ TEST_F(ScreenAt200, TheMemoryWindowsViewButtonsAndTheGeneratorArePaintedAtRatio2
     EXPECT_EQ(g->picDREQ_Data()->pixmap().size(), QSize(922, 230));
     EXPECT_EQ(g->picDREQ_Data()->size(), QSize(461, 115));
     g->close();
+}
+
+// The labels painted from pictures of themselves, the tick marker's label
+// and the register cells, look as plain labels at ratio 2 too.
+TEST_F(ScreenAt200, TheTickLabelAndTheRegisterCellsLookAsPlainLabels)
+{
+    auto shownAt = [](QWidget* ground, QRect rect) {
+        return ground->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    MainWindow* main = shownMainWindow();
+    QLabel* tick = main->lblSimulationTick();
+    main->shpTick()->hide();
+    shownAt(main->toolBox(), tick->geometry()); // the first paint asks for the picture
+    QApplication::processEvents();
+    auto* cached = qobject_cast<CachedLabel*>(tick);
+    ASSERT_NE(cached, nullptr);
+    ASSERT_GE(cached->picturesDrawn(), 1); // what follows is the picture
+    QWidget strip;
+    strip.setPalette(main->toolBox()->palette());
+    strip.setAutoFillBackground(true);
+    strip.setFont(main->toolBox()->font());
+    strip.resize(main->toolBox()->size());
+    auto* plainTick = new QLabel(tick->text(), &strip);
+    plainTick->setFrameStyle(tick->frameStyle());
+    plainTick->setAlignment(tick->alignment());
+    plainTick->setPalette(tick->palette());
+    plainTick->setAutoFillBackground(true);
+    plainTick->setGeometry(tick->geometry());
+    EXPECT_EQ(shownAt(main->toolBox(), tick->geometry()), shownAt(&strip, tick->geometry()));
+
+    RegisterWindow* w = registerWindow();
+    w->show();
+    sim().chipMemory[addr::SCR + 1] = 0x5C; // SCR's upper byte turns red
+    refreshRegisterWindow();
+    QWidget ground;
+    ground.setPalette(w->palette());
+    ground.setAutoFillBackground(true);
+    ground.resize(w->size());
+    auto* label = new QLabel(&ground);
+    label->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    label->setIndent(0);
+    label->setMargin(0);
+    for (RegisterCell* cell : {w->lblValH(1), w->lblBinH(1), w->lblValL(2), w->lblBinL(2)}) {
+        SCOPED_TRACE(cell->objectName().toStdString());
+        platform::setAutoSizedText(label, cell->text());
+        label->move(cell->pos());
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, platform::bgrColor(cell->colour()));
+        label->setPalette(pal);
+        EXPECT_EQ(shownAt(w, cell->geometry()), shownAt(&ground, label->geometry()));
+    }
+    EXPECT_TRUE(w->lblValH(1)->isRed());
 }
 
 } // namespace
