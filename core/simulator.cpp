@@ -78,6 +78,7 @@ void Simulator::resetSimulationState()
     s.motorDirection = 0;
     // The scan flags and counters, the per-step values, the noise counter and
     // its SA, and duplexJumper keep their values: a running scan goes on.
+    // The read temporary buffer keeps its bytes too.
 }
 
 void Simulator::clearMemory()

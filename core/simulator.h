@@ -74,10 +74,17 @@ struct EngineState {
     bool cycleChk1 = false;
     bool cycleChk2 = false;
 
+    // The write temporary buffer of hazard protect (host_bus.h): the bytes
+    // parked for the odd and the even index of a word.
     bool writeBufHighFull = false;
     bool writeBufLowFull = false;
     std::uint8_t writeBufHigh = 0;
     std::uint8_t writeBufLow = 0;
+    // The read temporary buffer of hazard protect: element 0 the byte at the
+    // even index of the latched word, element 1 the byte at the odd index
+    // (element 2 is not used). Only a latch writes it; it keeps its bytes for
+    // the whole run, through resetSimulationState too.
+    std::array<std::uint8_t, 3> readBuffer{};
 
     std::array<std::int32_t, 5> boardDO{}; // by panel number
     std::int32_t board4DO = 0;

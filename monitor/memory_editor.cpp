@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/host_bus.h"
 #include "core/simulator.h"
 #include "monitor/dump_grid.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "monitor/write_dialog_parts.h"
 #include "platform/qt/platform.h"
-#include "winkit/bus_types.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
@@ -31,15 +31,6 @@ constexpr int kWidth = 3000;
 constexpr int kHeight = 2115;
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
-
-// HPR's upper byte: write hazard protect enabled, a byte parked.
-constexpr int kHprHigh = addr::HPR + 1;
-constexpr std::uint8_t kWriteProtectEnable = 0x10;
-constexpr std::uint8_t kWriteBufferBusy = 0x01;
-
-// The parked-write range: the DO, DI and C1 to C7 areas.
-constexpr int kParkFirst = 0x080;
-constexpr int kParkLast = 0x4FF;
 
 int px(double twips)
 {
@@ -156,7 +147,7 @@ void MemoryEditor::showCurrentValue(std::int16_t mode)
                                hexByte(s.chipMemory[static_cast<std::size_t>(word)]));
         markPair(true, true);
     } else {
-        const int index = isBigEndianBus(s.settings.cpuType) ? a ^ 1 : a;
+        const int index = hostByteIndex(s.settings.cpuType, a);
         txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(index)]));
         const bool clickedFirst = (piClickIndex & 1) == 0;
         markPair(clickedFirst, !clickedFirst);
@@ -209,75 +200,25 @@ void MemoryEditor::cmdAction_Click(int index)
 void MemoryEditor::write()
 {
     Simulator& s = sim();
-    auto& memory = s.chipMemory;
-    EngineState& state = s.state;
-    const bool scanning = s.board.scanLedOn;
-    const int cpuType = s.settings.cpuType;
     const QString text = txtWriteData_->text();
-    const int a = cellAddress();
-    const int word = a & ~1;
-    bool protectDue = false;
-    bool parkedDue = false;
-
-    // Parked bytes are dropped, and the buffer is no longer busy.
-    auto emptyBuffer = [&] {
-        state.writeBufHighFull = false;
-        state.writeBufLowFull = false;
-        memory[kHprHigh] &= kWriteProtectEnable;
-    };
-    auto at = [&](int index) -> std::uint8_t& { return memory[static_cast<std::size_t>(index)]; };
-
+    HostWriteOutcome outcome;
     if (opnAccess_[0]->isChecked()) {
         const auto upper = static_cast<std::uint8_t>(hexGroupValue(text, 0));
         const auto low = static_cast<std::uint8_t>(hexGroupValue(text, 2));
-        at(word) = low;
-        if (scanning && word < addr::dataOut && upper != at(word + 1))
-            protectDue = true; // the control word's upper byte keeps its value
-        else
-            at(word + 1) = upper;
-        emptyBuffer();
+        outcome = hostWriteWord(s, cellAddress(), static_cast<std::uint16_t>(upper << 8 | low));
     } else {
         const auto value = static_cast<std::uint8_t>(hexGroupValue(text, 0));
-        const int index = isBigEndianBus(cpuType) ? a ^ 1 : a;
-        if (!isEightBitBus(cpuType)) {
-            if (scanning && index < addr::dataOut && (index & 1) != 0 && value != at(index))
-                protectDue = true;
-            else
-                at(index) = value;
-            emptyBuffer();
-        } else if ((memory[kHprHigh] & (kWriteProtectEnable | kWriteBufferBusy)) ==
-                       kWriteProtectEnable &&
-                   index >= kParkFirst && index <= kParkLast) {
-            // Parked in the write temporary buffer instead of written.
-            if (index & 1) {
-                state.writeBufHigh = value;
-                state.writeBufHighFull = true;
-            } else {
-                state.writeBufLow = value;
-                state.writeBufLowFull = true;
-            }
-            memory[kHprHigh] |= kWriteBufferBusy;
-            parkedDue = true;
-        } else {
-            // Written; a parked byte joins it in its word, after it.
-            at(index) = value;
-            const int even = index & ~1;
-            if (state.writeBufHighFull)
-                at(even + 1) = state.writeBufHigh;
-            if (state.writeBufLowFull)
-                at(even) = state.writeBufLow;
-            emptyBuffer();
-        }
+        outcome = hostWriteByte(s, cellAddress(), value);
     }
 
     markPair(false, false);
     refreshAllMemoryWindows();
     refreshRegisterWindow();
     hide();
-    if (protectDue)
+    if (outcome.result == HostWrite::Protected)
         showMessageAt(
             QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト。"), this);
-    if (parkedDue)
+    if (outcome.result == HostWrite::Parked)
         showMessageAt(
             QStringLiteral("ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。"),
             this);

@@ -2,9 +2,9 @@
 
 // The memory write dialog frmEditMemory ("Memory Write"): writes a byte or a
 // 16-bit word into the chip memory the way the Center-Board's host CPU
-// would, under the bus rules: bus width and byte order, the scan write
-// protect of a control word's upper byte, and the write side of the hazard
-// protection (the write temporary buffer, controlled by HPR's upper byte).
+// would, through the core's host bus (core/host_bus.h: bus width and byte
+// order, the scan write protect of a control word's upper byte, the write
+// side of the hazard protection), and says what became of the write.
 //
 // A double-click on a memory dump window's cell opens it modally below the
 // cell (openMemoryEditor). It shows the cell's address and current value,

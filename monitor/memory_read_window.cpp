@@ -6,10 +6,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "core/host_bus.h"
 #include "core/simulator.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "winkit/bus_types.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
@@ -17,8 +17,6 @@
 #include "winkit/window_parts.h"
 
 namespace korvid {
-
-std::array<std::uint8_t, 3> readBuffer{};
 
 namespace {
 
@@ -31,13 +29,6 @@ constexpr int kHeight = 1905;
 constexpr int kFrameWidth = 90;
 constexpr int kFrameHeight = 330;
 
-// HPR's low byte: read hazard protect enabled, the read buffer full.
-constexpr std::uint8_t kReadProtectEnable = 0x10;
-constexpr std::uint8_t kReadBufferFull = 0x01;
-
-// The protected range: the DO, DI and C1 to C7 areas.
-constexpr int kProtectFirst = 0x080;
-constexpr int kProtectLast = 0x4FF;
 constexpr int kLastAddress = 0x7FF;
 
 const QString kStartAddress = QStringLiteral("???");
@@ -204,31 +195,19 @@ void MemoryReadWindow::readMemory()
         return;
     }
 
-    auto& memory = sim().chipMemory;
-    std::uint8_t& hprLow = memory[addr::HPR];
-    const bool protectedRange = a >= kProtectFirst && a <= kProtectLast;
-    // The host's byte address to the chip memory index.
-    const int index = isBigEndianBus(sim().settings.cpuType) ? a ^ 1 : a;
-    const int half = index & 1;
-    std::uint8_t value = 0;
-    if (hprLow & kReadBufferFull) {
-        // Whatever the address: the buffer's byte of the same half.
-        value = readBuffer[static_cast<std::size_t>(half)];
-        hprLow = static_cast<std::uint8_t>(hprLow & ~kReadBufferFull);
+    const HostReadOutcome read = hostReadByte(sim(), a);
+    switch (read.source) {
+    case HostRead::FromBuffer:
         lblGuide_->setText(QStringLiteral("リードテンポラリバッファからデータを取得しました。"));
-    } else if (!(hprLow & kReadProtectEnable) || !protectedRange) {
-        value = memory[static_cast<std::size_t>(index)];
+        break;
+    case HostRead::FromMemory:
         lblGuide_->setText(QStringLiteral("メモリよりデータを取得しました。"));
-    } else {
-        // The whole word is latched; the byte asked for is shown.
-        const int even = index & ~1;
-        readBuffer[0] = memory[static_cast<std::size_t>(even)];
-        readBuffer[1] = memory[static_cast<std::size_t>(even + 1)];
-        hprLow = static_cast<std::uint8_t>(hprLow | kReadBufferFull);
-        value = readBuffer[static_cast<std::size_t>(half)];
+        break;
+    case HostRead::Latched:
         lblGuide_->setText(QStringLiteral("リードテンポラリバッファにデータを格納しました。"));
+        break;
     }
-    lblData_->setText(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper());
+    lblData_->setText(QStringLiteral("%1").arg(read.value, 2, 16, QLatin1Char('0')).toUpper());
     lblAdr_->setText(typed + QLatin1Char('H'));
     txtAddress_->setText(kStartAddress);
 }

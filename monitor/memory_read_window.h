@@ -1,12 +1,10 @@
 #pragma once
 
 // The memory read dialog frmMemoryRead ("Memory Read"): reads one byte of
-// the chip memory the way the host CPU does over an 8-bit bus, with the read
-// side of the hazard protection. With HPR's bit 4 set, the first read of a
-// byte in the DO, DI and C1 to C7 areas (080H to 4FFH) latches its whole word
-// into the read temporary buffer readBuffer and sets HPR's bit 0 (buffer
-// full); the next read, of any address, takes its byte from the buffer and
-// clears the bit again.
+// the chip memory the way the host CPU does over an 8-bit bus, through the
+// core's hostReadByte (core/host_bus.h) with the read side of the hazard
+// protection, and says where the byte came from: memory, the read temporary
+// buffer as it latched the word, or the buffer latched before.
 //
 // A modeless top-level window owned by the main window, opened by the window
 // selector's "Memory Read" button on an 8-bit bus. "Close" and the
@@ -28,11 +26,6 @@ class QPushButton;
 namespace korvid {
 
 class HexEntryField;
-
-// The read temporary buffer: element 0 the byte at the even chip memory index
-// of the latched word, element 1 the byte at the odd index (element 2 is not
-// used). Only a latch writes it; it keeps its bytes for the whole run.
-extern std::array<std::uint8_t, 3> readBuffer;
 
 class MemoryReadWindow : public QDialog {
     Q_OBJECT

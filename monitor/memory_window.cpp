@@ -14,6 +14,7 @@
 
 #include <cstring>
 
+#include "core/host_bus.h"
 #include "core/simulator.h"
 #include "guidance/hint_window.h"
 #include "monitor/dump_grid.h"
@@ -677,27 +678,24 @@ void MemoryWindow::Picture2_MouseMove()
 
 void MemoryWindow::lblData_DblClick(int index)
 {
-    const Simulator& s = sim();
-    const bool scanning = s.board.scanLedOn;
-    const QString writeProtect = QStringLiteral("スキャン中はライトプロテクト");
-    if (number_ == 0) {
-        if (index < 128) {
-            // An even column holds the upper byte of a control word (the
-            // status byte) on both byte orders.
-            if (isEightBitBus(busType()) && index % 2 == 0 && scanning) {
-                showMessage(
-                    QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト"));
-                return;
-            }
-            if (hintWindowShown() && hintPageSelector)
-                hintPageSelector(6);
-        } else if (index >= 256 && scanning) {
-            showMessage(writeProtect);
-            return;
-        }
-    } else if (number_ == 1 && scanning) {
-        showMessage(writeProtect);
+    // The scan write protect: while scanning, the DI and C1 to C7 areas, and
+    // on an 8-bit bus the upper bytes of the control words (the even columns
+    // on both byte orders), are not offered for writing.
+    const int cell = hostByteIndex(busType(), dumpCellAddress(lblAdr_[0]->text(), index));
+    switch (scanWriteProtect(sim(), cell)) {
+    case ScanWriteProtect::ControlUpperByte:
+        showMessage(QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト"));
         return;
+    case ScanWriteProtect::Area:
+        showMessage(QStringLiteral("スキャン中はライトプロテクト"));
+        return;
+    case ScanWriteProtect::None:
+        break;
+    }
+    // A control-area cell turns the hint window to the control word's page.
+    if (number_ == 0 && index < 128) {
+        if (hintWindowShown() && hintPageSelector)
+            hintPageSelector(6);
     }
     openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture1_, index));
 }

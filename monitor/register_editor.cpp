@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "core/host_bus.h"
 #include "core/simulator.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "monitor/write_dialog_parts.h"
 #include "platform/qt/platform.h"
-#include "winkit/bus_types.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/message_popup.h"
 #include "winkit/program.h"
@@ -42,9 +42,6 @@ constexpr int kRightOfWindow = 500;
 
 // Rows of the register window.
 enum Row { SCRRow = 1, SSRRow, HPRRow, INT0RRow, INT1RRow, C1CRRow, C2CRRow, BCRRow };
-
-// BCR's low byte: bit 4 set means full duplex.
-constexpr std::uint8_t kFullDuplex = 0x10;
 
 const QString kWarningTitle = QStringLiteral("   警 告");
 const QString kReadOnly = QStringLiteral("このレジスタはリードオンリーです。");
@@ -73,16 +70,42 @@ std::uint8_t& memoryAt(int index)
     return sim().chipMemory[static_cast<std::size_t>(index)];
 }
 
-bool scanRunning()
+// The register of row (1 to 8).
+int registerOfRow(int row)
 {
-    const EngineState& state = sim().state;
-    return state.scanLoopActive || state.scanOnceActive;
+    return addr::SCR + 2 * (row - SCRRow);
 }
 
-// BCR's full/half-duplex bit disagrees with the board's duplex jumpers.
-bool duplexMismatch()
+// A refusal's text, shown in a popup.
+QString refusalText(RegisterRefusal refusal)
 {
-    return (memoryAt(addr::BCR) & kFullDuplex) != sim().state.duplexJumper;
+    switch (refusal) {
+    case RegisterRefusal::ReadOnly:
+        return kReadOnly;
+    case RegisterRefusal::BadValue:
+        return kBadValue;
+    case RegisterRefusal::ScanProtect:
+        return kScanProtect;
+    case RegisterRefusal::None:
+        break;
+    }
+    return {};
+}
+
+// A warning's text, shown in the modal dialog.
+QString warningText(DuplexWarning warning)
+{
+    switch (warning) {
+    case DuplexWarning::ChangeSetting:
+        return kMismatchChangeBCR;
+    case DuplexWarning::NoStart:
+        return kMismatchNoStart;
+    case DuplexWarning::Stop:
+        return kMismatchStop;
+    case DuplexWarning::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -157,19 +180,18 @@ void RegisterEditor::markRow(bool upperRed, bool lowRed)
 
 void RegisterEditor::setAccessWidth()
 {
-    const bool bigEndian = isBigEndianBus(sim().settings.cpuType);
+    // The host CPU's address of the register, or of the byte edited.
+    const int cpuType = sim().settings.cpuType;
     int address = piAdress;
     QString range;
     if (piMode == 0) {
         range = QStringLiteral("15-0");
     } else if (piHL != 0) {
         range = QStringLiteral("7-0");
-        if (bigEndian)
-            address += 1;
+        address = hostByteIndex(cpuType, piAdress);
     } else {
         range = QStringLiteral("15-8");
-        if (!bigEndian)
-            address += 1;
+        address = hostByteIndex(cpuType, piAdress + 1);
     }
     // The host CPU's byte address, as three digits.
     const QString digits =
@@ -237,18 +259,23 @@ void RegisterEditor::cmdAction_Click(int index)
         const QString text = txtWriteData_->text();
         int upper = 0;
         int low = 0;
+        RegisterAccess access = RegisterAccess::Word;
         if (piMode == 0) {
             upper = hexGroupValue(text, 0);
             low = hexGroupValue(text, 2);
         } else if (piHL == 0) {
             upper = hexGroupValue(text, 0);
+            access = RegisterAccess::Upper;
         } else {
             low = hexGroupValue(text, 0);
+            access = RegisterAccess::Lower;
         }
-        const Outcome outcome = write(upper, low);
+        const RegisterWriteOutcome written =
+            writeRegister(sim(), registerOfRow(piIndex), access, static_cast<std::uint8_t>(upper),
+                          static_cast<std::uint8_t>(low));
         refreshAllMemoryWindows();
         refreshRegisterWindow();
-        finish(outcome, hprLowBefore);
+        finish({refusalText(written.refusal), warningText(written.warning)}, hprLowBefore);
     } else if (index == 1) {
         finish({}, memoryAt(addr::HPR));
     }
@@ -265,100 +292,6 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
         showMessageAt(outcome.refusal, this);
     if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore && memoryReadWindowShown())
         initReadMemory();
-}
-
-RegisterEditor::Outcome RegisterEditor::write(int upper, int low)
-{
-    const bool word = piMode == 0;
-    const bool upperByte = !word && piHL == 0;
-    const bool lowByte = !word && piHL != 0;
-    Simulator& s = sim();
-    switch (piIndex) {
-    case SCRRow:
-        return writeSCR(upper, low);
-    case HPRRow: {
-        // Only the enables; the full and busy bits keep their values.
-        std::uint8_t& hprLow = memoryAt(addr::HPR);
-        std::uint8_t& hprHigh = memoryAt(addr::HPR + 1);
-        if (!lowByte)
-            hprHigh = static_cast<std::uint8_t>((upper & 0x10) | (hprHigh & 0x01));
-        if (!upperByte)
-            hprLow = static_cast<std::uint8_t>((low & 0x10) | (hprLow & 0x01));
-        break;
-    }
-    case INT0RRow:
-    case INT1RRow: {
-        // Enables as written; a 1 written to a factor clears it.
-        const int index = piIndex == INT0RRow ? addr::INT0R : addr::INT1R;
-        const int enableMask = piIndex == INT0RRow ? 0xFF : 0xF8;
-        if (!lowByte)
-            memoryAt(index + 1) = static_cast<std::uint8_t>(upper & enableMask);
-        if (!upperByte) {
-            memoryAt(index) = static_cast<std::uint8_t>(memoryAt(index) & ~low);
-            s.showInterruptLed();
-        }
-        break;
-    }
-    case C1CRRow:
-    case C2CRRow:
-        // Bit 0 clears the count; the upper byte takes nothing.
-        if (!upperByte && (low & 0x01) != 0)
-            memoryAt(piIndex == C1CRRow ? addr::C1CR : addr::C2CR) = 0;
-        break;
-    case BCRRow:
-        return writeBCR(upper, low);
-    default:
-        break; // SSR is read-only
-    }
-    return {};
-}
-
-RegisterEditor::Outcome RegisterEditor::writeSCR(int upper, int low)
-{
-    const EngineState& state = sim().state;
-    const bool loop = state.scanLoopActive;
-    const bool once = state.scanOnceActive;
-    const bool fullDuplex = (memoryAt(addr::BCR) & kFullDuplex) != 0;
-    // In full duplex a scan of SA 1 alone is not allowed.
-    const auto lonelySA = [fullDuplex](int value) { return fullDuplex && (value & 0x3F) == 1; };
-
-    if (piMode == 0) {
-        if ((low != 0 && upper != 0) || (loop && upper != 0) ||
-            (once && (low != 0 || upper != 0)) || lonelySA(upper) || lonelySA(low))
-            return {kBadValue, {}};
-        if (duplexMismatch())
-            return {{}, kMismatchChangeBCR};
-        memoryAt(addr::SCR) = static_cast<std::uint8_t>(low & 0x3F);
-        memoryAt(addr::SCR + 1) = static_cast<std::uint8_t>(upper & 0x3F);
-    } else if (piHL == 0) {
-        if (((loop || once) && upper != 0) || lonelySA(upper))
-            return {kBadValue, {}};
-        if (duplexMismatch())
-            return {{}, kMismatchNoStart};
-        memoryAt(addr::SCR + 1) = static_cast<std::uint8_t>(upper & 0x3F);
-    } else {
-        if ((once && low != 0) || lonelySA(low))
-            return {kBadValue, {}};
-        if (duplexMismatch())
-            return {{}, kMismatchStop};
-        memoryAt(addr::SCR) = static_cast<std::uint8_t>(low & 0x3F);
-    }
-    return {};
-}
-
-RegisterEditor::Outcome RegisterEditor::writeBCR(int upper, int low)
-{
-    if (scanRunning())
-        return {kScanProtect, {}};
-    if (piMode == 0 || piHL == 0)
-        memoryAt(addr::BCR + 1) = static_cast<std::uint8_t>(upper & 0x07);
-    if (piMode == 0 || piHL != 0) {
-        memoryAt(addr::BCR) = static_cast<std::uint8_t>(low & 0x13);
-        // Written all the same; the scan will not start until it agrees.
-        if (duplexMismatch())
-            return {{}, kMismatchNoStart};
-    }
-    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -381,12 +314,9 @@ void destroyRegisterEditor()
 
 void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half)
 {
-    if (row == SSRRow) {
-        showMessage(kReadOnly);
-        return;
-    }
-    if (row == BCRRow && scanRunning()) {
-        showMessage(kScanProtect);
+    const RegisterRefusal refusal = registerWriteRefusal(sim(), registerOfRow(row));
+    if (refusal != RegisterRefusal::None) {
+        showMessage(refusalText(refusal));
         return;
     }
     if (row < SCRRow || row > BCRRow)

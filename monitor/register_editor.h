@@ -2,18 +2,10 @@
 
 // The register write dialog frmEditRegister ("Register Write"): writes a
 // register of the center chip, or one byte of it, the way the host CPU
-// would, under each register's own rules:
-//   SCR          six bits a byte; refused values (both bytes at once, a
-//                single cycle while one runs, SA 1 alone in full duplex,
-//                ...); nothing written while BCR's full/half-duplex bit
-//                disagrees with the board's jumpers (a warning says so)
-//   SSR          read-only: the dialog never opens for it
-//   HPR          only the enables (bit 12, bit 4); the full/busy bits stay
-//   INT0R, INT1R enables as written (INT1R bits 15-11 only); a 1 written to a
-//                factor clears it, and the interrupt LED follows
-//   C1CR, C2CR   a 1 written to bit 0 clears the count
-//   BCR          refused while a scan runs; masked to 0713H; a duplex
-//                mismatch is warned about but written
+// would, through the core's writeRegister (core/host_bus.h, which holds
+// every register's rules), and shows its refusal in a popup and its warning
+// in the modal dialog. SSR, and BCR while a scan runs, are refused before
+// the dialog opens.
 // A double-click on a value cell of the register window opens it modally
 // below the row (openRegisterEditor). It shows the host address of the
 // register or byte, marks the edited cells red in the register window, and
@@ -87,9 +79,6 @@ class RegisterEditor : public QDialog {
         QString refusal; // shown at the dialog's corner
         QString warning; // shown in the modal dialog
     };
-    Outcome write(int upper, int low);
-    Outcome writeSCR(int upper, int low);
-    Outcome writeBCR(int upper, int low);
     void markRow(bool upperRed, bool lowRed);
     // "Cancel", and the end of "Write".
     void finish(const Outcome& outcome, int hprLowBefore);

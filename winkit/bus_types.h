@@ -2,10 +2,13 @@
 
 // The host CPU's bus types, as the Center-Board's bus-type list names them:
 // 0 "16bit-Bus Little", 1 " 8bit-Bus Little", 2 "16bit-Bus  Big  ",
-// 3 " 8bit-Bus  Big  ". Odd types are 8-bit buses, types 2 and 3 big-endian.
+// 3 " 8bit-Bus  Big  ". Odd types are 8-bit buses, types 2 and 3 big-endian
+// (isEightBitBus, isBigEndianBus: the core's host bus).
 
 #include <QString>
 #include <QStringList>
+
+#include "core/host_bus.h"
 
 namespace korvid {
 
@@ -20,16 +23,6 @@ inline const QStringList& busTypeTexts()
 inline QString busTypeText(int cpuType)
 {
     return cpuType >= 0 && cpuType < busTypeTexts().size() ? busTypeTexts()[cpuType] : QString();
-}
-
-inline bool isEightBitBus(int cpuType)
-{
-    return (cpuType & 1) != 0;
-}
-
-inline bool isBigEndianBus(int cpuType)
-{
-    return cpuType == 2 || cpuType == 3;
 }
 
 } // namespace korvid

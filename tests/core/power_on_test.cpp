@@ -156,6 +156,7 @@ TEST(PowerOn, ResetSimulationStateKeepsScanAndSettings)
     s.noiseCount = 7;
     s.noiseSA = 3;
     s.duplexJumper = 0x10;
+    s.readBuffer = {0x42, 0x43, 0x00};
 
     s.intLedShown = s.intLedState = 2;
     s.chk1LedTimer = s.chk2LedTimer = s.monLed1Timer = s.monLed4Timer = 99;
@@ -200,6 +201,8 @@ TEST(PowerOn, ResetSimulationStateKeepsScanAndSettings)
     EXPECT_EQ(s.noiseCount, 7);
     EXPECT_EQ(s.noiseSA, 3);
     EXPECT_EQ(s.duplexJumper, 0x10);
+    EXPECT_EQ(s.readBuffer[0], 0x42);
+    EXPECT_EQ(s.readBuffer[1], 0x43);
     EXPECT_EQ(sim.settings.stationAddress[2], 7);
     EXPECT_EQ(sim.settings.board4IOS, 7);
     EXPECT_EQ(sim.settings.board4CounterMode, 3);

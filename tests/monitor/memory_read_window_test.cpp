@@ -187,7 +187,7 @@ TEST_F(MemoryReadTest, HazardProtectOnTheReadSide)
         s.chipMemory[addr::HPR] = c.hpr;
         s.chipMemory[addr::HPR + 1] = 0x11; // the write side's byte: never touched here
         poke(c.memory);
-        readBuffer = {0xEE, 0xEE, 0x00};
+        sim().state.readBuffer = {0xEE, 0xEE, 0x00};
         for (std::size_t k = 0; k < c.steps.size(); ++k) {
             const Step& step = c.steps[k];
             SCOPED_TRACE(k);
@@ -200,9 +200,9 @@ TEST_F(MemoryReadTest, HazardProtectOnTheReadSide)
             EXPECT_EQ(hprLow(), step.hprAfter);
             EXPECT_EQ(s.chipMemory[addr::HPR + 1], 0x11);
         }
-        EXPECT_EQ(readBuffer[0], c.buffer[0]);
-        EXPECT_EQ(readBuffer[1], c.buffer[1]);
-        EXPECT_EQ(readBuffer[2], 0x00);
+        EXPECT_EQ(sim().state.readBuffer[0], c.buffer[0]);
+        EXPECT_EQ(sim().state.readBuffer[1], c.buffer[1]);
+        EXPECT_EQ(sim().state.readBuffer[2], 0x00);
         if (c.cpuType == 3)
             saveScreenshot(r, QStringLiteral("memory_read_dialog"));
     }
@@ -213,7 +213,7 @@ TEST_F(MemoryReadTest, AnInvalidAddressOnlyBeeps)
     MemoryReadWindow* r = openReader(1);
     sim().chipMemory[0x590] = 0x5A;
     sim().chipMemory[addr::HPR] = 0x11;
-    readBuffer = {0x01, 0x02, 0x00};
+    sim().state.readBuffer = {0x01, 0x02, 0x00};
     read(r, "590");
     ASSERT_EQ(r->lblData()->text(), "01"); // from the full buffer, index 590H is even
     sim().chipMemory[addr::HPR] = 0x11;
@@ -321,7 +321,7 @@ TEST_F(MemoryReadTest, CloseHidesWithTheFieldFocusedAndTheTitleBarCloseDestroys)
     EXPECT_EQ(fresh->lblGuide()->text(), "");
     EXPECT_EQ(fresh->txtAddress()->text(), "???");
     EXPECT_EQ(hprLow(), 0x11);
-    EXPECT_EQ(readBuffer[0], 0x42);
+    EXPECT_EQ(sim().state.readBuffer[0], 0x42);
     read(fresh, "101");
     EXPECT_EQ(fresh->lblData()->text(), "00");
     EXPECT_EQ(fresh->lblGuide()->text(), kFromBuffer);
