@@ -14,6 +14,7 @@
 #include "core/simulator.h"
 #include "monitor/dump_selector.h"
 #include "platform/qt/platform.h"
+#include "resources/picture_files.h"
 #include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
 #include "winkit/bus_types.h"
@@ -44,38 +45,17 @@ int px(double twips)
     return platform::twipsToPixels(twips);
 }
 
-struct DiagramFiles {
-    QString main;
-    QString overlay; // empty: none
-};
-
-// The files of diagram d for the configuration as it stands.
-DiagramFiles chooseDiagramFiles(int diagram)
+// The files of diagram d for the configuration as it stands (the overlay
+// empty: none).
+pictures::DiagramFileNames chooseDiagramFiles(int diagram)
 {
     const Simulator& s = sim();
-    const bool full = s.state.duplexJumper == kFullDuplex;
-    switch (diagram) {
-    case 0: {
-        const bool wide = !isEightBitBus(s.settings.cpuType);
-        return {QStringLiteral("ZLK30_%1_%2.BMP")
-                    .arg(full ? QLatin1String("FULL") : QLatin1String("HALF"),
-                         wide ? QLatin1String("16BIT") : QLatin1String("8BIT")),
-                {}};
-    }
-    case 1:
-        return {s.board.cascadePlugged ? QStringLiteral("ZLK10_FULL_NEST.BMP")
-                                       : QStringLiteral("ZLK10_FULL.BMP"),
-                full ? QString() : QStringLiteral("ZLK10_ADD_HALF.BMP")};
-    case 2:
-        return {QStringLiteral("ZLK10_NEST.BMP"), {}};
-    case 3:
-        return {full ? QStringLiteral("ZLK40_FULL.BMP") : QStringLiteral("ZLK40_HALF.BMP"), {}};
-    case 4:
-        return {QStringLiteral("ZLK20_IOS_%1.BMP").arg(s.settings.board4IOS),
-                full ? QString() : QStringLiteral("Zlk20_add_half.bmp")};
-    default:
-        return {};
-    }
+    pictures::DiagramConfiguration configuration;
+    configuration.fullDuplex = s.state.duplexJumper == kFullDuplex;
+    configuration.wideBus = !isEightBitBus(s.settings.cpuType);
+    configuration.cascade = s.board.cascadePlugged;
+    configuration.ios = s.settings.board4IOS;
+    return pictures::chooseCircuitDiagram(diagram, configuration);
 }
 
 QString qtPath(const std::filesystem::path& path)
@@ -261,7 +241,7 @@ void setKAIROZU(int diagram)
 {
     if (diagram < 0 || diagram > 4)
         return;
-    const DiagramFiles files = chooseDiagramFiles(diagram);
+    const pictures::DiagramFileNames files = chooseDiagramFiles(diagram);
     DiagramWindow* w = g_diagramWindow.get([] { return new DiagramWindow(clientArea()); });
     w->showDiagram(files.main, files.overlay);
     g_currentDiagram = diagram;

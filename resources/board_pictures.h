@@ -9,8 +9,10 @@
 //
 // Every picture is drawn at the screen's device pixel ratio (see
 // picture_scale.h): its size, given below, is in logical pixels, and it has
-// size x ratio pixels. An image list is drawn once, on first use; a fixed
-// drawing once for each size and screen ratio asked for.
+// size x ratio pixels. An image list is drawn once, on first use, and kept
+// for the program's life; a fixed drawing once for each size and screen
+// ratio asked for. The pictures are painted in board_*.cpp, one file per
+// subject (board_parts.h lists them).
 
 #include <QList>
 #include <QPixmap>

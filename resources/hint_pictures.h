@@ -2,13 +2,16 @@
 
 // The pages of the register hint window, as painting code. The window reads
 // them as bitmap files from the folder "HintData" beside the program, listed
-// in that folder's index "RegsterHint.TXT"; the build paints the files with
-// tools/make_hints.cpp, so they are always those of this code.
+// in that folder's index "RegsterHint.TXT" and named in picture_files.h; the
+// build paints the files with tools/make_pictures.cpp, so they are always
+// those of this code.
 //
 // Every page is drawn alike on a white ground: a title with the register's
 // name, its full name and its address; the sixteen bits as a strip of cells
 // with the field names; a table of the fields and their meaning; notes on
 // how the program uses the register.
+
+#include "resources/picture_files.h"
 
 #include <QImage>
 #include <QSize>
@@ -16,14 +19,11 @@
 
 namespace korvid::pictures {
 
-// The number of hint pages (10), numbered 0 to count - 1 in the index order:
+// The pages (hintPictureCount and hintPictureFileName in picture_files.h),
+// numbered 0 to count - 1 in the index order:
 //   0 memory map, 1 SCR, 2 SSR, 3 HPR, 4 INT0R, 5 INT1R,
 //   6 control word (the page a control-area cell of the memory window asks
 //     for), 7 C1CR, 8 C2CR, 9 BCR
-int hintPictureCount();
-
-// The file name of page n ("HINT_SCR.BMP", ...); empty for other n.
-QString hintPictureFileName(int n);
 
 // The tab caption the index gives page n (contains the register's name on
 // the register pages); empty for other n.

@@ -9,22 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/board_parts.h"
 #include "resources/drawing_fonts.h"
+#include "resources/palette.h"
 
 namespace korvid::pictures {
 
 namespace {
-
-// The colours of the board pictures.
-const QColor kBoardGreen(0x00, 0x80, 0x00);
-const QColor kBoardLight(0x2C, 0xA8, 0x2C);
-const QColor kBoardEdge(0x00, 0x46, 0x00);
-const QColor kChipTop(0x3A, 0x3A, 0x3E);
-const QColor kChipBlack(0x1A, 0x1A, 0x1C);
-const QColor kChipBottom(0x0C, 0x0C, 0x0E);
-const QColor kPinLight(0xE4, 0xE6, 0xE8);
-const QColor kPinDark(0x8C, 0x90, 0x94);
-const QColor kDot(0xC8, 0xC8, 0xC8);
 
 int scaled(int side, double share)
 {
@@ -82,14 +73,10 @@ void paintSquare(QPainter& p, int side)
     pinRow(p, body.top(), body.bottom() + 1, pins, lead, body.left(), false);
     pinRow(p, body.top(), body.bottom() + 1, pins, body.right() + 1, side - lead, false);
 
-    QLinearGradient black(0, body.top(), 0, body.bottom() + 1);
-    black.setColorAt(0.0, kChipTop);
-    black.setColorAt(0.12, kChipBlack);
-    black.setColorAt(1.0, kChipBottom);
-    p.fillRect(body, black);
+    p.fillRect(body, parts::packageGradient(body));
     if (body.width() >= 20) {
         // The bevel line inside the package edge.
-        p.setPen(QPen(QColor(0x44, 0x44, 0x48), 1.0));
+        p.setPen(QPen(kChipBevel, 1.0));
         p.setBrush(Qt::NoBrush);
         p.drawRect(body.adjusted(2, 2, -3, -3));
     }
@@ -97,7 +84,7 @@ void paintSquare(QPainter& p, int side)
     // The pin-1 dot and, where there is room, the chip's lettering.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(kDot);
+    p.setBrush(kPinOneDot);
     const double dot = std::max(0.8, body.width() / 12.0);
     const double dotAt = std::max(1.0, body.width() / 8.0) + dot;
     p.drawEllipse(QPointF(body.left() + dotAt, body.top() + dotAt), dot, dot);

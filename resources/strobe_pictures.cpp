@@ -1,5 +1,7 @@
 #include "resources/strobe_pictures.h"
+#include "resources/circuit_symbols.h"
 #include "resources/drawing_fonts.h"
+#include "resources/palette.h"
 #include "resources/picture_scale.h"
 
 #include <QFont>
@@ -29,58 +31,14 @@
 namespace korvid::pictures {
 namespace {
 
+using symbols::arrowHead;
+using symbols::line;
+using symbols::text;
+
 constexpr QSize kSize(282, 326);
 // What the window shows of a picture: its last two pixel columns and rows
 // lie under the window's border, so the drawing keeps inside this part.
 constexpr QSize kShown(280, 324);
-
-const QColor kInk(0x00, 0x00, 0x00);
-const QColor kPaper(0xFF, 0xFF, 0xFF);
-const QColor kRed(0xC0, 0x00, 0x00);
-const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kGuide(0xA0, 0xA0, 0xA0);
-const QColor kChipBlack(0x1A, 0x1A, 0x1C);
-const QColor kGold(0xD0, 0xA6, 0x2A);
-const QColor kGoldDark(0x8A, 0x68, 0x10);
-const QColor kBusFill(0xEE, 0xF4, 0xFF);
-
-void text(QPainter& p, QPointF at, const QString& s, const QFont& font,
-          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const QColor& colour = kInk)
-{
-    drawAnchoredText(p, at, s, font, align, colour);
-}
-
-// "plain {red} plain": the runs in braces in red.
-double markedWidth(const QString& s, const QFont& font)
-{
-    QString plain = s;
-    plain.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    return QFontMetricsF(font).horizontalAdvance(plain);
-}
-
-void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
-{
-    const QFontMetricsF m(font);
-    double x = at.x();
-    bool red = false;
-    QString run;
-    auto flush = [&] {
-        if (run.isEmpty())
-            return;
-        text(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter, red ? kRed : kInk);
-        x = std::ceil(x + m.horizontalAdvance(run)); // the next run on the next whole pixel
-        run.clear();
-    };
-    for (const QChar ch : s) {
-        if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
-            flush();
-            red = ch == QLatin1Char('{');
-        } else {
-            run += ch;
-        }
-    }
-    flush();
-}
 
 // A text that breaks off the guide lines it crosses: paper under its box.
 void clearText(QPainter& p, QPointF at, const QString& s, const QFont& font, Qt::Alignment align,
@@ -88,31 +46,6 @@ void clearText(QPainter& p, QPointF at, const QString& s, const QFont& font, Qt:
 {
     p.fillRect(anchoredTextBox(at, s, font, align).toAlignedRect(), kPaper);
     text(p, at, s, font, align, colour);
-}
-
-void line(QPainter& p, std::initializer_list<QPointF> points, const QColor& colour = kInk,
-          Qt::PenStyle style = Qt::SolidLine, double width = 1.0)
-{
-    QPolygonF polyline;
-    for (QPointF point : points)
-        polyline << point;
-    p.save();
-    p.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(polyline);
-    p.restore();
-}
-
-void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour, double size = 5.0)
-{
-    const double length = std::hypot(direction.x(), direction.y());
-    const QPointF d = direction / length;
-    const QPointF n(-d.y(), d.x());
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, tip - d * size + n * size * 0.45, tip - d * size - n * size * 0.45}));
-    p.restore();
 }
 
 // ---------------------------------------------------------------- layout
@@ -235,7 +168,7 @@ void chipBlock(QPainter& p, const QString& chip, bool ssaHigh, bool ssbHigh)
         p.drawEllipse(QPointF(40.5, y), 2.0, 2.0);
         p.restore();
         text(p, QPointF(28, y), high[i] ? QStringLiteral("H") : QStringLiteral("L"),
-             latinFont(13, true), Qt::AlignRight | Qt::AlignVCenter, kRed);
+             latinFont(13, true), Qt::AlignRight | Qt::AlignVCenter, kNoteRed);
     }
 
     const char* const outputs[2] = {"STB1", "STB2"};
@@ -276,8 +209,8 @@ QFont noteFont(double width)
     double pixels = 13;
     auto fits = [&](double px) {
         for (bool high : {false, true})
-            if (markedWidth(ssaNote(high), japaneseFont(px)) > width
-                || markedWidth(ssbNote(high), japaneseFont(px)) > width)
+            if (markedTextWidth(ssaNote(high), japaneseFont(px)) > width
+                || markedTextWidth(ssbNote(high), japaneseFont(px)) > width)
                 return false;
         return true;
     };
@@ -335,20 +268,20 @@ QPixmap strobePicture(int number)
     const bool roomAfter = after + whenWidth < kShown.width() - 8;
     const double whenLeft = std::round(roomAfter ? after : sample - 4 - whenWidth);
     clearText(p, QPointF(whenLeft, (kStb2High + kStb2Low) / 2), when, whenFont,
-              Qt::AlignLeft | Qt::AlignVCenter, kRed);
+              Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
     bus(p, kDiHigh, kDiLow, {sample - 20, sample + 60},
         {QString(), QStringLiteral("有効"), QString()}, {kPaper, kBusFill, kPaper});
 
     // the sampling point on the DI lines
     const double diMid = (kDiHigh + kDiLow) / 2;
-    line(p, {QPointF(sample, kStb2High), QPointF(sample, kDiLow + 8)}, kRed, Qt::DashLine);
+    line(p, {QPointF(sample, kStb2High), QPointF(sample, kDiLow + 8)}, kNoteRed, Qt::DashLine);
     p.save();
-    p.setPen(QPen(kRed, 1.2));
+    p.setPen(QPen(kNoteRed, 1.2));
     p.setBrush(kPaper);
     p.drawEllipse(QPointF(sample, diMid), 3.5, 3.5);
     p.restore();
     clearText(p, QPointF(sample, kDiLow + 11), QStringLiteral("取り込み点"), japaneseFont(10),
-         Qt::AlignHCenter | Qt::AlignTop, kRed);
+         Qt::AlignHCenter | Qt::AlignTop, kNoteRed);
 
     // the bit time between the two events
     const double dimensionY = 214.5;
@@ -375,8 +308,8 @@ QPixmap strobePicture(int number)
     p.drawRect(notes);
     p.restore();
     const QFont font = noteFont(notes.width() - 10);
-    markedText(p, QPointF(notes.left() + 5, notes.top() + 18), ssaNote(ssaHigh), font);
-    markedText(p, QPointF(notes.left() + 5, notes.top() + 42), ssbNote(ssbHigh), font);
+    drawMarkedText(p, QPointF(notes.left() + 5, notes.top() + 18), ssaNote(ssaHigh), font);
+    drawMarkedText(p, QPointF(notes.left() + 5, notes.top() + 42), ssbNote(ssbHigh), font);
     p.end();
     return QPixmap::fromImage(image);
 }

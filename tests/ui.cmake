@@ -33,12 +33,11 @@ target_compile_definitions(korvid_ui_tests PRIVATE
   KORVID_OFFSCREEN_CONFIG="${KORVID_OFFSCREEN_CONFIG}")
 gtest_discover_tests(korvid_ui_tests DISCOVERY_TIMEOUT 60)
 
-# The circuit-diagram bitmaps beside the program: the picture tests check
-# the files the build painted there.
+# The circuit-diagram and hint bitmaps beside the program: the picture
+# tests check the files the build painted there.
 target_compile_definitions(korvid_ui_tests PRIVATE
   KORVID_PROGRAM_DIR="$<TARGET_FILE_DIR:korvid>")
-add_dependencies(korvid_ui_tests korvid_diagrams)
-add_dependencies(korvid_ui_tests korvid_hints korvid_data)
+add_dependencies(korvid_ui_tests korvid_picture_files korvid_data)
 
 # The same windows on a screen scaled to 200 %: the offscreen screen at
 # device pixel ratio 2.

@@ -12,12 +12,14 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board/board_test_support.h"
 #include "board/diagram_windows.h"
 #include "monitor/dump_selector.h"
+#include "resources/picture_files.h"
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
 #include "shell/screenshot.h"
@@ -210,6 +212,40 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
     setKAIROZU(-1);
     EXPECT_EQ(currentDiagram(), 4);
     EXPECT_EQ(onDisplay().first, "ZLK20_IOS_2.BMP");
+}
+
+// The window asks only for files of the one picture table that the build
+// paints from, and every file of the table is the one it shows in some
+// configuration.
+TEST_F(DiagramTest, EveryFileOfThePictureTableIsShownInSomeConfiguration)
+{
+    shownMainWindow()->resize(1280, 1000);
+    Simulator& s = sim();
+    std::set<QString> shown;
+    for (int diagram = 0; diagram < 5; ++diagram) {
+        for (const bool full : {true, false}) {
+            for (const int cpuType : {0, 1}) {
+                for (const bool cascade : {false, true}) {
+                    for (int ios = 0; ios < 8; ++ios) {
+                        s.state.duplexJumper = full ? 0x10 : 0x00;
+                        s.settings.cpuType = static_cast<std::int16_t>(cpuType);
+                        s.board.cascadePlugged = cascade;
+                        s.settings.board4IOS = static_cast<std::int16_t>(ios);
+                        setKAIROZU(diagram);
+                        const auto [main, overlay] = onDisplay();
+                        shown.insert(main);
+                        if (!overlay.isEmpty())
+                            shown.insert(overlay);
+                    }
+                }
+            }
+        }
+    }
+    std::set<QString> table;
+    for (int n = 0; n < pictures::circuitDiagramCount(); ++n)
+        table.insert(pictures::circuitDiagramFileName(n));
+    EXPECT_EQ(table.size(), diagramNames().size());
+    EXPECT_EQ(shown, table);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,153 @@
+#pragma once
+
+// The parts of the board's look that the board pictures (board_pictures.h)
+// share, and the program's icon with them: the canvas at the screen's
+// device pixel ratio, shading, pins and leads, pin headers with jumper
+// caps, chip packages and cables. One file per subject paints the
+// pictures:
+//   board_switches.cpp    DIP switches, pin headers, rotary switches, push
+//                         buttons, the duplex jumper
+//   board_lamps.cpp       LEDs and the interrupt lamp
+//   board_cables.cpp      the line cable ends, the cascade cable, the
+//                         coiled cable, the PWM flat cable
+//   board_motor.cpp       the motor display: the motor and its belt, the
+//                         direction arrow, the PWM drive
+//   board_components.cpp  chips, oscillators, connectors, terminators,
+//                         transformers, the line driver, strobe pins, the
+//                         serial input and the green board ground
+//
+// All drawings are made with QPainter, in logical pixels, on images at the
+// screen's device pixel ratio. Small parts are laid out on whole logical
+// pixels (fillRect on integer rectangles) so they stay crisp at any whole
+// ratio; round parts use antialiasing. Light falls from the top left.
+
+#include "resources/drawing_fonts.h"
+#include "resources/palette.h"
+#include "resources/picture_scale.h"
+#include "resources/text_placing.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
+
+class QPainterPath;
+
+namespace korvid::pictures::parts {
+
+inline constexpr double kPi = std::numbers::pi;
+
+// ---------------------------------------------------------------- canvas
+
+// A transparent (or filled) image of logical size `size` at the screen's
+// device pixel ratio, with an antialiasing painter on it that draws in
+// logical coordinates.
+class Canvas {
+  public:
+    explicit Canvas(QSize size, const QColor& fill = Qt::transparent)
+        : image_(blankPicture(size, screenPixelRatio(), fill))
+    {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+    }
+    QPainter& painter() { return painter_; }
+    QImage image()
+    {
+        if (painter_.isActive())
+            painter_.end();
+        return image_;
+    }
+    QPixmap pixmap() { return QPixmap::fromImage(image()); }
+
+  private:
+    QImage image_;
+    QPainter painter_;
+};
+
+// Cache of the parameterised drawings, one per screen pixel ratio; never
+// destroyed, so no pixmap outlives the application object at exit.
+QPixmap cached(const QString& key, const std::function<QPixmap()>& draw);
+// "what:WxH", the key of a drawing of that size.
+QString sizeKey(const char* what, QSize size);
+
+// ---------------------------------------------------------------- shading
+
+// A one-pixel frame just inside r.
+void frameRect(QPainter& p, const QRect& r, const QColor& c);
+
+// A rounded shape filling exactly the pixels of r, outlined by a one-pixel
+// line along its edge (none for an invalid colour).
+void roundedBody(QPainter& p, const QRectF& r, double radius, const QBrush& fill,
+                 const QColor& outline);
+
+// Gradients from the top to the bottom of r, and from its left to its right.
+QLinearGradient vertical(const QRectF& r, std::initializer_list<std::pair<double, QColor>> stops);
+QLinearGradient horizontal(const QRectF& r, std::initializer_list<std::pair<double, QColor>> stops);
+
+// A disc lit from the top left.
+void shadedDisc(QPainter& p, QPointF centre, double radius, const QColor& colour,
+                const QColor& outline, double shine = 1.0);
+
+// A tiny pixel font for markings too small for any outline font ("ON" and
+// the digits 0 to 3), and the width of a text in it.
+void pixelText(QPainter& p, QPoint topLeft, const QString& text, const QColor& colour);
+int pixelTextWidth(const QString& text);
+
+// ---------------------------------------------------------------- pins
+
+// A gold pin end seen from above, filling r.
+void goldPin(QPainter& p, const QRect& r);
+
+// A silver pin or lead filling r, shaded across its width (or height).
+void silverLead(QPainter& p, const QRect& r, bool upright);
+
+// Pin-header geometry: one square black housing per pin with a gold pin in
+// it; a jumper cap (black, with a grey rim and a shine on its top) covers
+// two pins.
+void pinHousing(QPainter& p, const QRect& r);
+void jumperCap(QPainter& p, const QRect& r);
+
+// A row of upright pin pairs; column 0 (the leftmost) is the highest bit of
+// value; a set bit puts a cap on its pair. Bit numbers above the columns
+// when there is room.
+void pinPairRow(QPainter& p, const QRect& area, int pairs, int value, bool bitLabels);
+
+// ---------------------------------------------------------------- chips
+
+// The black top face of a chip package, darkening downwards.
+QLinearGradient packageGradient(const QRectF& body);
+
+// A chip package's body with rounded corners and a black edge.
+void chipBody(QPainter& p, const QRect& body, double radius);
+
+// Pins along one side of a package body: from `from` to `to` along the
+// side, pitch apart, each pinWidth wide and as deep as the strip.
+void pinRow(QPainter& p, int from, int to, int pitch, int pinWidth, const QRect& strip,
+            bool upright);
+
+// ---------------------------------------------------------------- cables
+
+// The cable drawn as a tube: a dark outline, a grey body and a shine.
+void strokeCable(QPainter& p, const QPainterPath& path, double width);
+
+// A flat grey ribbon cable running left to right over band: one wire per
+// two pixel rows, the first one red, shaded as if arching a little towards
+// the viewer in the middle.
+void ribbon(QPainter& p, const QRect& band);
+
+// A ribbon plug: a dark block with a latch and the cable clamp line.
+void ribbonPlug(QPainter& p, const QRect& r);
+
+} // namespace korvid::pictures::parts

@@ -1,0 +1,268 @@
+#include "resources/board_pictures.h"
+#include "resources/board_parts.h"
+
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The board's switches: slide DIP switches, pin headers with jumper caps
+// (the DIP2/DIP3 settings, the duplex jumper, the CPU bus type pins),
+// rotary hex switches and push buttons.
+
+namespace korvid::pictures {
+
+using namespace parts;
+
+namespace {
+
+// ---------------------------------------------------------------- DIP switch
+
+// One slide switch: a coloured body, "ON" printed at the on end, a dark
+// channel and a white slider at the on or the off end.
+QPixmap dipSwitch(bool upright, bool on)
+{
+    const QSize size = upright ? QSize(11, 31) : QSize(31, 11);
+    Canvas canvas(size);
+    QPainter& p = canvas.painter();
+    const QColor body = upright ? QColor(0xC8, 0x1E, 0x1E) : QColor(0x1E, 0x4E, 0xC8);
+    const QRect all(QPoint(0, 0), size);
+    p.fillRect(all, vertical(all, {{0.0, body.lighter(125)}, {1.0, body.darker(115)}}));
+    frameRect(p, all, body.darker(300));
+    p.fillRect(QRect(1, 1, size.width() - 2, 1), body.lighter(150));
+
+    const QColor channelColour(0x1C, 0x0A, 0x0A);
+    const QColor slider(0xF6, 0xF6, 0xF6);
+    const QColor sliderShade(0xA8, 0xA8, 0xA8);
+    if (upright) {
+        pixelText(p, QPoint(2, 2), QStringLiteral("ON"), Qt::white);
+        const QRect channel(2, 8, 7, 22);
+        p.fillRect(channel, channelColour);
+        p.fillRect(QRect(channel.left(), channel.top(), channel.width(), 1), Qt::black);
+        const QRect knob(3, on ? 9 : 20, 5, 9);
+        p.fillRect(knob, slider);
+        p.fillRect(QRect(knob.left(), knob.bottom(), knob.width(), 1), sliderShade);
+        p.fillRect(QRect(knob.right(), knob.top(), 1, knob.height()), sliderShade);
+        for (int y = knob.top() + 2; y < knob.bottom() - 1; y += 2)
+            p.fillRect(QRect(knob.left() + 1, y, knob.width() - 2, 1), QColor(0xC4, 0xC4, 0xC4));
+    } else {
+        const QRect channel(2, 2, 19, 7);
+        p.fillRect(channel, channelColour);
+        p.fillRect(QRect(channel.left(), channel.top(), channel.width(), 1), Qt::black);
+        pixelText(p, QPoint(22, 3), QStringLiteral("ON"), Qt::white);
+        const QRect knob(on ? 11 : 3, 3, 9, 5);
+        p.fillRect(knob, slider);
+        p.fillRect(QRect(knob.left(), knob.bottom(), knob.width(), 1), sliderShade);
+        p.fillRect(QRect(knob.right(), knob.top(), 1, knob.height()), sliderShade);
+        for (int x = knob.left() + 2; x < knob.right() - 1; x += 2)
+            p.fillRect(QRect(x, knob.top() + 1, 1, knob.height() - 2), QColor(0xC4, 0xC4, 0xC4));
+    }
+    return canvas.pixmap();
+}
+
+// ---------------------------------------------------------------- rotary switch
+
+QPixmap rotarySwitch(int position)
+{
+    Canvas canvas(QSize(26, 34));
+    QPainter& p = canvas.painter();
+    const QRectF body(0, 0, 26, 34);
+    roundedBody(p, body, 2.5,
+                vertical(body, {{0.0, QColor(0x3C, 0x66, 0xD0)}, {1.0, QColor(0x1C, 0x3A, 0x8C)}}),
+                QColor(0x0A, 0x16, 0x3C));
+    // two solder tabs showing at the bottom edge
+    p.fillRect(QRect(6, 31, 3, 2), kPinLight);
+    p.fillRect(QRect(17, 31, 3, 2), kPinLight);
+
+    const QPointF centre(13.0, 15.0);
+    // the dial: a white disc in a dark ring
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x18, 0x30));
+    p.drawEllipse(centre, 12.0, 12.0);
+    QRadialGradient face(centre, 11.0, centre - QPointF(3, 4));
+    face.setColorAt(0.0, Qt::white);
+    face.setColorAt(0.8, QColor(0xF2, 0xF2, 0xEE));
+    face.setColorAt(1.0, QColor(0xC8, 0xC8, 0xC0));
+    p.setBrush(face);
+    p.drawEllipse(centre, 11.0, 11.0);
+
+    static const QString digits = QStringLiteral("0123456789ABCDEF");
+    drawCentredText(p, centre + QPointF(0.0, 0.5), digits.mid(position, 1), latinFont(13, true),
+                Qt::black);
+
+    // the pointer: a red wedge on the rim, its tip reaching into the ring
+    const double angle = position * (2.0 * kPi / 16.0); // 0 at the top, clockwise
+    const QPointF dir(std::sin(angle), -std::cos(angle));
+    const QPointF side(-dir.y(), dir.x());
+    const QPointF tip = centre + dir * 12.2;
+    const QPointF base = centre + dir * 7.6;
+    QPolygonF wedge({tip, base + side * 3.2, base - side * 3.2});
+    p.setBrush(QColor(0xE8, 0x10, 0x10));
+    p.setPen(QPen(QColor(0x60, 0x00, 0x00), 0.8));
+    p.drawPolygon(wedge);
+    return canvas.pixmap();
+}
+
+// ---------------------------------------------------------------- push buttons
+
+// A tactile switch: a steel-topped body with leads on its long sides and a
+// round coloured cap. Pressed: the cap sits one pixel lower right, darker,
+// with hardly any shadow.
+QPixmap pushButton(QSize size, const QColor& cap, bool pressed)
+{
+    Canvas canvas(size);
+    QPainter& p = canvas.painter();
+    const bool tall = size.height() > size.width();
+    const int lead = std::min(4, std::abs(size.width() - size.height()) / 2 + 2);
+    const QRect body = tall ? QRect(0, lead, size.width(), size.height() - 2 * lead)
+                            : QRect(lead, 0, size.width() - 2 * lead, size.height());
+    // leads
+    if (tall) {
+        for (int x : {body.left() + 2, body.right() - 4}) {
+            silverLead(p, QRect(x, 0, 3, lead), true);
+            silverLead(p, QRect(x, body.bottom() + 1, 3, lead), true);
+        }
+    } else {
+        for (int y : {body.top() + 2, body.bottom() - 4}) {
+            silverLead(p, QRect(0, y, lead, 3), false);
+            silverLead(p, QRect(body.right() + 1, y, lead, 3), false);
+        }
+    }
+    // the body: a steel plate on a black base
+    p.fillRect(body, QColor(0x20, 0x20, 0x22));
+    const QRect plate = body.adjusted(1, 1, -1, -1);
+    {
+        QLinearGradient steel(plate.topLeft(), plate.bottomRight());
+        steel.setColorAt(0.0, QColor(0xDA, 0xDE, 0xE2));
+        steel.setColorAt(1.0, QColor(0x7E, 0x84, 0x8A));
+        p.fillRect(plate, steel);
+    }
+    frameRect(p, body, QColor(0x10, 0x10, 0x10));
+    // rivets in the plate's corners
+    for (QPoint c : {plate.topLeft() + QPoint(1, 1), plate.topRight() + QPoint(-2, 1),
+                     plate.bottomLeft() + QPoint(1, -2), plate.bottomRight() + QPoint(-2, -2)})
+        p.fillRect(QRect(c, QSize(2, 2)), QColor(0x50, 0x54, 0x58));
+
+    const QPointF centre(body.left() + body.width() / 2.0, body.top() + body.height() / 2.0);
+    const double radius = std::min(body.width(), body.height()) / 2.0 - 3.0;
+    // the black collar the cap moves in
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x0A, 0x0A, 0x0A));
+    p.drawEllipse(centre, radius + 1.5, radius + 1.5);
+    if (pressed) {
+        shadedDisc(p, centre + QPointF(1.0, 1.0), radius - 0.5, cap.darker(145), cap.darker(300),
+                   0.35);
+    } else {
+        p.setBrush(QColor(0, 0, 0, 120));
+        p.drawEllipse(centre + QPointF(1.2, 1.6), radius, radius);
+        shadedDisc(p, centre - QPointF(0.5, 0.5), radius, cap, cap.darker(260), 1.0);
+        // a small bright spot of light
+        p.setBrush(QColor(255, 255, 255, 150));
+        p.drawEllipse(centre - QPointF(radius * 0.4, radius * 0.45), radius * 0.25, radius * 0.2);
+    }
+    return canvas.pixmap();
+}
+
+// ---------------------------------------------------------------- duplex jumper
+
+// Three pins in a column; the cap joins the upper two (full duplex) or the
+// lower two (half duplex).
+QPixmap duplexJumper(bool full)
+{
+    Canvas canvas(QSize(10, 22));
+    QPainter& p = canvas.painter();
+    const int x = 2, size = 6;
+    const std::array<int, 3> tops{1, 8, 15};
+    for (int top : tops)
+        pinHousing(p, QRect(x, top, size, size));
+    const int first = full ? tops[0] : tops[1];
+    jumperCap(p, QRect(x - 1, first - 1, size + 2, size + 7 + 2));
+    return canvas.pixmap();
+}
+
+ImageList pinPairList(QSize size, int pairs)
+{
+    QList<QPixmap> pictures;
+    for (int value = 0; value < (1 << pairs); ++value) {
+        Canvas canvas(size);
+        pinPairRow(canvas.painter(), QRect(QPoint(0, 0), size), pairs, value, true);
+        pictures.append(canvas.pixmap());
+    }
+    return ImageList(pictures);
+}
+
+} // namespace
+
+const ImageList& ilsDIP1()
+{
+    static const auto& list = *new ImageList({dipSwitch(true, false), dipSwitch(true, true),
+                                              dipSwitch(false, false), dipSwitch(false, true)});
+    return list;
+}
+
+const ImageList& ilsDIP2()
+{
+    static const auto& list = *new ImageList(pinPairList(QSize(18, 31), 2));
+    return list;
+}
+
+const ImageList& ilsDIP3()
+{
+    static const auto& list = *new ImageList(pinPairList(QSize(25, 31), 3));
+    return list;
+}
+
+const ImageList& ilsRSW()
+{
+    static const auto& list = *new ImageList([] {
+        QList<QPixmap> pictures;
+        for (int digit = 0; digit < 16; ++digit)
+            pictures.append(rotarySwitch(digit));
+        return ImageList(pictures);
+    }());
+    return list;
+}
+
+const ImageList& ilsCount()
+{
+    static const QColor counter(0x28, 0x68, 0xE0);
+    static const QColor clear(0xE8, 0x60, 0x10);
+    static const auto& list = *new ImageList(
+        {pushButton(QSize(17, 30), counter, false), pushButton(QSize(17, 30), counter, true),
+         pushButton(QSize(30, 17), clear, false), pushButton(QSize(30, 17), clear, true)});
+    return list;
+}
+
+const ImageList& ilsRESET()
+{
+    static const QColor cap(0xD8, 0x18, 0x18);
+    static const auto& list = *new ImageList(
+        {pushButton(QSize(31, 25), cap, false), pushButton(QSize(31, 25), cap, true)});
+    return list;
+}
+
+const ImageList& ilsNOISE()
+{
+    static const QColor cap(0xF4, 0xCC, 0x00);
+    static const auto& list = *new ImageList(
+        {pushButton(QSize(22, 31), cap, false), pushButton(QSize(22, 31), cap, true)});
+    return list;
+}
+
+const ImageList& ilsJumper()
+{
+    static const auto& list = *new ImageList({duplexJumper(true), duplexJumper(false)});
+    return list;
+}
+
+QPixmap cpuPins(QSize size, int position)
+{
+    return cached(sizeKey("cpuPins", size) + QString::number(position), [&] {
+        Canvas canvas(size);
+        pinPairRow(canvas.painter(), QRect(QPoint(0, 0), size), 2, position & 3, true);
+        return canvas.pixmap();
+    });
+}
+
+} // namespace korvid::pictures
