@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStringEncoder>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 
 #include "../shell/screenshot.h"
 #include "../shell/shell_test_support.h"
+#include "../support/modal_answerer.h"
 #include "../support/scratch_folder.h"
 #include "core/simulator.h"
 #include "guidance/navi_list.h"
@@ -49,26 +49,11 @@ QString folderOf(const ScratchFolder& folder)
 
 // Runs act while the window is the active modal window (checked from the
 // event loop); the window's own modal loop must close it.
-class WhileModal {
-public:
-    WhileModal(QWidget* window, std::function<void()> act)
-        : window_(window), act_(std::move(act))
-    {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (window_ && window_->isVisible() && QApplication::activeModalWidget() == window_) {
-                poll_.stop();
-                act_();
-            }
-        });
-        poll_.start();
-    }
-
-private:
-    QPointer<QWidget> window_;
-    std::function<void()> act_;
-    QTimer poll_;
-};
+ModalAnswerer<QWidget> whileModal(QWidget* window, const std::function<void()>& act)
+{
+    return {[window = QPointer<QWidget>(window)] { return window.data(); },
+            [act](QWidget&) { act(); }};
+}
 
 class NaviTest : public ShellTest {
 protected:
@@ -416,7 +401,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     const QRect placed = player->frameGeometry();
     sim().settings.cpuType = 2;
     {
-        WhileModal act(list, [&] {
+        const auto act = whileModal(list, [&] {
             EXPECT_FALSE(player->isVisible());
             list->lstTitle()->setCurrentRow(1);
             QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
@@ -434,7 +419,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
 
     // "Cancel" in the list opened from the player leaves both hidden.
     {
-        WhileModal act(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
+        const auto act = whileModal(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
         player->cmdAction_Click(2);
     }
     EXPECT_FALSE(list->isVisible());

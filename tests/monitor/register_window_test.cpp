@@ -119,30 +119,9 @@ class RegisterWindowTest : public MonitorTest {
     // left it open. Returns whether the dialog came up.
     bool doubleClickAndAnswer(QWidget* cell, const std::function<void(RegisterEditor&)>& act = {})
     {
-        bool opened = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!registerEditorExists())
-                return;
-            RegisterEditor* editor = registerEditor();
-            if (!editor->isVisible() || QApplication::activeModalWidget() != editor ||
-                !editor->isActiveWindow())
-                return;
-            poll.stop();
-            opened = true;
-            if (act)
-                act(*editor);
-            if (editor->isVisible())
-                QTest::mouseClick(editor->cmdAction(1), Qt::LeftButton);
-        });
-        poll.start();
-        doubleClick(cell);
-        poll.stop();
-        // The window manager's part: the main window is active again.
-        mainWindow()->activateWindow();
-        QApplication::processEvents();
-        return opened;
+        return answerWriteDialog<RegisterEditor>(
+            [] { return registerEditorExists() ? registerEditor() : nullptr; },
+            [&] { doubleClick(cell); }, act);
     }
 
     static RegisterCell* valueCell(int row, int half)
