@@ -106,32 +106,6 @@ void upText(QPainter& p, QPointF at, const QString& s, const QFont& font, Qt::Al
     p.restore();
 }
 
-// A text whose runs alternate black and red: "plain {red} plain".
-void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
-{
-    const QFontMetricsF m(font);
-    double x = at.x();
-    bool red = false;
-    QString run;
-    auto flush = [&] {
-        if (run.isEmpty())
-            return;
-        text(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter,
-             red ? kNoteRed : kInk);
-        x = std::ceil(x + m.horizontalAdvance(run)); // the next run on the next whole pixel
-        run.clear();
-    };
-    for (const QChar ch : s) {
-        if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
-            flush();
-            red = ch == QLatin1Char('{');
-        } else {
-            run += ch;
-        }
-    }
-    flush();
-}
-
 // ---------------------------------------------------------------- symbols
 
 // Supply arrow: a bar with "VCC" above, its lead going down to `at`.
@@ -1346,7 +1320,7 @@ void cascadeCorner(QPainter& p)
     };
     int y = 56;
     for (const char* line : lines) {
-        markedText(p, QPointF(16, y), QString::fromUtf8(line), jp);
+        drawMarkedText(p, QPointF(16, y), QString::fromUtf8(line), jp);
         y += 22;
     }
 }

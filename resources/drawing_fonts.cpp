@@ -117,4 +117,38 @@ void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& fo
     p.restore();
 }
 
+void drawMarkedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
+{
+    const QColor ink(0x00, 0x00, 0x00);
+    const QColor marked(0xC0, 0x00, 0x00);
+    const QFontMetricsF m(font);
+    double x = at.x();
+    bool red = false;
+    QString run;
+    auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        drawAnchoredText(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter,
+                         red ? marked : ink);
+        x = std::ceil(x + m.horizontalAdvance(run)); // the next run on the next whole pixel
+        run.clear();
+    };
+    for (const QChar ch : s) {
+        if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
+            flush();
+            red = ch == QLatin1Char('{');
+        } else {
+            run += ch;
+        }
+    }
+    flush();
+}
+
+double markedTextWidth(const QString& s, const QFont& font)
+{
+    QString plain = s;
+    plain.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    return QFontMetricsF(font).horizontalAdvance(plain);
+}
+
 } // namespace korvid::pictures

@@ -29,6 +29,12 @@ QRectF anchoredTextBox(QPointF at, const QString& s, const QFont& font, Qt::Alig
 void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& font,
                       Qt::Alignment align, const QColor& colour, const QRectF& cell = QRectF());
 
+// A text with marked runs, "plain {marked} plain": the runs in braces in
+// red, the rest black, left-aligned and vertically centred on at, each run
+// beginning on a whole pixel. markedTextWidth is its advance width.
+void drawMarkedText(QPainter& p, QPointF at, const QString& s, const QFont& font);
+double markedTextWidth(const QString& s, const QFont& font);
+
 // The texts a drawing places, for checking that each stands clear of the
 // rest of the drawing and fits the cell it belongs in. While a log lives,
 // every text drawn through drawAnchoredText (and every text a drawing notes

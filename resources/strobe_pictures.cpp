@@ -50,38 +50,6 @@ void text(QPainter& p, QPointF at, const QString& s, const QFont& font,
     drawAnchoredText(p, at, s, font, align, colour);
 }
 
-// "plain {red} plain": the runs in braces in red.
-double markedWidth(const QString& s, const QFont& font)
-{
-    QString plain = s;
-    plain.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-    return QFontMetricsF(font).horizontalAdvance(plain);
-}
-
-void markedText(QPainter& p, QPointF at, const QString& s, const QFont& font)
-{
-    const QFontMetricsF m(font);
-    double x = at.x();
-    bool red = false;
-    QString run;
-    auto flush = [&] {
-        if (run.isEmpty())
-            return;
-        text(p, QPointF(x, at.y()), run, font, Qt::AlignLeft | Qt::AlignVCenter, red ? kRed : kInk);
-        x = std::ceil(x + m.horizontalAdvance(run)); // the next run on the next whole pixel
-        run.clear();
-    };
-    for (const QChar ch : s) {
-        if (ch == QLatin1Char('{') || ch == QLatin1Char('}')) {
-            flush();
-            red = ch == QLatin1Char('{');
-        } else {
-            run += ch;
-        }
-    }
-    flush();
-}
-
 // A text that breaks off the guide lines it crosses: paper under its box.
 void clearText(QPainter& p, QPointF at, const QString& s, const QFont& font, Qt::Alignment align,
                const QColor& colour)
@@ -276,8 +244,8 @@ QFont noteFont(double width)
     double pixels = 13;
     auto fits = [&](double px) {
         for (bool high : {false, true})
-            if (markedWidth(ssaNote(high), japaneseFont(px)) > width
-                || markedWidth(ssbNote(high), japaneseFont(px)) > width)
+            if (markedTextWidth(ssaNote(high), japaneseFont(px)) > width
+                || markedTextWidth(ssbNote(high), japaneseFont(px)) > width)
                 return false;
         return true;
     };
@@ -375,8 +343,8 @@ QPixmap strobePicture(int number)
     p.drawRect(notes);
     p.restore();
     const QFont font = noteFont(notes.width() - 10);
-    markedText(p, QPointF(notes.left() + 5, notes.top() + 18), ssaNote(ssaHigh), font);
-    markedText(p, QPointF(notes.left() + 5, notes.top() + 42), ssbNote(ssbHigh), font);
+    drawMarkedText(p, QPointF(notes.left() + 5, notes.top() + 18), ssaNote(ssaHigh), font);
+    drawMarkedText(p, QPointF(notes.left() + 5, notes.top() + 42), ssbNote(ssbHigh), font);
     p.end();
     return QPixmap::fromImage(image);
 }
