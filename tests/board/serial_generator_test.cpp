@@ -17,7 +17,6 @@
 #include "board/board_test_support.h"
 #include "board/serial_generator.h"
 #include "support/modal_answerer.h"
-#include "shell/screenshot.h"
 #include "winkit/hex_entry_field.h"
 
 namespace korvid::test {
@@ -190,12 +189,7 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
 
         QImage picture;
         driver.script({steps({type(c.text), press(0),
-                              inspect([&](SerialGenerator* g) {
-                                  picture = drawing(g);
-                                  if (c.value == 0x8001 || c.value == 0xFFFF)
-                                      saveScreenshot(g, QStringLiteral("serial_generator_%1")
-                                                            .arg(QLatin1String(c.text)));
-                              }),
+                              inspect([&](SerialGenerator* g) { picture = drawing(g); }),
                               press(1)})});
         hardWindow()->picSDI_DblClick(0);
         ASSERT_EQ(picture.size(), QSize(kWidth, kHeight));

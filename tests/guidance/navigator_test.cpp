@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/screenshot.h"
 #include "../shell/shell_test_support.h"
 #include "../support/modal_answerer.h"
 #include "../support/scratch_folder.h"
@@ -655,23 +654,6 @@ TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
     EXPECT_EQ(m[0x58A], 0x04);
     EXPECT_EQ(m[0x58C], 0x04);
     EXPECT_EQ(s.state.monLed1Timer, 0);
-}
-
-TEST_F(NaviTest, ScreenshotsOfTheListAndAPage)
-{
-    readNaviIndex(QStringLiteral(KORVID_PROGRAM_DIR "/NaviData/"));
-    NaviListWindow* list = naviListWindow();
-    list->show();
-    EXPECT_FALSE(saveScreenshot(list, QStringLiteral("navi_list")).isEmpty());
-    list->hide();
-
-    // Page 3 of the DI and DO tour: black, blue and red on the two rows.
-    NavigationWindow* player = navigationWindow();
-    ASSERT_TRUE(player->setNavigation(QStringLiteral("Navi03_DIDO.txt")));
-    player->cmdAction_Click(1);
-    player->cmdAction_Click(1);
-    player->show();
-    EXPECT_FALSE(saveScreenshot(player, QStringLiteral("navigation_page")).isEmpty());
 }
 
 } // namespace

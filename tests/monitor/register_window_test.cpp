@@ -25,7 +25,6 @@
 #include "monitor/register_editor.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "shell/screenshot.h"
 #include "winkit/hex_entry_field.h"
 
 #include "monitor_test_support.h"
@@ -310,7 +309,6 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
     EXPECT_EQ(tagOf(w->lblValH(SSR)), "3");
     w->timRegister_Timer(); // nothing more to count down
     EXPECT_EQ(tagOf(w->lblValL(SCR)), "0");
-    saveScreenshot(w, QStringLiteral("register_window"));
 
     // An unchanged refresh marks nothing new.
     refreshRegisterWindow();
@@ -540,8 +538,6 @@ TEST_F(RegisterWindowTest, TheDialogShowsTheHostAddressOfTheRegisterOrByte)
             EXPECT_EQ(rowRed(c.row, false), c.lowRed);
             EXPECT_EQ(tagOf(w->lblValH(c.row)), "");
             EXPECT_EQ(tagOf(w->lblValL(c.row)), "");
-            if (c.cpuType == 1 && c.row == SCR)
-                saveScreenshot(&e, QStringLiteral("register_write_dialog"));
         });
         EXPECT_TRUE(opened);
         // Cancel: the row black again, nothing written.
