@@ -12,7 +12,7 @@ file(GLOB KORVID_UI_TEST_SOURCES CONFIGURE_DEPENDS
 set(KORVID_AT_200_TEST_SOURCES ${KORVID_UI_TEST_SOURCES})
 list(FILTER KORVID_UI_TEST_SOURCES EXCLUDE REGEX "_at_200_test\\.cpp$")
 list(FILTER KORVID_AT_200_TEST_SOURCES INCLUDE REGEX
-  "(_at_200_test|/test_main|/shell_test_support|/screenshot)\\.cpp$")
+  "(_at_200_test|/test_main|/shell_test_support)\\.cpp$")
 add_executable(korvid_ui_tests ${KORVID_UI_TEST_SOURCES})
 target_include_directories(korvid_ui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 set_target_properties(korvid_ui_tests PROPERTIES AUTOMOC ON)
@@ -29,7 +29,6 @@ file(WRITE ${KORVID_OFFSCREEN_CONFIG} [=[
 }
 ]=])
 target_compile_definitions(korvid_ui_tests PRIVATE
-  KORVID_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots"
   KORVID_OFFSCREEN_CONFIG="${KORVID_OFFSCREEN_CONFIG}")
 gtest_discover_tests(korvid_ui_tests DISCOVERY_TIMEOUT 60)
 
@@ -55,7 +54,6 @@ target_include_directories(korvid_ui_tests_at_200 PRIVATE ${CMAKE_CURRENT_SOURCE
 set_target_properties(korvid_ui_tests_at_200 PROPERTIES AUTOMOC ON)
 target_link_libraries(korvid_ui_tests_at_200 PRIVATE korvid_ui Qt6::Test GTest::gtest)
 target_compile_definitions(korvid_ui_tests_at_200 PRIVATE
-  KORVID_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots"
   KORVID_OFFSCREEN_CONFIG="${KORVID_OFFSCREEN_CONFIG_200}"
   KORVID_PROGRAM_DIR="$<TARGET_FILE_DIR:korvid>")
 # The 200 % screen also when the suite runs with QT_QPA_PLATFORM=offscreen.

@@ -14,7 +14,6 @@
 #include "board_test_support.h"
 #include "core/simulator.h"
 #include "resources/circuit_diagrams.h"
-#include "shell/screenshot.h"
 
 namespace korvid::test {
 namespace {
@@ -386,44 +385,6 @@ TEST_F(BoardOutputTest, MotorWithoutADirectionShowsTheNeutralArrow)
     EXPECT_EQ(pictureOf(el("picTriangle")), 9);
     deliverToBoard4(0x0043);
     EXPECT_EQ(pictureOf(el("picTriangle")), 8);
-}
-
-// Pictures of Board-4 and its motor in modes 5, 6 and 7, for people to look
-// at (build folder, screenshots/).
-TEST_F(BoardOutputTest, ScreenshotsOfBoard4InModes5To7)
-{
-    struct Shot {
-        int mode;
-        int word;
-        int ticks;
-        const char* file;
-    };
-    const Shot shots[] = {
-        {5, 0xA5C3, 0, "board4_mode5"},
-        {6, 0x0A6C, 0, "board4_mode6"}, // direction 40H, power 44
-        {7, 0x05A9, 2, "board4_mode7"}, // direction 80H, power 41
-    };
-    for (const Shot& s : shots) {
-        SCOPED_TRACE(s.file);
-        HardWindow* board = loadScanned(static_cast<std::int16_t>(s.mode));
-        for (int i = 0; i < 16; i += 3) {
-            if (shown(pin(i)) && tagOf(pin(i)).startsWith('I'))
-                click(pin(i));
-        }
-        deliverToBoard4(s.word);
-        for (int t = 0; t < s.ticks; ++t)
-            board->timMotor_Timer();
-        EXPECT_FALSE(saveScreenshot(board, QString::fromLatin1(s.file)).isEmpty());
-
-        // Board-4 and the place of its motor display, twice the size.
-        QWidget* client = el("frmHardClient");
-        const QRect area =
-            el("picBoard(5)")->geometry().united(el("picBoard(6)")->geometry()).adjusted(-6, -6, 10, 10);
-        const QImage part = client->grab(area).toImage().scaled(area.size() * 2);
-        const QString file =
-            QStringLiteral(KORVID_SCREENSHOT_DIR "/%1_zoom.png").arg(QString::fromLatin1(s.file));
-        EXPECT_TRUE(part.save(file)) << file.toStdString();
-    }
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
 #include "shell/shell_test_support.h"
+#include "support/modal_answerer.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
 
@@ -83,13 +83,6 @@ inline QString shownMessage(QString message)
 // when the script has run out. So no test can hang on a dialog.
 class DialogAnswerer {
 public:
-    DialogAnswerer()
-    {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
-        poll_.start();
-    }
-
     void script(std::initializer_list<int> buttons) { buttons_.assign(buttons); }
     std::vector<SeenDialog> take()
     {
@@ -99,27 +92,26 @@ public:
     }
 
 private:
-    void answer()
+    void answer(MessageDialog& dialog)
     {
-        MessageDialog* dialog = MessageDialog::instance(false);
-        if (dialog == nullptr || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
-            return;
-        QString message = dialog->lblMessage()->text();
+        QString message = dialog.lblMessage()->text();
         while (message.endsWith(QLatin1Char('\n')))
             message.chop(1);
-        QPushButton* cancel = dialog->cmdAction(1);
-        seen_.push_back({dialog->lblDialogTitle()->text(), message, cancel && cancel->isVisible()});
+        QPushButton* cancel = dialog.cmdAction(1);
+        seen_.push_back({dialog.lblDialogTitle()->text(), message, cancel && cancel->isVisible()});
         int button = 0;
         if (!buttons_.empty()) {
             button = buttons_.front();
             buttons_.pop_front();
         }
-        QTest::mouseClick(dialog->cmdAction(button), Qt::LeftButton);
+        QTest::mouseClick(dialog.cmdAction(button), Qt::LeftButton);
     }
 
-    QTimer poll_;
     std::deque<int> buttons_;
     std::vector<SeenDialog> seen_;
+    ModalAnswerer<MessageDialog> answerer_{[] { return MessageDialog::instance(false); },
+                                           [this](MessageDialog& d) { answer(d); },
+                                           ModalAnswerer<MessageDialog>::Times::EveryLook};
 };
 
 class BoardTest : public ShellTest {

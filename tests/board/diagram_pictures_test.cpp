@@ -3,8 +3,7 @@
 // strobe timing pictures. The files must all be there under their exact
 // names, each with its "@2x" twin, load as bitmaps and be the pictures that
 // the painting code draws now; the half-duplex overlays must fit the line-interface corner of the
-// diagrams they are laid over. A contact sheet of everything is written for
-// people to look at.
+// diagrams they are laid over.
 
 #include "resources/circuit_diagrams.h"
 #include "resources/picture_scale.h"
@@ -15,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -300,52 +298,6 @@ TEST(StrobePictures, Board1PicturesDifferFromTheOthersOnlyInTheChip)
         EXPECT_TRUE(zlk10.copy(below) == zlk40.copy(below));
         EXPECT_FALSE(zlk10.copy(chip) == zlk40.copy(chip));
     }
-}
-
-// A sheet with every diagram at 1:1 (an overlay also laid over its main
-// diagram, as the window shows it in half duplex) and the strobe pictures.
-TEST(DiagramPictures, WritesAContactSheet)
-{
-    const int columns = 3;
-    const int cell = kMain.width() + 20;
-    std::vector<std::pair<QString, QImage>> tiles;
-    for (const DiagramFileCase& file : diagramFiles())
-        tiles.emplace_back(QString::fromLatin1(file.name), loadDiagram(file.name));
-    for (const auto& [main, overlay] :
-         {std::pair{"ZLK10_FULL_NEST.BMP", "ZLK10_ADD_HALF.BMP"},
-          std::pair{"ZLK20_IOS_6.BMP", "Zlk20_add_half.bmp"}}) {
-        QImage shown = loadDiagram(main);
-        QPainter painter(&shown);
-        painter.drawImage(0, 0, loadDiagram(overlay));
-        painter.end();
-        tiles.emplace_back(QStringLiteral("%1 + %2").arg(QLatin1String(main), QLatin1String(overlay)),
-                           shown);
-    }
-    const int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
-    const int rowHeight = kMain.height() + 36;
-    const int strobeTop = rows * rowHeight + 20;
-    QImage sheet(columns * cell + 20, strobeTop + 326 + 60, QImage::Format_RGB32);
-    sheet.fill(QColor(0xD8, 0xD8, 0xD8));
-    QPainter painter(&sheet);
-    QFont font;
-    font.setPixelSize(16);
-    font.setBold(true);
-    painter.setFont(font);
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const int x = 20 + static_cast<int>(i % columns) * cell;
-        const int y = 10 + static_cast<int>(i / columns) * rowHeight;
-        painter.drawText(QPoint(x, y + 18), tiles[i].first);
-        painter.drawImage(QPoint(x, y + 26), tiles[i].second);
-    }
-    painter.drawText(QPoint(20, strobeTop + 18), QStringLiteral("ilsPellam 1-8"));
-    for (int number = 1; number <= 8; ++number)
-        painter.drawPixmap(QPoint(20 + (number - 1) * 292, strobeTop + 30),
-                           ilsPellam().picture(number));
-    painter.end();
-
-    const QString folder = QStringLiteral(KORVID_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(sheet.save(folder + QStringLiteral("/diagram_pictures.png")));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include "resources/picture_files.h"
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
-#include "shell/screenshot.h"
 #include "tests/support/scratch_folder.h"
 
 namespace korvid::test {
@@ -394,8 +393,6 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         }
         EXPECT_EQ(sim().settings.cpuType, settingsBefore.cpuType);
         EXPECT_EQ(sim().settings.board4IOS, settingsBefore.board4IOS);
-        if (c.mainText[0] != '\0' && c.diagram == 0)
-            saveScreenshot(w, QStringLiteral("diagram_window_missing_file"));
     }
 
     // The file back: the next call shows the diagram again.
@@ -439,7 +436,7 @@ TEST_F(DiagramTest, ClosedByTitleBarAndHiddenByARestart)
 }
 
 // The diagrams the build puts beside the program, when there are any.
-TEST_F(DiagramTest, ScreenshotOfABuiltDiagram)
+TEST_F(DiagramTest, ABuiltDiagramShowsWithItsHalfDuplexOverlay)
 {
 #ifdef KORVID_PROGRAM_DIR
     const std::filesystem::path built = std::filesystem::path(KORVID_PROGRAM_DIR) / "Kairozu";
@@ -457,7 +454,6 @@ TEST_F(DiagramTest, ScreenshotOfABuiltDiagram)
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->picKAIROZU()->pixmap().isNull());
     EXPECT_FALSE(w->picHalf()->pixmap().isNull());
-    saveScreenshot(w, QStringLiteral("diagram_window_board2_half"));
 }
 
 // ---------------------------------------------------------------------------
@@ -542,7 +538,6 @@ TEST_F(StrobeTest, SwitchesOpenAndMoveTheExplanation)
     EXPECT_EQ(shownPicture(), 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), w);
-    saveScreenshot(w, QStringLiteral("strobe_window_board2_ssa"));
 
     QApplication::setActiveWindow(main);
     QCoreApplication::processEvents();
@@ -561,7 +556,6 @@ TEST_F(StrobeTest, SwitchesOpenAndMoveTheExplanation)
     doubleClick(el("picSSB", 1));
     EXPECT_EQ(w->pos(), placeOf(1));
     EXPECT_EQ(shownPicture(), 3);
-    saveScreenshot(w, QStringLiteral("strobe_window_board3_ssb"));
 }
 
 // initPicture takes 1 to 8 only; the title-bar close destroys the window

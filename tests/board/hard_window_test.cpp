@@ -18,7 +18,6 @@
 #include "board/hard_window.h"
 #include "resources/board_pictures.h"
 #include "platform/qt/platform.h"
-#include "shell/screenshot.h"
 #include "shell/shell_test_support.h"
 
 namespace korvid::test {
@@ -967,9 +966,9 @@ TEST_F(BoardWindowTest, DiReachesChipMemoryOnlyWhileTheCableIsPlugged)
 }
 
 // ---------------------------------------------------------------------------
-// Activation and screenshots
+// Activation
 
-TEST_F(BoardWindowTest, ActivationPrintsTheRxdLabelsAndScreenshotsShowTheWindow)
+TEST_F(BoardWindowTest, ActivationPrintsTheRxdLabels)
 {
     auto activate = [] {
         QApplication::setActiveWindow(mainWindow());
@@ -1001,7 +1000,6 @@ TEST_F(BoardWindowTest, ActivationPrintsTheRxdLabelsAndScreenshotsShowTheWindow)
     EXPECT_NE(rxd1, bare);
     EXPECT_NE(rxd1, rxd2);
     EXPECT_EQ(board->width(), px(13330));
-    EXPECT_FALSE(saveScreenshot(board, QStringLiteral("board_window_wide")).isEmpty());
 
     s.settings.cableConnection = 0;
     s.settings.cascadeMode = 0;
@@ -1011,7 +1009,6 @@ TEST_F(BoardWindowTest, ActivationPrintsTheRxdLabelsAndScreenshotsShowTheWindow)
     activate(); // printed again at every activation
     EXPECT_NE(grabbed(el("picBOARD1_RXD", 0)), grabbed(el("picBOARD2_RXD", 0)));
     EXPECT_EQ(board->width(), px(7890));
-    EXPECT_FALSE(saveScreenshot(board, QStringLiteral("board_window_narrow")).isEmpty());
 }
 
 // The labels go with each activation of the window as the active child of

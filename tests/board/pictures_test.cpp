@@ -1,12 +1,9 @@
 // The board window's drawings: every image list with its count and picture
 // sizes, pictures that show something and differ within their list, the
-// cable ends meeting the connectors and each other, and a contact sheet of
-// everything for people to look at.
+// cable ends meeting the connectors and each other.
 
 #include "resources/board_pictures.h"
 
-#include <QDir>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -331,124 +328,6 @@ TEST(BoardPictures, CableEndsMeetTheConnectorOnlyWhenPlugged)
         EXPECT_GE(cable, 5);
         EXPECT_EQ(opaquePixels(image, QRect(0, farRow, 72, 1)), cable);
     }
-}
-
-// Draws the pictures of one row of the sheet: each picture 4x (nearest
-// neighbour) numbered, then all of them at 1x.
-class ContactSheet {
-  public:
-    explicit ContactSheet(int width) : image_(width, 16000, QImage::Format_ARGB32)
-    {
-        image_.fill(QColor(0xE8, 0xE8, 0xE8));
-        painter_.begin(&image_);
-    }
-
-    void add(const QString& title, const QList<QPixmap>& pictures, const QColor& ground)
-    {
-        QFont titleFont;
-        titleFont.setPixelSize(16);
-        titleFont.setBold(true);
-        painter_.setFont(titleFont);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QPoint(10, y_ + 16), title);
-        y_ += 24;
-
-        QFont numberFont;
-        numberFont.setPixelSize(11);
-        int x = 10, rowHeight = 0;
-        for (int i = 0; i < pictures.size(); ++i) {
-            const QImage big = pictures[i].toImage().scaled(
-                pictures[i].size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            const QSize tile = big.size() + QSize(8, 8);
-            if (x + tile.width() > image_.width() - 10 && x > 10) {
-                x = 10;
-                y_ += rowHeight + 18;
-                rowHeight = 0;
-            }
-            painter_.fillRect(QRect(QPoint(x, y_), tile), ground);
-            painter_.drawImage(QPoint(x + 4, y_ + 4), big);
-            painter_.setFont(numberFont);
-            painter_.drawText(QPoint(x, y_ + tile.height() + 13), QString::number(i + 1));
-            x += tile.width() + 10;
-            rowHeight = std::max(rowHeight, tile.height());
-        }
-        y_ += rowHeight + 22;
-
-        x = 10;
-        int smallHeight = 0;
-        for (const QPixmap& picture : pictures)
-            smallHeight = std::max(smallHeight, picture.height());
-        int width = 0;
-        for (const QPixmap& picture : pictures)
-            width += picture.width() + 6;
-        painter_.fillRect(QRect(x, y_, std::min(width + 6, image_.width() - 20), smallHeight + 12),
-                          ground);
-        x += 6;
-        for (const QPixmap& picture : pictures) {
-            if (x + picture.width() > image_.width() - 10) {
-                x = 16;
-                y_ += smallHeight + 12;
-                painter_.fillRect(QRect(10, y_, image_.width() - 20, smallHeight + 12), ground);
-            }
-            painter_.drawPixmap(QPoint(x, y_ + 6), picture);
-            x += picture.width() + 6;
-        }
-        y_ += smallHeight + 12 + 16;
-    }
-
-    bool save(const QString& file)
-    {
-        painter_.end();
-        return image_.copy(0, 0, image_.width(), y_).save(file);
-    }
-
-  private:
-    QImage image_;
-    QPainter painter_;
-    int y_ = 10;
-};
-
-TEST(BoardPictures, WritesAContactSheet)
-{
-    ContactSheet sheet(2480);
-    for (const ExpectedList& expected : expectedLists()) {
-        QList<QPixmap> pictures;
-        for (int number = 1; number <= expected.list().count(); ++number)
-            pictures.append(expected.list().picture(number));
-        sheet.add(QString::fromLatin1(expected.name), pictures, expected.ground);
-    }
-    for (const Drawing& drawing : drawings())
-        sheet.add(QString::fromLatin1(drawing.name), {drawing.draw()}, drawing.ground);
-    QPixmap ground(200, 120);
-    ground.fill(kWindow);
-    {
-        QPainter painter(&ground);
-        paintBoardGround(painter, QRect(5, 5, 185, 105));
-        painter.drawPixmap(30, 30, chipPackage(QStringLiteral("ZLK20"), {48, 48}));
-        painter.drawPixmap(100, 40, ilsLED_G().picture(2));
-        painter.drawPixmap(120, 40, ilsLED_G().picture(1));
-        painter.drawPixmap(100, 60, ilsLED_R().picture(2));
-        painter.drawPixmap(120, 60, ilsLED_R().picture(1));
-        painter.drawPixmap(150, 30, ilsRSW().picture(11));
-    }
-    sheet.add(QStringLiteral("paintBoardGround (with a chip, LEDs and a switch on it)"), {ground},
-              kWindow);
-
-    // The connector as the window shows it, with its name printed over it.
-    QPixmap named = lineConnector({40, 30});
-    {
-        QPainter painter(&named);
-        QFont font;
-        font.setPixelSize(12);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(4, 7, 36, 16), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("RXD1"));
-    }
-    sheet.add(QStringLiteral("lineConnector with \"RXD1\" printed at (4, 7)"), {named}, kBoard);
-
-    const QString folder = QStringLiteral(KORVID_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(sheet.save(folder + QStringLiteral("/board_pictures.png")));
 }
 
 } // namespace

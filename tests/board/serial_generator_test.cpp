@@ -16,7 +16,7 @@
 
 #include "board/board_test_support.h"
 #include "board/serial_generator.h"
-#include "shell/screenshot.h"
+#include "support/modal_answerer.h"
 #include "winkit/hex_entry_field.h"
 
 namespace korvid::test {
@@ -32,54 +32,29 @@ class GeneratorDriver {
 public:
     using Step = std::function<void(SerialGenerator*)>;
 
-    GeneratorDriver()
-    {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
-        poll_.start();
-    }
-
     void script(std::initializer_list<Step> steps) { steps_.assign(steps); }
-    int openings() const { return openings_; }
+    int openings() const { return answerer_.openings(); }
 
 private:
-    void poll()
+    void answer(SerialGenerator& g)
     {
-        SerialGenerator* g = serialGeneratorIfExists();
-        const bool up = g && g->isVisible() && QApplication::activeModalWidget() == g;
-        if (!up) {
-            wasUp_ = false;
-            return;
-        }
-        if (busy_)
-            return;
-        if (!wasUp_) {
-            wasUp_ = true;
-            ++openings_;
-        }
-        busy_ = true;
         if (steps_.empty()) {
             ADD_FAILURE() << "the generator was left open";
-            if (g->cmdAction(1)->isEnabled())
-                g->cmdAction_Click(1);
+            if (g.cmdAction(1)->isEnabled())
+                g.cmdAction_Click(1);
             else
-                g->close();
+                g.close();
         } else {
             const Step step = steps_.front();
             steps_.pop_front();
-            step(g);
+            step(&g);
         }
-        busy_ = false;
-        // The modal wait may end before the next poll sees the dialog gone.
-        if (!serialGeneratorIfExists() || !serialGeneratorIfExists()->isVisible())
-            wasUp_ = false;
     }
 
-    QTimer poll_;
     std::deque<Step> steps_;
-    int openings_ = 0;
-    bool wasUp_ = false;
-    bool busy_ = false;
+    ModalAnswerer<SerialGenerator> answerer_{[] { return serialGeneratorIfExists(); },
+                                             [this](SerialGenerator& g) { answer(g); },
+                                             ModalAnswerer<SerialGenerator>::Times::EveryLook};
 };
 
 // Scripted steps.
@@ -214,12 +189,7 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
 
         QImage picture;
         driver.script({steps({type(c.text), press(0),
-                              inspect([&](SerialGenerator* g) {
-                                  picture = drawing(g);
-                                  if (c.value == 0x8001 || c.value == 0xFFFF)
-                                      saveScreenshot(g, QStringLiteral("serial_generator_%1")
-                                                            .arg(QLatin1String(c.text)));
-                              }),
+                              inspect([&](SerialGenerator* g) { picture = drawing(g); }),
                               press(1)})});
         hardWindow()->picSDI_DblClick(0);
         ASSERT_EQ(picture.size(), QSize(kWidth, kHeight));

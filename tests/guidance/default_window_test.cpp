@@ -22,7 +22,6 @@
 #include "core/simulator.h"
 #include "guidance/default_window.h"
 #include "platform/qt/platform.h"
-#include "shell/screenshot.h"
 #include "shell/shell_test_support.h"
 #include "support/scratch_folder.h"
 #include "winkit/dialog.h"
@@ -266,9 +265,6 @@ TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
         notes << label->text();
     EXPECT_TRUE(notes.contains(QStringLiteral("（※セット状態からリスタートします)")));
     EXPECT_TRUE(notes.contains(QStringLiteral("（※次回立ち上げ時に設定が反映)")));
-
-    QApplication::processEvents();
-    EXPECT_FALSE(saveScreenshot(w, QStringLiteral("settings_window")).isEmpty());
 }
 
 TEST_F(DefaultWindowTest, WithoutAFileAllIsClearedAndSavingWritesTheEighteenKeysInOrder)
@@ -528,7 +524,6 @@ TEST_F(DefaultWindowTest, UnwritableSettingsFileIsReportedAndTheChoicesStay)
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(showing(w), choices);
     }
-    EXPECT_FALSE(saveScreenshot(MessageDialog::instance(false), QStringLiteral("settings_save_failed")).isEmpty());
     EXPECT_FALSE(std::filesystem::exists(missingFolder.parent_path()));
     EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
 

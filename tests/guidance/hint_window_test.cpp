@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -495,11 +494,6 @@ TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
     QApplication::processEvents();
     ASSERT_EQ(window->pageCount(), pictures::hintPictureCount());
 
-    // A contact sheet of every page as the window shows it, for people.
-    const QSize cell = window->size();
-    QImage sheet(cell.width() * 5, cell.height() * 2, QImage::Format_RGB32);
-    sheet.fill(Qt::gray);
-    QPainter painter(&sheet);
     for (int p = 0; p < window->pageCount(); ++p) {
         SCOPED_TRACE(p);
         window->tabHint()->setCurrentIndex(p);
@@ -509,14 +503,7 @@ TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
         const QRect box(window->picHint()->mapTo(window, QPoint(0, 0)), window->picHint()->size());
         EXPECT_TRUE(window->rect().contains(box)) << box.x() << "," << box.y() << " "
                                                   << box.width() << "x" << box.height();
-        painter.drawPixmap((p % 5) * cell.width(), (p / 5) * cell.height(), window->grab());
     }
-    painter.end();
-    QDir().mkpath(QStringLiteral(KORVID_SCREENSHOT_DIR));
-    sheet.save(QStringLiteral(KORVID_SCREENSHOT_DIR "/hint_pages.png"));
-    for (int p = 0; p < pictures::hintPictureCount(); ++p)
-        pictures::paintHintPicture(p).save(
-            QStringLiteral(KORVID_SCREENSHOT_DIR "/hint_%1.png").arg(p));
 }
 
 } // namespace

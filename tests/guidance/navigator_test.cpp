@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStringEncoder>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/screenshot.h"
 #include "../shell/shell_test_support.h"
+#include "../support/modal_answerer.h"
 #include "../support/scratch_folder.h"
 #include "core/simulator.h"
 #include "guidance/navi_list.h"
@@ -49,26 +48,11 @@ QString folderOf(const ScratchFolder& folder)
 
 // Runs act while the window is the active modal window (checked from the
 // event loop); the window's own modal loop must close it.
-class WhileModal {
-public:
-    WhileModal(QWidget* window, std::function<void()> act)
-        : window_(window), act_(std::move(act))
-    {
-        poll_.setInterval(0);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (window_ && window_->isVisible() && QApplication::activeModalWidget() == window_) {
-                poll_.stop();
-                act_();
-            }
-        });
-        poll_.start();
-    }
-
-private:
-    QPointer<QWidget> window_;
-    std::function<void()> act_;
-    QTimer poll_;
-};
+ModalAnswerer<QWidget> whileModal(QWidget* window, const std::function<void()>& act)
+{
+    return {[window = QPointer<QWidget>(window)] { return window.data(); },
+            [act](QWidget&) { act(); }};
+}
 
 class NaviTest : public ShellTest {
 protected:
@@ -416,7 +400,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     const QRect placed = player->frameGeometry();
     sim().settings.cpuType = 2;
     {
-        WhileModal act(list, [&] {
+        const auto act = whileModal(list, [&] {
             EXPECT_FALSE(player->isVisible());
             list->lstTitle()->setCurrentRow(1);
             QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
@@ -434,7 +418,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
 
     // "Cancel" in the list opened from the player leaves both hidden.
     {
-        WhileModal act(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
+        const auto act = whileModal(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
         player->cmdAction_Click(2);
     }
     EXPECT_FALSE(list->isVisible());
@@ -670,23 +654,6 @@ TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
     EXPECT_EQ(m[0x58A], 0x04);
     EXPECT_EQ(m[0x58C], 0x04);
     EXPECT_EQ(s.state.monLed1Timer, 0);
-}
-
-TEST_F(NaviTest, ScreenshotsOfTheListAndAPage)
-{
-    readNaviIndex(QStringLiteral(KORVID_PROGRAM_DIR "/NaviData/"));
-    NaviListWindow* list = naviListWindow();
-    list->show();
-    EXPECT_FALSE(saveScreenshot(list, QStringLiteral("navi_list")).isEmpty());
-    list->hide();
-
-    // Page 3 of the DI and DO tour: black, blue and red on the two rows.
-    NavigationWindow* player = navigationWindow();
-    ASSERT_TRUE(player->setNavigation(QStringLiteral("Navi03_DIDO.txt")));
-    player->cmdAction_Click(1);
-    player->cmdAction_Click(1);
-    player->show();
-    EXPECT_FALSE(saveScreenshot(player, QStringLiteral("navigation_page")).isEmpty());
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/qt/platform.h"
-#include "shell/screenshot.h"
 #include "winkit/bus_types.h"
 #include "winkit/hex_entry_field.h"
 
@@ -129,8 +128,6 @@ TEST_F(MemoryEditorTest, OpensWithTheCellsAddressAndValueForTheBus)
                 EXPECT_EQ(w->picture1()->isRed(i), red) << i;
                 EXPECT_EQ(w->picture1()->tag(i), ""); // marked without a countdown
             }
-            if (c.cpuType == 0)
-                saveScreenshot(&e, QStringLiteral("memory_write_dialog"));
         });
         EXPECT_TRUE(opened);
         // Cancel turned the pair black again.

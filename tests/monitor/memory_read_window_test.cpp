@@ -18,7 +18,6 @@
 #include "monitor/dump_selector.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/register_window.h"
-#include "shell/screenshot.h"
 #include "winkit/beep_probe.h"
 #include "winkit/hex_entry_field.h"
 
@@ -203,8 +202,6 @@ TEST_F(MemoryReadTest, HazardProtectOnTheReadSide)
         EXPECT_EQ(sim().state.readBuffer[0], c.buffer[0]);
         EXPECT_EQ(sim().state.readBuffer[1], c.buffer[1]);
         EXPECT_EQ(sim().state.readBuffer[2], 0x00);
-        if (c.cpuType == 3)
-            saveScreenshot(r, QStringLiteral("memory_read_dialog"));
     }
 }
 

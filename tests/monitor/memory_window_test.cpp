@@ -15,7 +15,6 @@
 
 #include "monitor/dump_selector.h"
 #include "platform/qt/platform.h"
-#include "shell/screenshot.h"
 #include "winkit/bus_types.h"
 #include "winkit/cursors.h"
 
@@ -687,29 +686,6 @@ TEST_F(MemoryWindowTest, TheWriteDialogStandsOneCellBelowTheRow)
             top -= height + px(200);
         EXPECT_EQ(at, QPoint(corner.x(), top));
         w->hide();
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Pictures for people to look at
-
-TEST_F(MemoryWindowTest, ScreenshotsOfBothViews)
-{
-    fillPattern();
-    for (const int cpuType : {0, 1}) {
-        for (int n = 0; n < kMemoryWindowCount; ++n) {
-            MemoryWindow* w = openDrawn(n, cpuType);
-            // A few bytes changed: red, the rest black.
-            for (int a = w->baseAddress() + 0x20; a < w->baseAddress() + 0x26; ++a)
-                ++sim().chipMemory[static_cast<std::size_t>(a)];
-            refreshAllMemoryWindows();
-            moveTo(w->picture1(), centre(w->picture1(), 37));
-            QApplication::processEvents();
-            const QString file =
-                saveScreenshot(w, QStringLiteral("memory_window_%1_%2")
-                                      .arg(w->objectName(), cpuType == 0 ? "word" : "byte"));
-            EXPECT_FALSE(file.isEmpty());
-        }
     }
 }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPoint>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "monitor/memory_editor.h"
 #include "monitor/memory_window.h"
 #include "shell/shell_test_support.h"
+#include "support/modal_answerer.h"
 #include "winkit/message_popup.h"
 
 namespace korvid::test {
@@ -81,31 +81,36 @@ class MonitorTest : public ShellTest {
     bool doubleClickAndAnswer(DumpGrid* panel, int cell,
                               const std::function<void(MemoryEditor&)>& act = {})
     {
-        bool opened = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!memoryEditorExists())
-                return;
-            MemoryEditor* editor = memoryEditor();
-            if (!editor->isVisible() || QApplication::activeModalWidget() != editor ||
-                !editor->isActiveWindow())
-                return;
-            poll.stop();
-            opened = true;
-            if (act)
-                act(*editor);
-            if (editor->isVisible())
-                QTest::mouseClick(editor->cmdAction(1), Qt::LeftButton);
-        });
-        poll.start();
-        doubleClick(panel, cell);
-        poll.stop();
+        return answerWriteDialog<MemoryEditor>(
+            [] { return memoryEditorExists() ? memoryEditor() : nullptr; },
+            [&] { doubleClick(panel, cell); }, act);
+    }
+
+    // Runs open, which brings a write dialog up modally; while the dialog is
+    // up (modal and active) act runs on it, and the dialog is cancelled
+    // afterwards ("Cancel") when act left it open. Returns whether the
+    // dialog came up.
+    template <typename Editor>
+    static bool answerWriteDialog(const typename ModalAnswerer<Editor>::Find& find,
+                                  const std::function<void()>& open,
+                                  const std::function<void(Editor&)>& act)
+    {
+        ModalAnswerer<Editor> answerer(
+            find,
+            [&](Editor& editor) {
+                if (act)
+                    act(editor);
+                if (editor.isVisible())
+                    QTest::mouseClick(editor.cmdAction(1), Qt::LeftButton);
+            },
+            ModalAnswerer<Editor>::Times::Once, ModalAnswerer<Editor>::Up::ModalAndActive);
+        open();
+        answerer.stop();
         // The window manager's part: the main window is active again once
         // the dialog has gone.
         mainWindow()->activateWindow();
         QApplication::processEvents();
-        return opened;
+        return answerer.answers() > 0;
     }
 
     // The popup's text while it is shown, else an empty text.

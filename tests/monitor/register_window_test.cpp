@@ -25,7 +25,6 @@
 #include "monitor/register_editor.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "shell/screenshot.h"
 #include "winkit/hex_entry_field.h"
 
 #include "monitor_test_support.h"
@@ -119,30 +118,9 @@ class RegisterWindowTest : public MonitorTest {
     // left it open. Returns whether the dialog came up.
     bool doubleClickAndAnswer(QWidget* cell, const std::function<void(RegisterEditor&)>& act = {})
     {
-        bool opened = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!registerEditorExists())
-                return;
-            RegisterEditor* editor = registerEditor();
-            if (!editor->isVisible() || QApplication::activeModalWidget() != editor ||
-                !editor->isActiveWindow())
-                return;
-            poll.stop();
-            opened = true;
-            if (act)
-                act(*editor);
-            if (editor->isVisible())
-                QTest::mouseClick(editor->cmdAction(1), Qt::LeftButton);
-        });
-        poll.start();
-        doubleClick(cell);
-        poll.stop();
-        // The window manager's part: the main window is active again.
-        mainWindow()->activateWindow();
-        QApplication::processEvents();
-        return opened;
+        return answerWriteDialog<RegisterEditor>(
+            [] { return registerEditorExists() ? registerEditor() : nullptr; },
+            [&] { doubleClick(cell); }, act);
     }
 
     static RegisterCell* valueCell(int row, int half)
@@ -331,7 +309,6 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
     EXPECT_EQ(tagOf(w->lblValH(SSR)), "3");
     w->timRegister_Timer(); // nothing more to count down
     EXPECT_EQ(tagOf(w->lblValL(SCR)), "0");
-    saveScreenshot(w, QStringLiteral("register_window"));
 
     // An unchanged refresh marks nothing new.
     refreshRegisterWindow();
@@ -561,8 +538,6 @@ TEST_F(RegisterWindowTest, TheDialogShowsTheHostAddressOfTheRegisterOrByte)
             EXPECT_EQ(rowRed(c.row, false), c.lowRed);
             EXPECT_EQ(tagOf(w->lblValH(c.row)), "");
             EXPECT_EQ(tagOf(w->lblValL(c.row)), "");
-            if (c.cpuType == 1 && c.row == SCR)
-                saveScreenshot(&e, QStringLiteral("register_write_dialog"));
         });
         EXPECT_TRUE(opened);
         // Cancel: the row black again, nothing written.

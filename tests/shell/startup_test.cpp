@@ -14,7 +14,6 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "resources/program_icon.h"
-#include "screenshot.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
 
@@ -123,10 +122,6 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_EQ(version->progressBar()->width(), version->progressText()->width());
     EXPECT_EQ(version->progressText()->text(),
               ideographicSpaces(8) + QStringLiteral("ナビゲーションウィンドウ設定中です。"));
-
-    EXPECT_FALSE(saveScreenshot(main, QStringLiteral("main_window")).isEmpty());
-    EXPECT_FALSE(saveScreenshot(main->toolBox(), QStringLiteral("main_window_tool_strip")).isEmpty());
-    EXPECT_FALSE(saveScreenshot(version, QStringLiteral("startup_window")).isEmpty());
 }
 
 // The icon is painted anew at every size, at the screen's pixel ratio too:
@@ -200,7 +195,6 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
     EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Arrow);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
-    EXPECT_FALSE(saveScreenshot(main, QStringLiteral("main_window_all_open")).isEmpty());
 }
 
 TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)

@@ -6,7 +6,6 @@
 #include "winkit/cursors.h"
 #include "winkit/window_parts.h"
 #include "shell/version_window.h"
-#include "screenshot.h"
 
 #include <QApplication>
 #include <QImage>
@@ -307,7 +306,7 @@ TEST_F(VersionWindowTest, ShownAgainItIsMadeAnew)
     EXPECT_EQ(second.countdown(), 3);
 }
 
-TEST_F(VersionWindowTest, ScreenshotOfTheStartupWindow)
+TEST_F(VersionWindowTest, MidwayItsPictureHasItsSizeAtTheScreensPixelRatio)
 {
     VersionWindow& window = shown();
     // As start-up leaves it midway: the fourth of eight progress steps.
@@ -317,9 +316,7 @@ TEST_F(VersionWindowTest, ScreenshotOfTheStartupWindow)
         label->show();
     }
     window.progressBar()->resize(4 * window.progressText()->width() / 8, window.progressBar()->height());
-    const QString file = test::saveScreenshot(&window, "frmVersion");
-    ASSERT_FALSE(file.isEmpty());
-    EXPECT_EQ(QImage(file).size(), QSize(698, 468) * window.devicePixelRatio());
+    EXPECT_EQ(window.grab().toImage().size(), QSize(698, 468) * window.devicePixelRatio());
 }
 
 TEST(Cursors, TwoArrowPicturesWithTheTipAtTheHotSpot)

@@ -1,6 +1,7 @@
 // The message popup, the modal dialog and the beep, on the offscreen platform.
 
 #include "platform/qt/platform.h"
+#include "support/modal_answerer.h"
 #include "winkit/beep_probe.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
@@ -18,13 +19,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 
 namespace korvid {
 namespace {
@@ -208,24 +207,6 @@ TEST_F(PopupTest, ANewPopupIsMadeAfterItsOwnerWasDestroyed)
     EXPECT_TRUE(MessagePopup::instance(false)->isVisible());
 }
 
-// Presses a button of the dialog once its modal show runs.
-void pressWhenShown(int button, std::function<void(MessageDialog&)> before = {})
-{
-    auto* poll = new QTimer;
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, before] {
-        MessageDialog* dialog = MessageDialog::instance(false);
-        if (dialog == nullptr || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (before)
-            before(*dialog);
-        QTest::mouseClick(dialog->cmdAction(button), Qt::LeftButton);
-    });
-    poll->start();
-}
-
 struct DialogCase {
     const char* name;
     QString message;
@@ -286,12 +267,15 @@ TEST_P(DialogTest, ReturnsThePressedButtonAfterOneBeep)
     const DialogCase& c = GetParam();
     const int button = c.buttons == 1 ? 1 : 0;
     const long systemBeeps = beepProbe::systemBeeps();
-    pressWhenShown(button, [](MessageDialog& dialog) {
-        EXPECT_TRUE(dialog.isModal());
-        // Esc is not a way out: only the buttons close the dialog.
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_TRUE(dialog.isVisible());
-    });
+    // Presses the button once the dialog's modal show runs.
+    test::ModalAnswerer<MessageDialog> press([] { return MessageDialog::instance(false); },
+                                       [button](MessageDialog& dialog) {
+                                           EXPECT_TRUE(dialog.isModal());
+                                           // Esc is not a way out: only the buttons close the dialog.
+                                           QTest::keyClick(&dialog, Qt::Key_Escape);
+                                           EXPECT_TRUE(dialog.isVisible());
+                                           QTest::mouseClick(dialog.cmdAction(button), Qt::LeftButton);
+                                       });
     EXPECT_EQ(showDialog(c.message, c.buttons, "切り替え確認"), button + 1);
     EXPECT_EQ(MessageDialog::instance(false)->p_PushedButton, button + 1);
     EXPECT_FALSE(MessageDialog::instance(false)->isVisible());
