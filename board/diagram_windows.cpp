@@ -12,13 +12,13 @@
 
 #include "board/board_element.h"
 #include "core/simulator.h"
-#include "monitor/dump_selector.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
 #include "winkit/bus_types.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -242,7 +242,7 @@ void DiagramWindow::picKAIROZU_Resize()
 
 void DiagramWindow::Form_Activate()
 {
-    hideDumpSelector();
+    windowHost().hideDumpSelector();
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event)

@@ -15,7 +15,6 @@
 #include <cstring>
 
 #include "core/simulator.h"
-#include "guidance/hint_window.h"
 #include "monitor/dump_grid.h"
 #include "monitor/dump_selector.h"
 #include "monitor/memory_editor.h"
@@ -28,6 +27,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_host.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {
@@ -237,8 +237,6 @@ std::array<int, 16> wordColumns()
 }
 
 } // namespace
-
-std::function<void(int)> MemoryWindow::hintPageSelector = [](int page) { selectHintPage(page); };
 
 // ---------------------------------------------------------------------------
 // The window
@@ -689,8 +687,7 @@ void MemoryWindow::lblData_DblClick(int index)
                     QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト"));
                 return;
             }
-            if (hintWindowShown() && hintPageSelector)
-                hintPageSelector(6);
+            windowHost().selectHintPage(6);
         } else if (index >= 256 && scanning) {
             showMessage(writeProtect);
             return;
