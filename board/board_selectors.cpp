@@ -22,14 +22,13 @@
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "core/simulator.h"
-#include "monitor/memory_read_window.h"
-#include "monitor/memory_window.h"
 #include "resources/board_pictures.h"
 #include "winkit/bus_types.h"
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/list_texts.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -232,9 +231,9 @@ void HardWindow::cmbCPUType_LostFocus()
     closeList(cmbCPUType_);
     picCPU_->setCursor(doubleClickCursor());
     // The memory read dialog reads as over an 8-bit bus: a 16-bit bus closes it.
-    if (memoryReadWindowShown() && !isEightBitBus(type))
-        hideMemoryReadWindow();
-    setDumpWindowMode(-1);
+    if (!isEightBitBus(type))
+        windowHost().hideMemoryReadWindow();
+    windowHost().relayoutMemoryWindows();
     changeKAIROZU(0);
 }
 

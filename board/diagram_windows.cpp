@@ -12,7 +12,6 @@
 
 #include "board/board_element.h"
 #include "core/simulator.h"
-#include "monitor/dump_selector.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_files.h"
 #include "resources/picture_scale.h"
@@ -20,6 +19,7 @@
 #include "winkit/bus_types.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -222,7 +222,7 @@ void DiagramWindow::picKAIROZU_Resize()
 
 void DiagramWindow::Form_Activate()
 {
-    hideDumpSelector();
+    windowHost().hideDumpSelector();
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event)

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-#include "board/hard_window.h"
 #include "core/simulator.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
@@ -18,6 +17,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_host.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {
@@ -118,8 +118,8 @@ void DumpSelector::openMemoryReadWindow()
     MemoryReadWindow* w = memoryReadWindow();
     // Over the board window, 1800 twips right of and 2500 below its corner.
     QPoint corner = clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
-    if (hardWindowExists())
-        corner = hardWindow()->mapToGlobal(QPoint(0, 0));
+    if (QWidget* board = windowHost().boardWindow())
+        corner = board->mapToGlobal(QPoint(0, 0));
     w->move(corner + QPoint(platform::twipsToPixels(1800), platform::twipsToPixels(2500)));
     w->show();
     w->raise();

@@ -16,7 +16,6 @@
 
 #include "core/host_bus.h"
 #include "core/simulator.h"
-#include "guidance/hint_window.h"
 #include "monitor/dump_grid.h"
 #include "monitor/dump_selector.h"
 #include "monitor/memory_editor.h"
@@ -29,6 +28,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_host.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {
@@ -238,8 +238,6 @@ std::array<int, 16> wordColumns()
 }
 
 } // namespace
-
-std::function<void(int)> MemoryWindow::hintPageSelector = [](int page) { selectHintPage(page); };
 
 // ---------------------------------------------------------------------------
 // The window
@@ -693,10 +691,8 @@ void MemoryWindow::lblData_DblClick(int index)
         break;
     }
     // A control-area cell turns the hint window to the control word's page.
-    if (number_ == 0 && index < 128) {
-        if (hintWindowShown() && hintPageSelector)
-            hintPageSelector(6);
-    }
+    if (number_ == 0 && index < 128)
+        windowHost().selectHintPage(6);
     openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture1_, index));
 }
 

@@ -27,7 +27,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -92,9 +91,6 @@ class MemoryWindow : public QMdiSubWindow {
     // Pointing lines for cell i, and their placeholders.
     void showPointing(int index);
     void writePlaceholders();
-
-    // The hint page the control-area cells select; the tests watch it here.
-    static std::function<void(int page)> hintPageSelector;
 
   public slots:
     void chkTopMost_Click();

@@ -11,7 +11,6 @@
 
 #include "core/host_bus.h"
 #include "core/simulator.h"
-#include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "monitor/write_dialog_parts.h"
@@ -21,6 +20,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
+#include "winkit/window_host.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {
@@ -290,8 +290,8 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
         showDialog(outcome.warning, 0, kWarningTitle);
     if (!outcome.refusal.isEmpty())
         showMessageAt(outcome.refusal, this);
-    if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore && memoryReadWindowShown())
-        initReadMemory();
+    if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore)
+        windowHost().resetMemoryReadWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -326,8 +326,7 @@ void openRegisterEditor(RegisterWindow* window, const QString& name, int row, do
     if (!ok)
         return; // not one of the eight names
 
-    if (RegisterWindow::registerHintShower)
-        RegisterWindow::registerHintShower(name);
+    windowHost().showRegisterHint(name);
 
     RegisterEditor* editor = registerEditor();
     // Below the row; near the bottom of the screen above it instead.

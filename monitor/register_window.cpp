@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "core/simulator.h"
-#include "guidance/hint_window.h"
 #include "monitor/register_editor.h"
 #include "platform/qt/platform.h"
 #include "winkit/cursors.h"
@@ -168,10 +167,6 @@ void RegisterCell::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 // The window
-
-std::function<void(const QString&)> RegisterWindow::registerHintShower = [](const QString& name) {
-    showRegisterHint(name);
-};
 
 // A tool window: the window system keeps a window of this kind in front of
 // its owner (on X11 it carries WM_TRANSIENT_FOR, which a plain window with a

@@ -28,7 +28,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 class QTimer;
@@ -117,10 +116,6 @@ class RegisterWindow : public QWidget {
     // Colours of the four cells of a row without touching their countdowns
     // (the write dialog's marking of the row it edits).
     void markRow(int row, bool upperRed, bool lowRed);
-
-    // The hint page search of the write dialog's opening; the tests watch it
-    // here.
-    static std::function<void(const QString& name)> registerHintShower;
 
   public slots:
     void lblValH_DblClick(int row);

@@ -25,6 +25,7 @@
 #include "resources/program_icon.h"
 #include "winkit/cursors.h"
 #include "shell/main_window.h"
+#include "shell/shell_host.h"
 #include "winkit/services.h"
 #include "shell/shell_view.h"
 #include "shell/version_window.h"
@@ -102,6 +103,7 @@ void clearOrRandomizeMemory()
 
 void Main()
 {
+    setWindowHost(&shellHost());
     // Our own icon on every window (child windows take the program's).
     QApplication::setWindowIcon(pictures::programIcon());
     startupDone = false;
@@ -139,11 +141,11 @@ void Main()
 
 void loadWindows()
 {
-    showProgress(QStringLiteral("メインウィンドウロード中です。"));
+    showStartupProgress(QStringLiteral("メインウィンドウロード中です。"));
     MainWindow* main = mainWindow();
     main->showMaximized();
 
-    showProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
+    showStartupProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
     HardWindow* board = hardWindow();
     board->move(0, 0);
     showAndRedraw(board);
@@ -151,22 +153,22 @@ void loadWindows()
     if (exitRequested)
         return;
 
-    showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
+    showStartupProgress(QStringLiteral("レジスタウィンドウロード中です。"));
     openRegisterWindowAsSet();
 
     for (int n = 0; n < kMemoryWindowCount; ++n) {
-        showProgress(QStringLiteral("メモリウィンドウロード中です。"));
+        showStartupProgress(QStringLiteral("メモリウィンドウロード中です。"));
         memoryWindow(n);
     }
 
-    showProgress(QStringLiteral("メモリ処理中です。"));
+    showStartupProgress(QStringLiteral("メモリ処理中です。"));
     clearOrRandomizeMemory();
     setWindowPositions();
     openMemoryWindowsAsSet();
     if (exitRequested)
         return;
 
-    showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
+    showStartupProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
     HintWindow* hint = hintWindow();
     if (sim().settings.openWindow[2] != 0)
         showAndRedraw(hint);
@@ -182,7 +184,7 @@ void setWindowPositions()
     memoryWindow(2)->move(twipsPoint(2950, 3250));
 }
 
-void showProgress(const QString& message)
+void showStartupProgress(const QString& message)
 {
     const int chars = static_cast<int>(message.toUcs4().size());
     const int spaces = std::max(0, roundHalfEven((kProgressLineChars - chars) / 2.0));
@@ -249,11 +251,6 @@ void restartSimulation()
     s.state.scanLoopActive = false;
     mainWindow()->lblRunMode_Click(0);
     startupDone = true;
-}
-
-void requestRestart()
-{
-    restartSimulation();
 }
 
 void exitApplication()

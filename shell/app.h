@@ -25,6 +25,9 @@ void Main();
 void loadWindows();
 void setWindowPositions();
 void restartSimulation();
+// The progress text on the start-up window (when it is there), centred in
+// its line, and the bar grown by one step of eight.
+void showStartupProgress(const QString& message);
 void exitApplication();
 
 // The main window, created on first use.

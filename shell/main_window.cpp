@@ -438,35 +438,4 @@ bool mainWindowExists()
     return !g_mainWindow.isNull();
 }
 
-// What the windows see of the main window.
-
-QWidget* mainFrame()
-{
-    return mainWindow();
-}
-
-bool mainFrameExists()
-{
-    return mainWindowExists();
-}
-
-QMdiArea* clientArea()
-{
-    return mainWindow()->mdiArea();
-}
-
-QLabel* toolLabel(Tool which)
-{
-    MainWindow* main = mainWindow();
-    switch (which) {
-    case Tool::MemoryWindow: return main->lblMemoryWindow();
-    case Tool::RegisterWindow: return main->lblRegisterWindow();
-    case Tool::RegisterHint: return main->lblRegisterHint();
-    case Tool::Version: return main->lblVersion();
-    case Tool::Default: return main->lblDefault();
-    case Tool::Navigator: return main->lblNagigator();
-    }
-    return nullptr;
-}
-
 } // namespace korvid

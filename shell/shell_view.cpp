@@ -1,7 +1,5 @@
 #include "shell/shell_view.h"
 
-#include "winkit/program.h"
-
 #include "board/hard_window.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
@@ -64,11 +62,6 @@ ShellView& shellView()
 {
     static ShellView view;
     return view;
-}
-
-SimulatorView& engineView()
-{
-    return shellView();
 }
 
 } // namespace korvid

@@ -15,6 +15,7 @@ list(FILTER KORVID_AT_200_TEST_SOURCES INCLUDE REGEX
   "(_at_200_test|/test_main|/shell_test_support)\\.cpp$")
 add_executable(korvid_ui_tests ${KORVID_UI_TEST_SOURCES})
 target_include_directories(korvid_ui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+korvid_layer(korvid_ui_tests tests)
 set_target_properties(korvid_ui_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(korvid_ui_tests PRIVATE korvid_ui Qt6::Test GTest::gtest)
 # The offscreen screen: 1280 x 1024 at 96 dpi, so a maximised main window
@@ -51,6 +52,7 @@ file(WRITE ${KORVID_OFFSCREEN_CONFIG_200} [=[
 ]=])
 add_executable(korvid_ui_tests_at_200 ${KORVID_AT_200_TEST_SOURCES})
 target_include_directories(korvid_ui_tests_at_200 PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+korvid_layer(korvid_ui_tests_at_200 tests)
 set_target_properties(korvid_ui_tests_at_200 PROPERTIES AUTOMOC ON)
 target_link_libraries(korvid_ui_tests_at_200 PRIVATE korvid_ui Qt6::Test GTest::gtest)
 target_compile_definitions(korvid_ui_tests_at_200 PRIVATE

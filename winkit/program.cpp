@@ -17,9 +17,44 @@ Simulator& sim()
     return simulator;
 }
 
+QWidget* mainFrame()
+{
+    return windowHost().mainFrame();
+}
+
+bool mainFrameExists()
+{
+    return windowHost().mainFrameExists();
+}
+
+QMdiArea* clientArea()
+{
+    return windowHost().clientArea();
+}
+
 QWidget* mainFrameIfAny()
 {
-    return mainFrameExists() ? mainFrame() : nullptr;
+    return windowHost().mainFrameIfAny();
+}
+
+QLabel* toolLabel(Tool which)
+{
+    return windowHost().toolLabel(which);
+}
+
+SimulatorView& engineView()
+{
+    return windowHost().engineView();
+}
+
+void showProgress(const QString& message)
+{
+    windowHost().showProgress(message);
+}
+
+void requestRestart()
+{
+    windowHost().requestRestart();
 }
 
 } // namespace korvid

@@ -6,10 +6,12 @@
 // the tool strip's labels whose cursors tell which windows are open).
 //
 // The main window, the engine's drawing and the start-up window are the
-// shell's: the shell defines mainFrame(), mainFrameExists(), clientArea(),
-// toolLabel(), engineView(), showProgress() and requestRestart().
+// shell's: the functions below ask the installed window host
+// (winkit/window_host.h), which the shell provides.
 
 #include <cstdint>
+
+#include "winkit/window_host.h"
 
 class QLabel;
 class QString;
@@ -37,28 +39,16 @@ extern QWidget* mdiClientHwnd;
 // ending afterwards: it checks this (and that its own window still exists).
 extern bool exitRequested;
 
-// The main window frmMDI, created on first use.
+// Shorthands for windowHost().mainFrame() and the rest: the main window as
+// the windows see it, the engine's drawing, the start-up progress text and
+// the restart (winkit/window_host.h tells what each does).
 QWidget* mainFrame();
 bool mainFrameExists();
-// The main window's client area, where the child windows live (creates the
-// main window on first use).
 QMdiArea* clientArea();
-// The main window when it exists, else nullptr.
 QWidget* mainFrameIfAny();
-
-// The tool strip's labels that open windows.
-enum class Tool { MemoryWindow, RegisterWindow, RegisterHint, Version, Default, Navigator };
 QLabel* toolLabel(Tool which);
-
-// How the engine's drawing reaches the windows.
 SimulatorView& engineView();
-
-// Shows a progress text on the start-up window (when it is there).
 void showProgress(const QString& message);
-
-// Rebuilds the simulation from the settings record as it stands (the shell's
-// restart: the windows are built afresh and RUN is selected). For the windows
-// that change the settings record and then start over.
 void requestRestart();
 
 } // namespace korvid

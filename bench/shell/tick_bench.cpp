@@ -12,6 +12,7 @@
 #include "monitor/register_window.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "shell/shell_host.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    korvid::setWindowHost(&korvid::shellHost());
     setUpInstallation();
 
     benchmark::Initialize(&argc, argv);

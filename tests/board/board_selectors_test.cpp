@@ -5,16 +5,20 @@
 // selectors make of settings outside their lists.
 
 #include <QComboBox>
+#include <QMdiArea>
 #include <QStringList>
 
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "board_test_support.h"
 #include "core/simulator.h"
 #include "winkit/bus_types.h"
+#include "winkit/recording_host.h"
 
 namespace korvid::test {
 namespace {
@@ -414,6 +418,37 @@ TEST_F(BoardSelectorTest, SaSwitchSetsTheAddressTheScanFinds)
     for (int i = 0; i < 0x2A; ++i)
         s.simulationStep();
     EXPECT_EQ(s.state.board4DO, 0x2A2A);
+}
+
+// The board window alone on the kit's stand-in host, no main window and no
+// other window: what a committed bus type asks of the other windows. Every
+// bus type re-lays out the memory windows; a 16-bit bus also hides the
+// memory read dialog first, which reads over an 8-bit bus only.
+TEST_F(BoardTest, CommittingABusTypeAsksForTheMemoryLayoutAndOnA16BitBusTheReadDialogsHiding)
+{
+    setWindowHost(nullptr);
+    RecordingHost host;
+    QWidget* frame = mainFrame();
+    frame->show();
+    const std::vector<std::string> layout{"relayoutMemoryWindows"};
+    const std::vector<std::string> hideAndLayout{"hideMemoryReadWindow", "relayoutMemoryWindows"};
+    const struct {
+        int position;
+        std::vector<std::string> asks;
+    } cases[] = {{1, layout}, {0, hideAndLayout}, {3, layout}, {2, hideAndLayout}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        destroyHardWindow();
+        hardWindow()->show();
+        QApplication::setActiveWindow(frame);
+        QCoreApplication::processEvents();
+        doubleClick(el("picCPU"));
+        choose(list("cmbCPUType"), c.position);
+        EXPECT_EQ(sim().settings.cpuType, c.position);
+        EXPECT_EQ(host.take(), c.asks);
+    }
+    EXPECT_EQ(hardWindow()->mdiArea(), frame->findChild<QMdiArea*>());
+    EXPECT_FALSE(mainWindowExists());
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
 #include "tests/support/scratch_folder.h"
+#include "winkit/recording_host.h"
 
 namespace korvid::test {
 namespace {
@@ -199,12 +200,17 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->objectName(), "frmKAIROZU");
     EXPECT_EQ(w->windowTitle(), "回路図");
-    // Activating the diagram closes the memory-window selector.
+    // Activating the diagram asks the host to close the memory-window
+    // selector, and the shell's host closes it.
     QMdiArea* area = mainWindow()->mdiArea();
     dumpSelector()->show();
     area->setActiveSubWindow(dumpSelector());
     ASSERT_TRUE(dumpSelectorShown());
-    area->setActiveSubWindow(w);
+    {
+        RecordingHost host;
+        area->setActiveSubWindow(w);
+        EXPECT_EQ(host.take(), std::vector<std::string>{"hideDumpSelector"});
+    }
     EXPECT_FALSE(dumpSelectorShown());
     // Numbers outside 0 to 4 put nothing up.
     setKAIROZU(5);

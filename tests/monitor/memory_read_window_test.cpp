@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -396,6 +397,15 @@ TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
         EXPECT_EQ(r->pos(), board->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
         r->hide();
     }
+
+    // The host names the window to place it from; without a board window
+    // it stands as far from the client area's corner.
+    asks();
+    host().boardWindowAnswer = nullptr;
+    MemoryReadWindow* r = openReader(1);
+    EXPECT_EQ(asks(), std::vector<std::string>{"boardWindow"});
+    EXPECT_EQ(r->pos(),
+              clientArea()->viewport()->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
 }
 
 TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 
 #include <array>
 #include <cstdint>
@@ -627,29 +628,36 @@ TEST_F(MemoryWindowTest, DoubleClickRulesWhileScanning)
         {"not scanning, C1～C7", 1, 1, false, 0, false, "", false},
     };
     // clang-format on
+    hintWindow()->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
+    ASSERT_GT(hintWindow()->pageCount(), 6);
     hintWindow()->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryWindow* w = openDrawn(c.window, c.cpuType);
         if (MessagePopup* popup = MessagePopup::instance(false))
             popup->hide();
-        hintPages.clear();
+        asks();
+        hintWindow()->tabHint()->setCurrentIndex(0);
         setScanning(c.scanning);
         DumpGrid* panel = c.ascii ? w->picture2() : w->picture1();
         const bool opened = doubleClickAndAnswer(panel, c.cell);
         EXPECT_EQ(opened, c.refusal.isEmpty());
         EXPECT_EQ(popupText(), c.refusal);
-        EXPECT_EQ(hintPages, c.hintPage ? std::vector<int>{6} : std::vector<int>{});
+        EXPECT_EQ(asks(), c.hintPage ? std::vector<std::string>{"selectHintPage 6"}
+                                     : std::vector<std::string>{});
+        EXPECT_EQ(hintWindow()->tabHint()->currentIndex(), c.hintPage ? 6 : 0);
         w->hide();
     }
 
-    // No hint page while the hint window is closed.
+    // No hint page while the hint window is closed: the ask changes nothing.
+    hintWindow()->tabHint()->setCurrentIndex(2);
     hintWindow()->hide();
     setScanning(false);
-    hintPages.clear();
+    asks();
     openDrawn(0, 0);
     EXPECT_TRUE(doubleClickAndAnswer(hexCells(0), 3));
-    EXPECT_TRUE(hintPages.empty());
+    EXPECT_EQ(asks(), std::vector<std::string>{"selectHintPage 6"});
+    EXPECT_EQ(hintWindow()->tabHint()->currentIndex(), 2);
 }
 
 TEST_F(MemoryWindowTest, TheWriteDialogStandsOneCellBelowTheRow)

@@ -2,8 +2,9 @@
 
 // Shared pieces of the memory window and memory write dialog tests: the
 // main window shown with its tick stopped, the memory windows opened on a
-// chosen bus type, real mouse moves and double-clicks on their cells, and an
-// answer to the modal write dialog while it is up.
+// chosen bus type, real mouse moves and double-clicks on their cells, an
+// answer to the modal write dialog while it is up, and a recording host
+// that writes down what the windows ask of one another.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/simulator.h"
@@ -21,6 +24,7 @@
 #include "shell/shell_test_support.h"
 #include "support/modal_answerer.h"
 #include "winkit/message_popup.h"
+#include "winkit/recording_host.h"
 
 namespace korvid::test {
 
@@ -34,15 +38,20 @@ class MonitorTest : public ShellTest {
         main->resize(1280, 1000);
         sim().chipMemoryShown.fill(0);
         sim().forceMemoryRefresh = false;
-        MemoryWindow::hintPageSelector = [this](int page) { hintPages.push_back(page); };
+        host_.emplace();
     }
     void TearDown() override
     {
-        MemoryWindow::hintPageSelector = [](int page) { selectHintPage(page); };
+        host_.reset();
         if (MessagePopup* popup = MessagePopup::instance(false))
             popup->hide();
         ShellTest::TearDown();
     }
+
+    // What the windows asked of one another through the host (handed on to
+    // the shell's) since the last call.
+    std::vector<std::string> asks() { return host_->take(); }
+    RecordingHost& host() { return *host_; }
 
     // Window n opened on bus type cpuType, with every byte of its range
     // already drawn (nothing red).
@@ -122,7 +131,8 @@ class MonitorTest : public ShellTest {
 
     static void setScanning(bool on) { sim().board.scanLedOn = on; }
 
-    std::vector<int> hintPages;
+  private:
+    std::optional<RecordingHost> host_;
 };
 
 } // namespace korvid::test

@@ -13,10 +13,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTabBar>
 #include <QTimer>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/board_test_support.h"
@@ -74,15 +76,14 @@ class RegisterWindowTest : public MonitorTest {
         MonitorTest::SetUp();
         sim().regHighShown.fill(0);
         sim().regLowShown.fill(0);
-        RegisterWindow::registerHintShower = [this](const QString& name) {
-            hintRequests.push_back(name);
-            editorUpAtHint = registerEditorExists() && registerEditor()->isVisible();
+        host().onAsk = [this](const std::string& ask) {
+            if (ask.rfind("showRegisterHint", 0) == 0)
+                editorUpAtHint = registerEditorExists() && registerEditor()->isVisible();
         };
         answerer_ = std::make_unique<DialogAnswerer>();
     }
     void TearDown() override
     {
-        RegisterWindow::registerHintShower = [](const QString& name) { showRegisterHint(name); };
         answerer_.reset();
         MonitorTest::TearDown();
     }
@@ -161,7 +162,6 @@ class RegisterWindowTest : public MonitorTest {
 
     std::vector<SeenDialog> dialogsSeen() { return answerer_->take(); }
 
-    std::vector<QString> hintRequests;
     bool editorUpAtHint = false;
 
   private:
@@ -465,15 +465,19 @@ TEST_F(RegisterWindowTest, SSRAndBCRWhileScanningAreRefusedBeforeTheDialog)
         EXPECT_FALSE(doubleClickAndAnswer(w->lblBinL(BCR)));
         EXPECT_EQ(popupText(), kScanProtect);
     }
-    EXPECT_TRUE(hintRequests.empty());
+    EXPECT_TRUE(asks().empty());
 
     sim().state.scanLoopActive = false;
     sim().state.scanOnceActive = false;
     MessagePopup::instance()->hide();
+    HintWindow* hint = hintWindow();
+    hint->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
+    hint->show();
     EXPECT_TRUE(doubleClickAndAnswer(w->lblBinL(BCR)));
     EXPECT_EQ(popupText(), "");
-    EXPECT_EQ(hintRequests, std::vector<QString>{"BCR"});
+    EXPECT_EQ(asks(), std::vector<std::string>{"showRegisterHint BCR"});
     EXPECT_FALSE(editorUpAtHint); // the hint page is chosen before the dialog shows
+    EXPECT_EQ(hint->tabHint()->tabText(hint->tabHint()->currentIndex()).trimmed(), "BCR");
 }
 
 TEST_F(RegisterWindowTest, TheDialogShowsTheHostAddressOfTheRegisterOrByte)
@@ -584,7 +588,7 @@ TEST_F(RegisterWindowTest, TheAccessOptionsAndTheDialogsElements)
         QTest::keyClicks(e.txtWriteData(), "ab");
         EXPECT_EQ(e.txtWriteData()->text(), "AB34");
     }));
-    EXPECT_EQ(hintRequests, std::vector<QString>{"INT0R"});
+    EXPECT_EQ(asks(), std::vector<std::string>{"showRegisterHint INT0R"});
 }
 
 TEST_F(RegisterWindowTest, TheDialogOpensBelowTheRowOrAboveItNearTheScreensBottom)
@@ -827,12 +831,13 @@ TEST_F(RegisterWindowTest, AnHPRWriteSetsTheShownReadDialogBackToItsStart)
         int half;
         QString typed;
         bool readerShown;
+        bool asked; // the write asks the host to start the read dialog again
         bool startedAgain;
     } cases[] = {
-        {"the read side's byte changes", 0x0011, 1, "00", true, true},
-        {"only the write side changes", 0x0010, 0, "10", true, false},
-        {"the read side's byte written unchanged", 0x0010, 1, "10", true, false},
-        {"the dialog hidden", 0x0000, 1, "10", false, false},
+        {"the read side's byte changes", 0x0011, 1, "00", true, true, true},
+        {"only the write side changes", 0x0010, 0, "10", true, false, false},
+        {"the read side's byte written unchanged", 0x0010, 1, "10", true, false, false},
+        {"the dialog hidden", 0x0000, 1, "10", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -843,7 +848,11 @@ TEST_F(RegisterWindowTest, AnHPRWriteSetsTheShownReadDialogBackToItsStart)
         ASSERT_EQ(reader->lblAdr()->text(), "590H");
         reader->setVisible(c.readerShown);
         setRegister(HPR, c.before);
+        asks();
         writeThroughDialog(HPR, c.half, 1, c.typed);
+        const std::vector<std::string> hint{"showRegisterHint HPR"};
+        const std::vector<std::string> hintAndReset{"showRegisterHint HPR", "resetMemoryReadWindow"};
+        EXPECT_EQ(asks(), c.asked ? hintAndReset : hint);
         EXPECT_EQ(reader->lblAdr()->text(), c.startedAgain ? "???H" : "590H");
         EXPECT_EQ(reader->lblData()->text(), c.startedAgain ? "??" : "5A");
         EXPECT_EQ(reader->lblGuide()->text().isEmpty(), c.startedAgain);

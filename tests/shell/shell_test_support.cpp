@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "shell/shell_host.h"
+
 namespace korvid::test {
 
 void destroyAllWindows()
@@ -35,6 +37,7 @@ int execUntilExit()
 
 void ShellTest::SetUp()
 {
+    setWindowHost(&shellHost());
     destroyAllWindows();
     runMode = 0;
     startupDone = true;

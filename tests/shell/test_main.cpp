@@ -1,11 +1,13 @@
 // The shell tests' entry point: the offscreen platform (with a 1280 x 1024
 // screen) unless another one was asked for, one QApplication for every test,
-// then GoogleTest.
+// the shell's window host installed as at start-up, then GoogleTest.
 
 #include <QApplication>
 #include <QByteArray>
 
 #include <gtest/gtest.h>
+
+#include "shell/shell_host.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,5 +16,6 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    korvid::setWindowHost(&korvid::shellHost());
     return RUN_ALL_TESTS();
 }
