@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+#include "board/board_layout.h"
+
 class QComboBox;
 class QCursor;
 class QGroupBox;
@@ -24,8 +26,6 @@ namespace korvid {
 
 class BoardCaption;
 class BoardPicture;
-
-inline constexpr int kPanelCount = 7;
 
 class HardWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -150,14 +150,7 @@ protected:
 private:
     void Form_Load();
     void Form_Activate();
-    void buildPanels();
-    void buildCenterBoard();
-    void buildSatellite(int p);
-    void buildBoard4();
-    void buildMotorDisplay();
-    void buildWindowElements();
-    void buildPioFrame(int p, int station, QPoint at, bool withOutputs);
-    void buildCounterFrame(int s, int first, QPoint at); // s: station
+    void findElements();
     void connectHandlers();
 
     void resetIntLamp();
@@ -194,12 +187,8 @@ private:
     void openStrobeExplanation(int station);
     void showHandshakeDiagram(int station);
 
-    BoardPicture* addPicture(QWidget* parent, const QString& name, QPoint at,
-                             const QString& toolTip = QString());
-    BoardCaption* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint at,
-                             double pointSize = 9, bool bold = false);
-    QComboBox* addList(QWidget* parent, const QString& name, QPoint at, int widthTwips);
     QWidget* client_ = nullptr;
+    BoardElements elements_;
 
     std::array<QWidget*, kPanelCount> picBoard_{};
     std::array<QWidget*, kPanelCount> picShadow_{};
@@ -222,14 +211,12 @@ private:
     std::array<BoardPicture*, 4> picJumper_{};
     std::array<BoardCaption*, 4> lblHF_{};
     std::array<BoardPicture*, 10> picPTR_{};
-    std::array<BoardPicture*, 5> picTRX_{};
     std::array<BoardPicture*, 5> picTermR_{};
     std::array<BoardCaption*, 5> lblRt_{};
     std::array<BoardPicture*, 2> picBOARD1_RXD_{};
     std::array<BoardPicture*, 6> picBOARD2_RXD_{};
     std::array<BoardPicture*, 3> picCableUp_{};
     std::array<BoardPicture*, 3> picCableDn_{};
-    std::array<BoardPicture*, 3> picCableRole_{};
     std::array<BoardPicture*, 2> picFConn_{};
     std::array<BoardPicture*, 2> picChkLED_{};
     std::array<BoardPicture*, 4> picCW_{};
