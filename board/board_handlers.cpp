@@ -2,7 +2,6 @@
 // switches and DIP switches; the serial data input; the circuit diagrams and
 // strobe explanations.
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -100,7 +99,6 @@ void HardWindow::connectHandlers()
     for (int j = 0; j < 4; ++j)
         connect(picJumper_[j], &BoardPicture::doubleClicked, this, [this, j] { picJumper_DblClick(j); });
     connect(timMotor_, &QTimer::timeout, this, &HardWindow::timMotor_Timer);
-    connectSelectors();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "board/hard_window.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -12,6 +11,7 @@
 #include <QTimer>
 
 #include "board/board_element.h"
+#include "board/board_selectors.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
@@ -76,6 +76,7 @@ HardWindow::HardWindow(QMdiArea* area)
     elements_ = buildBoardLayout(client_);
     findElements();
     connectHandlers();
+    selectors_ = std::make_unique<BoardSelectors>(*this, elements_);
     // Becoming the client area's active child window is the activation.
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
@@ -85,17 +86,15 @@ HardWindow::HardWindow(QMdiArea* area)
     Form_Load();
 }
 
+// The selectors go first: a list that holds the focus then loses it as the
+// window goes without committing.
 HardWindow::~HardWindow()
 {
     g_hardWindow.forget(this);
-    // A list that holds the focus loses it as the window goes: no commit.
-    for (QComboBox* list : {cmbCPUType_, cmbIOS_, cmbClock10_, cmbClock20_, cmbBPS40_, cmbMode_,
-                            cmbSA_[0], cmbSA_[1], cmbSA_[2]}) {
-        if (list)
-            list->removeEventFilter(this);
-    }
+    selectors_.reset();
 }
 
+// The selectors filled their lists as they were made.
 void HardWindow::Form_Load()
 {
     for (int p = 0; p < kPanelCount; ++p) {
@@ -105,11 +104,7 @@ void HardWindow::Form_Load()
     }
     resetIntLamp();
     initDipSwitches();
-    fillSACombos();
-    fillCPUTypeCombo();
-    fillIOSCombo();
-    fillCounterModeCombo();
-    initCombo();
+    selectors_->initCombo();
     applyBoardDefaults();
     setBoardCursors();
     setFormWidth();
@@ -273,9 +268,6 @@ void HardWindow::findElements()
     picSDI_ = e.array<2>("picSDI");
     picSE_ = e.array<2>("picSE");
     picSerialInt_ = e.array<2>("picSerialInt");
-    picSA_ = e.array<6>("picSA");
-    picClock_ = e.array<4>("picClock");
-    lblClock_ = e.array<4, BoardCaption>("lblClock");
     picZLK_ = e.array<5>("picZLK");
     picJumper_ = e.array<4>("picJumper");
     lblHF_ = e.array<4, BoardCaption>("lblHF");
@@ -299,36 +291,24 @@ void HardWindow::findElements()
     picInt_ = e.one("picInt");
     picMON_LED40_ = e.one("picMON_LED40");
     picMON_LED20_ = e.one("picMON_LED20");
-    picCPU_ = e.one("picCPU");
-    picBPS40_ = e.one("picBPS40");
     picBPSS_ = e.one("picBPSS");
     lblPBPSS_ = e.one<BoardCaption>("lblPBPSS");
     picIOS_ = e.one("picIOS");
-    picMode_ = e.one("picMode");
     picPWM_ = e.one("picPWM");
     picPWMBridge_ = e.one("picPWMBridge");
     imgBelt_ = e.one("imgBelt");
     picTriangle_ = e.one("picTriangle");
     fraCounter20_ = e.at<QGroupBox>("fraCounter", 4);
 
-    cmbCPUType_ = e.one<QComboBox>("cmbCPUType");
-    cmbIOS_ = e.one<QComboBox>("cmbIOS");
-    cmbClock10_ = e.one<QComboBox>("cmbClock10");
-    cmbClock20_ = e.one<QComboBox>("cmbClock20");
-    cmbBPS40_ = e.one<QComboBox>("cmbBPS40");
-    cmbMode_ = e.one<QComboBox>("cmbMode");
-    cmbSA_ = e.array<3, QComboBox>("cmbSA");
-    const QStringList clocks{QStringLiteral("48MHz"), QStringLiteral("24MHz"),
-                             QStringLiteral("12MHz")};
-    cmbClock10_->addItems(clocks);
-    cmbClock20_->addItems(clocks);
-    cmbBPS40_->addItems({QStringLiteral("12Mbps"), QStringLiteral("  6Mbps"),
-                         QStringLiteral("  3Mbps"), QStringLiteral("1.5Mbps")});
-
     timMotor_ = new QTimer(this);
     timMotor_->setObjectName(QStringLiteral("timMotor"));
     timSE_ = new QTimer(this);
     timSE_->setObjectName(QStringLiteral("timSE"));
+}
+
+void HardWindow::chkSADup()
+{
+    selectors_->chkSADup();
 }
 
 BoardPicture* HardWindow::element(const QString& name) const

@@ -13,11 +13,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "board/board_layout.h"
 
-class QComboBox;
-class QCursor;
 class QGroupBox;
 class QMdiArea;
 class QTimer;
@@ -26,6 +25,7 @@ namespace korvid {
 
 class BoardCaption;
 class BoardPicture;
+class BoardSelectors;
 
 class HardWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -64,11 +64,12 @@ public:
     // motor display and the window width.
     void showIOSMode();
 
-    // Selectors: the settings record applied to them, the duplicate
-    // station-address warning, and one SA switch set to two hex digits.
-    void initCombo();
+    // The duplicate station-address warning.
     void chkSADup();
-    void setSASwitch(int sw, const QString& digits);
+
+    // True while the window hides and shows itself to change its width: a
+    // list that loses the focus then has not been left by the user.
+    bool resizing() const { return resizing_; }
 
 public slots:
     // Cables, cascade and terminators.
@@ -93,36 +94,6 @@ public slots:
     void picSSA_DblClick(int index);
     void picSSB_DblClick(int index);
 
-    // Pin selectors: a double-click on the pin opens its list, a click on the
-    // pin closes it, choosing an item closes it; the list commits when it
-    // loses the input focus (cmbXxx_LostFocus).
-    void picCPU_DblClick();
-    void picCPU_Click();
-    void cmbCPUType_Click();
-    void cmbCPUType_LostFocus();
-    void picClock_DblClick(int index);
-    void picClock_Click(int index);
-    void cmbClock10_Click();
-    void cmbClock10_LostFocus();
-    void cmbClock20_Click();
-    void cmbClock20_LostFocus();
-    void picBPS40_DblClick();
-    void picBPS40_Click();
-    void cmbBPS40_Click();
-    void cmbBPS40_LostFocus();
-    void picIOS_DblClick();
-    void picIOS_Click();
-    void cmbIOS_Click();
-    void cmbIOS_LostFocus();
-    void picMode_DblClick();
-    void picMode_Click();
-    void cmbMode_Click();
-    void cmbMode_LostFocus();
-    void picSA_DblClick(int index);
-    void picSA_Click(int index);
-    void cmbSA_Click(int index);
-    void cmbSA_LostFocus(int index);
-
     // Duplex jumpers: all boards switch between full and half duplex.
     void picJumper_DblClick(int index);
 
@@ -144,8 +115,6 @@ protected:
     // Form_Activate: the shadows follow the panels, the connector labels are
     // printed again.
     bool event(QEvent* event) override;
-    // The lists' loss of the input focus is their commit.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -159,20 +128,6 @@ private:
     void setBoardCursors();
     void printRXDLabels();
     void placeTerminators();
-
-    void fillSACombos();
-    void fillCPUTypeCombo();
-    void fillIOSCombo();
-    void fillCounterModeCombo();
-    void commitSA(int sw);
-    void commitClock10();
-    void commitClock20();
-    void commitBPS40();
-    void commitIOS();
-    void connectSelectors();
-    void openList(QComboBox* list);
-    void closeList(QComboBox* list);
-    void setSACursor(int sw, const QCursor& cursor);
 
     void applyIOPattern(const QString& pattern, bool pwm);
     void showBoard4PWM();
@@ -204,9 +159,6 @@ private:
     std::array<BoardPicture*, 2> picSDI_{};
     std::array<BoardPicture*, 2> picSE_{};
     std::array<BoardPicture*, 2> picSerialInt_{};
-    std::array<BoardPicture*, 6> picSA_{};
-    std::array<BoardPicture*, 4> picClock_{};
-    std::array<BoardCaption*, 4> lblClock_{};
     std::array<BoardPicture*, 5> picZLK_{};
     std::array<BoardPicture*, 4> picJumper_{};
     std::array<BoardCaption*, 4> lblHF_{};
@@ -230,32 +182,21 @@ private:
     BoardPicture* picInt_ = nullptr;
     BoardPicture* picMON_LED40_ = nullptr;
     BoardPicture* picMON_LED20_ = nullptr;
-    BoardPicture* picCPU_ = nullptr;
-    BoardPicture* picBPS40_ = nullptr;
     BoardPicture* picBPSS_ = nullptr;
     BoardCaption* lblPBPSS_ = nullptr;
     BoardPicture* picIOS_ = nullptr;
-    BoardPicture* picMode_ = nullptr;
     BoardPicture* picPWM_ = nullptr;
     BoardPicture* picPWMBridge_ = nullptr;
     BoardPicture* imgBelt_ = nullptr;
     BoardPicture* picTriangle_ = nullptr;
     QGroupBox* fraCounter20_ = nullptr;
 
-    QComboBox* cmbCPUType_ = nullptr;
-    QComboBox* cmbIOS_ = nullptr;
-    QComboBox* cmbClock10_ = nullptr;
-    QComboBox* cmbClock20_ = nullptr;
-    QComboBox* cmbBPS40_ = nullptr;
-    QComboBox* cmbMode_ = nullptr;
-    std::array<QComboBox*, 3> cmbSA_{};
+    std::unique_ptr<BoardSelectors> selectors_;
 
     QTimer* timMotor_ = nullptr;
     QTimer* timSE_ = nullptr;
     bool motorEnabled_ = false; // timMotor ticks while enabled with an interval above 0
 
-    // Set while the window hides and shows itself: a list that loses the
-    // focus then has not been left by the user.
     bool resizing_ = false;
 };
 
