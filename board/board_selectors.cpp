@@ -9,6 +9,7 @@
 
 #include "board/board_element.h"
 #include "board/board_layout.h"
+#include "board/board_outputs.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "board/pin_selector.h"
@@ -144,8 +145,8 @@ void BoardSelectors::commitBPS40()
 void BoardSelectors::commitIOS()
 {
     sim().settings.board4IOS = static_cast<std::int16_t>(selector(IOS).position());
-    window_.showIOSMode();
-    window_.showBoard4Outputs();
+    window_.outputs().showIOSMode();
+    window_.outputs().showBoard4Outputs();
     selector(IOS).close();
     changeKAIROZU(4);
 }

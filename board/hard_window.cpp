@@ -2,19 +2,20 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QMdiArea>
 #include <QPalette>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QTimer>
 
-#include "board/board_element.h"
+#include "board/board_explanations.h"
+#include "board/board_line.h"
+#include "board/board_outputs.h"
 #include "board/board_selectors.h"
+#include "board/board_serial_input.h"
+#include "board/board_switches.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
-#include "resources/board_pictures.h"
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
@@ -74,9 +75,15 @@ HardWindow::HardWindow(QMdiArea* area)
     s.board.ssbOn.fill(false);
 
     elements_ = buildBoardLayout(client_);
-    findElements();
-    connectHandlers();
+    picBoard_ = elements_.array<kPanelCount, QWidget>("picBoard");
+    picShadow_ = elements_.array<kPanelCount, QWidget>("picShadow");
+    outputs_ = std::make_unique<BoardOutputs>(*this, elements_);
+    serialInput_ = std::make_unique<SerialInput>(*this, elements_);
+    explanations_ = std::make_unique<BoardExplanations>(*this, elements_);
+    line_ = std::make_unique<BoardLine>(*this, elements_);
+    switches_ = std::make_unique<BoardSwitches>(*this, elements_);
     selectors_ = std::make_unique<BoardSelectors>(*this, elements_);
+
     // Becoming the client area's active child window is the activation.
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
@@ -102,10 +109,10 @@ void HardWindow::Form_Load()
         picShadow_[p]->setGeometry(r.translated(5, 5));
         picShadow_[p]->lower();
     }
-    resetIntLamp();
-    initDipSwitches();
+    outputs_->resetIntLamp();
+    switches_->initDipSwitches();
     selectors_->initCombo();
-    applyBoardDefaults();
+    line_->applyBoardDefaults();
     setBoardCursors();
     setFormWidth();
 }
@@ -122,15 +129,7 @@ void HardWindow::Form_Activate()
 {
     for (int p = 0; p < kPanelCount; ++p)
         picShadow_[p]->setVisible(picBoard_[p]->isVisibleTo(client_));
-    printRXDLabels();
-}
-
-void HardWindow::printRXDLabels()
-{
-    for (int c = 0; c < 2; ++c) {
-        picBOARD1_RXD_[c]->showDrawing(pictures::lineConnector(picBOARD1_RXD_[c]->size()));
-        picBOARD1_RXD_[c]->printText(QStringLiteral("RXD%1").arg(c + 1), QPoint(4, 7), Qt::white, 9);
-    }
+    line_->printRXDLabels();
 }
 
 void HardWindow::setFormWidth()
@@ -146,12 +145,11 @@ void HardWindow::setFormWidth()
         if (focused)
             focused->clearFocus();
         hide();
-        const Simulator& s = sim();
         int widthTwips = kNarrowTwips;
         if (picBoard_[2]->property("tag").toString() == QLatin1String("1") ||
             picBoard_[4]->property("tag").toString() == QLatin1String("1"))
             widthTwips = kWideTwips;
-        else if (s.settings.board4IOS > 5)
+        else if (sim().settings.board4IOS > 5)
             widthTwips = kWideTwips;
         const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
         const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
@@ -161,41 +159,6 @@ void HardWindow::setFormWidth()
             focused->setFocus(Qt::OtherFocusReason);
     }
     chkSADup();
-}
-
-void HardWindow::resetIntLamp()
-{
-    picInt_->showPicture(pictures::ilsInt(), 1);
-}
-
-void HardWindow::initDipSwitches()
-{
-    for (BoardPicture* pin : picPI_) {
-        pin->setTag(QStringLiteral("I0"));
-        pin->showPicture(pictures::ilsDIP1(), 1);
-    }
-    for (int s = 0; s < 4; ++s) {
-        picSSA_[s]->showPicture(pictures::ilsDIP1(), 3);
-        picSSB_[s]->showPicture(pictures::ilsDIP1(), 3);
-    }
-}
-
-void HardWindow::applyBoardDefaults()
-{
-    const Settings& settings = sim().settings;
-    if (settings.cableConnection == 1) {
-        if (picBOARD1_RXD_[0]->tag() != QLatin1String("1"))
-            picBOARD1_RXD_DblClick(0);
-        for (int i : {1, 3}) {
-            if (picBOARD2_RXD_[i]->tag() != QLatin1String("1"))
-                picBOARD2_RXD_DblClick(i);
-        }
-    }
-    if (settings.cascadeMode == 1)
-        picFConn_DblClick(0);
-
-    sim().state.duplexJumper = settings.transferMode[0] == 1 ? 0x00 : 0x10;
-    showDuplexJumpers();
 }
 
 // Every operable element shows how it is operated: the double-click cursor
@@ -212,98 +175,46 @@ void HardWindow::setBoardCursors()
 }
 
 // ---------------------------------------------------------------------------
-// The engine's indicators
+// What other windows and the engine ask of the parts
 
 void HardWindow::setScanLed(bool lit)
 {
-    picScanLed_->showPicture(pictures::ilsLED_G(), lit ? 2 : 1);
-    picScanLed_->setTag(lit ? QStringLiteral("1") : QStringLiteral("0"));
+    outputs_->setScanLed(lit);
 }
 
 void HardWindow::setChkLed(int led, bool lit)
 {
-    if (led == 1 || led == 2)
-        picChkLED_[led - 1]->showPicture(pictures::ilsLED_R(), lit ? 2 : 1);
+    outputs_->setChkLed(led, lit);
 }
 
 void HardWindow::setMonLed(int board, bool lit)
 {
-    BoardPicture* led = board == 1 ? picMON_LED40_ : board == 4 ? picMON_LED20_ : nullptr;
-    if (!led)
-        return;
-    if (lit)
-        led->showPicture(pictures::ilsLED_G(), 2);
-    else
-        led->showPicture(pictures::ilsLED_R(), 1); // the unlit LED
+    outputs_->setMonLed(board, lit);
 }
 
 void HardWindow::setSeLedOff(int station)
 {
-    if (station == 0 || station == 1)
-        picSE_[station]->showPicture(pictures::ilsLED_G(), 1);
+    serialInput_->setSeLedOff(station);
 }
 
 void HardWindow::setInterruptLamp(int picture, bool visible)
 {
-    picInt_->showPicture(pictures::ilsInt(), picture);
-    picInt_->setVisible(visible);
+    outputs_->setInterruptLamp(picture, visible);
 }
 
-// ---------------------------------------------------------------------------
-// The elements, from the layout
-
-void HardWindow::findElements()
+void HardWindow::showSatelliteDO(int panel)
 {
-    const BoardElements& e = elements_;
-    picBoard_ = e.array<kPanelCount, QWidget>("picBoard");
-    picShadow_ = e.array<kPanelCount, QWidget>("picShadow");
-    picPI_ = e.array<80>("picPI");
-    picPO_ = e.array<64>("picPO");
-    picReset_ = e.array<6>("picReset");
-    picCLR_ = e.array<5>("picCLR");
-    picCounter_ = e.array<26>("picCounter");
-    picSSA_ = e.array<5>("picSSA");
-    picSSB_ = e.array<5>("picSSB");
-    picSTB_ = e.array<10>("picSTB");
-    picSDI_ = e.array<2>("picSDI");
-    picSE_ = e.array<2>("picSE");
-    picSerialInt_ = e.array<2>("picSerialInt");
-    picZLK_ = e.array<5>("picZLK");
-    picJumper_ = e.array<4>("picJumper");
-    lblHF_ = e.array<4, BoardCaption>("lblHF");
-    picPTR_ = e.array<10>("picPTR");
-    picTermR_ = e.array<5>("picTermR");
-    lblRt_ = e.array<5, BoardCaption>("lblRt");
-    picBOARD1_RXD_ = e.array<2>("picBOARD1_RXD");
-    picBOARD2_RXD_ = e.array<6>("picBOARD2_RXD");
-    picCableUp_ = e.array<3>("picCableUp");
-    picCableDn_ = e.array<3>("picCableDn");
-    picFConn_ = e.array<2>("picFConn");
-    picChkLED_ = e.array<2>("picChkLED");
-    picCW_ = e.array<4>("picCW");
-    lblPWMTitle_ = e.array<4, BoardCaption>("lblPWMTitle");
-    lblPWMSSA_ = e.array<2, BoardCaption>("lblPWMSSA");
-    picPower_ = e.array<6>("picPower");
-    lblSTB2_ = e.one<BoardCaption>("lblSTB2");
-    picBridge_ = e.one("picBridge");
-    picNoise_ = e.one("picNoise");
-    picScanLed_ = e.one("picScanLed");
-    picInt_ = e.one("picInt");
-    picMON_LED40_ = e.one("picMON_LED40");
-    picMON_LED20_ = e.one("picMON_LED20");
-    picBPSS_ = e.one("picBPSS");
-    lblPBPSS_ = e.one<BoardCaption>("lblPBPSS");
-    picIOS_ = e.one("picIOS");
-    picPWM_ = e.one("picPWM");
-    picPWMBridge_ = e.one("picPWMBridge");
-    imgBelt_ = e.one("imgBelt");
-    picTriangle_ = e.one("picTriangle");
-    fraCounter20_ = e.at<QGroupBox>("fraCounter", 4);
+    outputs_->showSatelliteDO(panel);
+}
 
-    timMotor_ = new QTimer(this);
-    timMotor_->setObjectName(QStringLiteral("timMotor"));
-    timSE_ = new QTimer(this);
-    timSE_->setObjectName(QStringLiteral("timSE"));
+void HardWindow::showBoard4Outputs()
+{
+    outputs_->showBoard4Outputs();
+}
+
+void HardWindow::setSerialIndicator(int station, bool shown)
+{
+    serialInput_->setSerialIndicator(station, shown);
 }
 
 void HardWindow::chkSADup()
@@ -311,9 +222,19 @@ void HardWindow::chkSADup()
     selectors_->chkSADup();
 }
 
-BoardPicture* HardWindow::element(const QString& name) const
+void HardWindow::picSDI_DblClick(int index)
 {
-    return qobject_cast<BoardPicture*>(elements_.widget(name));
+    serialInput_->picSDI_DblClick(index);
+}
+
+void HardWindow::picSTB_DblClick(int index)
+{
+    explanations_->picSTB_DblClick(index);
+}
+
+void HardWindow::timMotor_Timer()
+{
+    outputs_->timMotor_Timer();
 }
 
 // ---------------------------------------------------------------------------
