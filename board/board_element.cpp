@@ -104,6 +104,15 @@ void BoardPicture::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
+void onPress(BoardPicture* button, Press how, QObject* context, std::function<void()> press,
+             std::function<void()> release)
+{
+    if (how == Press::AtMouseDown)
+        QObject::connect(button, &BoardPicture::mouseDown, context, press);
+    QObject::connect(button, &BoardPicture::doubleClicked, context, press);
+    QObject::connect(button, &BoardPicture::mouseUp, context, std::move(release));
+}
+
 BoardCaption::BoardCaption(const QString& name, const QString& text, QWidget* parent,
                            double pointSize, bool bold)
     : QWidget(parent)

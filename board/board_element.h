@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "winkit/window_parts.h"
 
 namespace korvid::pictures {
@@ -77,6 +79,29 @@ private:
     QList<PrintedText> printed_;
     bool plainPress_ = false; // the button went down in a plain press
 };
+
+// How a push button on a board is pressed; every release of the mouse
+// button over it releases it.
+enum class Press {
+    AtMouseDown,   // the counter and noise buttons (the second press of a
+                   // quick double-click presses them too)
+    ByDoubleClick, // the reset and clear buttons
+};
+
+// Connects a push button's press and release.
+void onPress(BoardPicture* button, Press how, QObject* context, std::function<void()> press,
+             std::function<void()> release);
+
+// Calls act(i) whenever element i of an array sends signal; the gaps of an
+// array (nullptr) are skipped.
+template <typename Array, typename Signal, typename Act>
+void onEach(const Array& array, Signal signal, QObject* context, Act act)
+{
+    for (int i = 0; i < static_cast<int>(array.size()); ++i) {
+        if (array[i])
+            QObject::connect(array[i], signal, context, [act, i] { act(i); });
+    }
+}
 
 // A caption on a board: white text on a transparent ground, sized to its
 // text, passing every mouse event to what lies under it. Its text is the

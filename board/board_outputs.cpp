@@ -1,15 +1,11 @@
-// What the satellite boards output: the DO LED rows of Board-2, Board-3 and
-// Board-1, Board-4's sixteen I/O pins in its IOS pin mode, and Board-4's PWM
-// motor display with its power LEDs, speed pictures and the running belt
-// and direction arrow stepped by timMotor.
+#include "board/board_outputs.h"
 
-#include <QGroupBox>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 
 #include "board/board_element.h"
+#include "board/board_layout.h"
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
@@ -76,11 +72,78 @@ int motorInterval(int v)
 
 } // namespace
 
+BoardOutputs::BoardOutputs(HardWindow& window, const BoardElements& elements)
+    : window_(window),
+      picScanLed_(elements.one("picScanLed")),
+      picChkLED_(elements.array<2>("picChkLED")),
+      picMON_LED40_(elements.one("picMON_LED40")),
+      picMON_LED20_(elements.one("picMON_LED20")),
+      picInt_(elements.one("picInt")),
+      picPI_(elements.array<80>("picPI")),
+      picPO_(elements.array<64>("picPO")),
+      picIOS_(elements.one("picIOS")),
+      fraCounter20_(elements.at<QWidget>("fraCounter", 4)),
+      picMotorPanel_(elements.at<QWidget>("picBoard", 6)),
+      picPWMBridge_(elements.one("picPWMBridge")),
+      picCW_(elements.array<4>("picCW")),
+      lblPWMTitle_(elements.array<4, BoardCaption>("lblPWMTitle")),
+      picSSA20_(elements.at("picSSA", 4)),
+      picSSB20_(elements.at("picSSB", 4)),
+      lblPWMSSA_(elements.array<2, BoardCaption>("lblPWMSSA")),
+      picSTB9_(elements.at("picSTB", 9)),
+      lblSTB2_(elements.one<BoardCaption>("lblSTB2")),
+      picPower_(elements.array<6>("picPower")),
+      imgBelt_(elements.one("imgBelt")),
+      picTriangle_(elements.one("picTriangle")),
+      timMotor_(new QTimer(&window))
+{
+    timMotor_->setObjectName(QStringLiteral("timMotor"));
+    QObject::connect(timMotor_, &QTimer::timeout, &window, [this] { timMotor_Timer(); });
+}
+
+// ---------------------------------------------------------------------------
+// The engine's indicators
+
+void BoardOutputs::setScanLed(bool lit)
+{
+    picScanLed_->showPicture(pictures::ilsLED_G(), lit ? 2 : 1);
+    picScanLed_->setTag(lit ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void BoardOutputs::setChkLed(int led, bool lit)
+{
+    if (led == 1 || led == 2)
+        picChkLED_[led - 1]->showPicture(pictures::ilsLED_R(), lit ? 2 : 1);
+}
+
+void BoardOutputs::setMonLed(int board, bool lit)
+{
+    BoardPicture* led = board == 1 ? picMON_LED40_ : board == 4 ? picMON_LED20_ : nullptr;
+    if (!led)
+        return;
+    if (lit)
+        led->showPicture(pictures::ilsLED_G(), 2);
+    else
+        led->showPicture(pictures::ilsLED_R(), 1); // the unlit LED
+}
+
+void BoardOutputs::setInterruptLamp(int picture, bool visible)
+{
+    picInt_->showPicture(pictures::ilsInt(), picture);
+    picInt_->setVisible(visible);
+}
+
+// The lamp's first picture; it stays hidden.
+void BoardOutputs::resetIntLamp()
+{
+    picInt_->showPicture(pictures::ilsInt(), 1);
+}
+
 // ---------------------------------------------------------------------------
 // DO LEDs of Board-2 (panel 1), Board-3 (2), Board-1 (3) and the extension
 // panel (4): LED 16 (panel - 1) + i shows bit i, bit 15 at the left.
 
-void HardWindow::showSatelliteDO(int panel)
+void BoardOutputs::showSatelliteDO(int panel)
 {
     if (panel < 1 || panel > 4)
         return;
@@ -99,20 +162,20 @@ void HardWindow::showSatelliteDO(int panel)
 
 // Board-4's pin mode as the settings record holds it: the IOS switch, the
 // pins, the counter frame, the motor display, then the window width.
-void HardWindow::showIOSMode()
+void BoardOutputs::showIOSMode()
 {
     const int mode = board4Mode();
     picIOS_->showPicture(pictures::ilsDIP3(), mode + 1);
     if (mode == 7)
         fraCounter20_->show();
     applyIOPattern(QLatin1String(kPinModes[mode].pattern), kPinModes[mode].pwm);
-    setFormWidth();
+    window_.setFormWidth();
 }
 
 // Every pin takes its use afresh: inputs off, outputs dark, unused pins
 // hidden as they were. Board-4's DI data starts again from nothing (in mode
 // 7 from the counter, which its bits 0 to 11 carry).
-void HardWindow::applyIOPattern(const QString& pattern, bool pwm)
+void BoardOutputs::applyIOPattern(const QString& pattern, bool pwm)
 {
     const int mode = board4Mode();
     for (int i = 0; i < 16; ++i) {
@@ -158,14 +221,14 @@ void HardWindow::applyIOPattern(const QString& pattern, bool pwm)
         setMotorEnabled(false);
     }
 
-    picBoard_[6]->setVisible(pwm);
+    picMotorPanel_->setVisible(pwm);
     picPWMBridge_->setVisible(pwm);
     fraCounter20_->setVisible(mode == 7);
-    picSSA_[4]->setVisible(!pwm);
-    picSSB_[4]->setVisible(!pwm);
+    picSSA20_->setVisible(!pwm);
+    picSSB20_->setVisible(!pwm);
     lblPWMSSA_[0]->setVisible(!pwm);
     lblPWMSSA_[1]->setVisible(!pwm);
-    picSTB_[9]->setVisible(!pwm);
+    picSTB9_->setVisible(!pwm);
     lblSTB2_->setVisible(!pwm);
 
     showBoard4PWM();
@@ -173,7 +236,7 @@ void HardWindow::applyIOPattern(const QString& pattern, bool pwm)
 
 // Board-4's delivered DO word on its output pins; input pins keep their
 // switches. Then the PWM display in the motor modes.
-void HardWindow::showBoard4Outputs()
+void BoardOutputs::showBoard4Outputs()
 {
     const std::int32_t word = sim().state.board4DO;
     for (int i = 15; i >= 0; --i) {
@@ -191,7 +254,7 @@ void HardWindow::showBoard4Outputs()
 // The PWM display: the power value v is the DO word's low six bits, its
 // direction bits 7 and 6 of the low byte; 01 and 10 turn the motor, 00 and 11
 // stop it, and the mode-6 motor turns only with 01.
-void HardWindow::showBoard4PWM()
+void BoardOutputs::showBoard4PWM()
 {
     EngineState& st = sim().state;
     const int mode = board4Mode();
@@ -223,7 +286,7 @@ void HardWindow::showBoard4PWM()
 
 // One step of the running motor: forwards while bit 7 of the DO word is set,
 // backwards otherwise.
-void HardWindow::timMotor_Timer()
+void BoardOutputs::timMotor_Timer()
 {
     EngineState& st = sim().state;
     if (st.board4DOLow & 0x80) {
@@ -242,7 +305,7 @@ void HardWindow::timMotor_Timer()
 
 // The belt frame and the arrow: frames 1 to 4 of one direction are arrow
 // pictures 1 to 4 (direction 1) or 5 to 8 (direction 0).
-void HardWindow::showMotorFrames()
+void BoardOutputs::showMotorFrames()
 {
     const EngineState& st = sim().state;
     const int belt = st.motorBeltFrame >= 1 && st.motorBeltFrame <= kBeltFrames ? st.motorBeltFrame : 1;
@@ -256,7 +319,7 @@ void HardWindow::showMotorFrames()
 
 // timMotor ticks while it is enabled and has an interval; a new interval
 // starts its count afresh.
-void HardWindow::setMotorEnabled(bool enabled)
+void BoardOutputs::setMotorEnabled(bool enabled)
 {
     motorEnabled_ = enabled;
     if (motorEnabled_ && timMotor_->interval() > 0) {
@@ -267,7 +330,7 @@ void HardWindow::setMotorEnabled(bool enabled)
     }
 }
 
-void HardWindow::setMotorInterval(int ms)
+void BoardOutputs::setMotorInterval(int ms)
 {
     timMotor_->setInterval(ms);
     if (motorEnabled_ && ms > 0)

@@ -1,33 +1,24 @@
-// The board window's pin selectors: the CPU bus type, the clocks of Board-2
-// and Board-4, Board-1's baud-rate pins, Board-4's IOS and counter-mode pins
-// and the three station-address switches; and the duplicate station-address
-// check.
-//
-// Each selector is a pin picture with a hidden drop-down list beside it. A
-// double-click on the pin opens the list, a click on the pin or the choice of
-// an item closes it, and the list's loss of the input focus commits its
-// position. A list that never had the focus commits nothing, and a position
-// set by the program commits nothing either: only the focus loss commits.
+// The board window's pin selectors and the duplicate station-address check.
 
-#include <QAbstractItemView>
+#include "board/board_selectors.h"
+
 #include <QComboBox>
-#include <QCursor>
-#include <QEvent>
-#include <QFocusEvent>
 
 #include <algorithm>
 #include <array>
 
 #include "board/board_element.h"
+#include "board/board_layout.h"
+#include "board/board_outputs.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
+#include "board/pin_selector.h"
 #include "core/simulator.h"
 #include "resources/board_pictures.h"
 #include "winkit/bus_types.h"
-#include "winkit/cursors.h"
+#include "winkit/list_texts.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/list_texts.h"
 #include "winkit/window_host.h"
 
 namespace korvid {
@@ -36,200 +27,86 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("   警 告");
 
-// A list position from a stored setting. A hand-edited settings file may
-// hold a value outside the list: it takes the nearest position, so the list
-// shows a defined item and the record gets a value the scan can use.
-int listPosition(int value, const QComboBox* list)
-{
-    return std::clamp(value, 0, std::max(0, list->count() - 1));
-}
-
-std::int16_t position(const QComboBox* list)
-{
-    return static_cast<std::int16_t>(std::max(0, list->currentIndex()));
-}
-
 } // namespace
 
-// ---------------------------------------------------------------------------
-// Filling and applying the settings record
-
-void HardWindow::fillSACombos()
+BoardSelectors::BoardSelectors(HardWindow& window, const BoardElements& elements)
+    : window_(window),
+      picCPU_(elements.one("picCPU")),
+      lblClock_(elements.array<4, BoardCaption>("lblClock")),
+      picBPSS_(elements.one("picBPSS")),
+      picBPS40_(elements.one("picBPS40")),
+      picMode_(elements.one("picMode")),
+      picSA_(elements.array<6>("picSA"))
 {
-    for (QComboBox* list : cmbSA_) {
-        list->clear();
-        list->addItems(stationAddressTexts());
-    }
+    const auto list = [&](const char* name) { return elements.one<QComboBox>(name); };
+    const auto saList = [&](int sw) { return elements.at<QComboBox>("cmbSA", sw); };
+    const auto picClock = elements.array<4>("picClock");
+    const auto saPins = [this](int sw) {
+        return QList<BoardPicture*>{picSA_[2 * sw], picSA_[2 * sw + 1]};
+    };
+    const QStringList clocks{QStringLiteral("48MHz"), QStringLiteral("24MHz"),
+                             QStringLiteral("12MHz")};
+    const QStringList rates{QStringLiteral("12Mbps"), QStringLiteral("  6Mbps"),
+                            QStringLiteral("  3Mbps"), QStringLiteral("1.5Mbps")};
+
+    // Only the counter-mode pin keeps its cursor.
+    PinSelector::Setup setups[kSelectors] = {
+        // list, items, pins, cursor follows, commit
+        {list("cmbCPUType"), busTypeTexts(), {picCPU_}, true, [this] { cmbCPUType_LostFocus(); }},
+        {list("cmbClock10"), clocks, {picClock[1]}, true, [this] { commitClock10(); }},
+        {list("cmbClock20"), clocks, {picClock[3]}, true, [this] { commitClock20(); }},
+        {list("cmbBPS40"), rates, {picBPS40_}, true, [this] { commitBPS40(); }},
+        {list("cmbIOS"), iosModeTexts(), {elements.one("picIOS")}, true, [this] { commitIOS(); }},
+        {list("cmbMode"), counterModeTexts(), {picMode_}, false, [this] { cmbMode_LostFocus(); }},
+        {saList(0), stationAddressTexts(), saPins(0), true, [this] { commitSA(0); }},
+        {saList(1), stationAddressTexts(), saPins(1), true, [this] { commitSA(1); }},
+        {saList(2), stationAddressTexts(), saPins(2), true, [this] { commitSA(2); }},
+    };
+    for (int s = 0; s < kSelectors; ++s)
+        selectors_[s] = std::make_unique<PinSelector>(std::move(setups[s]),
+                                                      [&window] { return window.resizing(); });
 }
 
-void HardWindow::fillCPUTypeCombo()
-{
-    cmbCPUType_->clear();
-    cmbCPUType_->addItems(busTypeTexts());
-}
-
-void HardWindow::fillIOSCombo()
-{
-    cmbIOS_->clear();
-    cmbIOS_->addItems(iosModeTexts());
-}
-
-void HardWindow::fillCounterModeCombo()
-{
-    cmbMode_->clear();
-    cmbMode_->addItems(counterModeTexts());
-}
+BoardSelectors::~BoardSelectors() = default;
 
 // The settings record applied to the selectors, through their commits
 // except for the bus type and the counter mode, whose lists only take the
 // stored position. The record's SA list positions become SAs here. Values a
 // list does not have are brought to its nearest position, also in the record
 // for the two lists that do not commit.
-void HardWindow::initCombo()
+void BoardSelectors::initCombo()
 {
     Settings& settings = sim().settings;
-    cmbCPUType_->setCurrentIndex(listPosition(settings.cpuType, cmbCPUType_));
-    settings.cpuType = position(cmbCPUType_);
+    selector(CPUType).setPosition(settings.cpuType);
+    settings.cpuType = static_cast<std::int16_t>(selector(CPUType).position());
     picCPU_->showDrawing(pictures::cpuPins(picCPU_->size(), settings.cpuType));
     for (int sw = 0; sw < 3; ++sw) {
-        cmbSA_[sw]->setCurrentIndex(listPosition(settings.stationAddress[sw], cmbSA_[sw]));
-        commitSA(sw);
+        sa(sw).setPosition(settings.stationAddress[sw]);
+        sa(sw).list_LostFocus();
     }
-    cmbClock10_->setCurrentIndex(listPosition(settings.boardClock[1], cmbClock10_));
-    commitClock10();
-    cmbClock20_->setCurrentIndex(listPosition(settings.boardClock[3], cmbClock20_));
-    commitClock20();
-    cmbBPS40_->setCurrentIndex(listPosition(settings.boardClock[2], cmbBPS40_));
-    commitBPS40();
-    cmbIOS_->setCurrentIndex(listPosition(settings.board4IOS, cmbIOS_));
-    cmbMode_->setCurrentIndex(listPosition(settings.board4CounterMode, cmbMode_));
-    settings.board4CounterMode = position(cmbMode_);
+    const std::pair<Selector, int> clocks[] = {{Clock10, settings.boardClock[1]},
+                                               {Clock20, settings.boardClock[3]},
+                                               {BPS40, settings.boardClock[2]}};
+    for (const auto& [s, stored] : clocks) {
+        selector(s).setPosition(stored);
+        selector(s).list_LostFocus();
+    }
+    selector(IOS).setPosition(settings.board4IOS);
+    selector(Mode).setPosition(settings.board4CounterMode);
+    settings.board4CounterMode = static_cast<std::int16_t>(selector(Mode).position());
     picMode_->showPicture(pictures::ilsDIP2(), settings.board4CounterMode + 1);
-    commitIOS();
+    selector(IOS).list_LostFocus();
 }
 
 // ---------------------------------------------------------------------------
-// Opening, closing, committing
+// The commits
 
-void HardWindow::connectSelectors()
+void BoardSelectors::cmbCPUType_LostFocus()
 {
-    connect(picCPU_, &BoardPicture::clicked, this, &HardWindow::picCPU_Click);
-    connect(picCPU_, &BoardPicture::doubleClicked, this, &HardWindow::picCPU_DblClick);
-    connect(cmbCPUType_, &QComboBox::activated, this, &HardWindow::cmbCPUType_Click);
-    for (int c = 0; c < 4; ++c) {
-        connect(picClock_[c], &BoardPicture::clicked, this, [this, c] { picClock_Click(c); });
-        connect(picClock_[c], &BoardPicture::doubleClicked, this, [this, c] { picClock_DblClick(c); });
-    }
-    connect(cmbClock10_, &QComboBox::activated, this, &HardWindow::cmbClock10_Click);
-    connect(cmbClock20_, &QComboBox::activated, this, &HardWindow::cmbClock20_Click);
-    connect(picBPS40_, &BoardPicture::clicked, this, &HardWindow::picBPS40_Click);
-    connect(picBPS40_, &BoardPicture::doubleClicked, this, &HardWindow::picBPS40_DblClick);
-    connect(cmbBPS40_, &QComboBox::activated, this, &HardWindow::cmbBPS40_Click);
-    connect(picIOS_, &BoardPicture::clicked, this, &HardWindow::picIOS_Click);
-    connect(picIOS_, &BoardPicture::doubleClicked, this, &HardWindow::picIOS_DblClick);
-    connect(cmbIOS_, &QComboBox::activated, this, &HardWindow::cmbIOS_Click);
-    connect(picMode_, &BoardPicture::clicked, this, &HardWindow::picMode_Click);
-    connect(picMode_, &BoardPicture::doubleClicked, this, &HardWindow::picMode_DblClick);
-    connect(cmbMode_, &QComboBox::activated, this, &HardWindow::cmbMode_Click);
-    for (int i = 0; i < 6; ++i) {
-        connect(picSA_[i], &BoardPicture::clicked, this, [this, i] { picSA_Click(i); });
-        connect(picSA_[i], &BoardPicture::doubleClicked, this, [this, i] { picSA_DblClick(i); });
-    }
-    for (int k = 0; k < 3; ++k)
-        connect(cmbSA_[k], &QComboBox::activated, this, [this, k] { cmbSA_Click(k); });
-
-    for (QComboBox* list : {cmbCPUType_, cmbClock10_, cmbClock20_, cmbBPS40_, cmbIOS_, cmbMode_})
-        list->installEventFilter(this);
-    for (QComboBox* list : cmbSA_)
-        list->installEventFilter(this);
-}
-
-// A list loses the focus when the user leaves it for another control, when
-// it hides itself after a choice, or when a click on its pin closes it. Its
-// own drop-down opening, another window coming to the front (a dialog, the
-// popup) and this window hiding itself to change its width are no such loss.
-bool HardWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return QMdiSubWindow::eventFilter(watched, event);
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (resizing_ || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return false;
-    // While its items are dropped down the focus is with them.
-    if (auto* list = qobject_cast<QComboBox*>(watched); list && list->view()->isVisible())
-        return false;
-    if (watched == cmbCPUType_)
-        cmbCPUType_LostFocus();
-    else if (watched == cmbClock10_)
-        cmbClock10_LostFocus();
-    else if (watched == cmbClock20_)
-        cmbClock20_LostFocus();
-    else if (watched == cmbBPS40_)
-        cmbBPS40_LostFocus();
-    else if (watched == cmbIOS_)
-        cmbIOS_LostFocus();
-    else if (watched == cmbMode_)
-        cmbMode_LostFocus();
-    else {
-        for (int k = 0; k < 3; ++k) {
-            if (watched == cmbSA_[k])
-                cmbSA_LostFocus(k);
-        }
-    }
-    return false;
-}
-
-void HardWindow::openList(QComboBox* list)
-{
-    list->show();
-    list->raise();
-}
-
-// Hides a list. One that holds the focus gives it up first, which commits
-// it; the focus then stays with nobody rather than passing to another open
-// list, which would commit that one later without the user touching it.
-void HardWindow::closeList(QComboBox* list)
-{
-    if (list->hasFocus())
-        list->clearFocus();
-    list->hide();
-}
-
-void HardWindow::setSACursor(int sw, const QCursor& cursor)
-{
-    picSA_[2 * sw]->setCursor(cursor);
-    picSA_[2 * sw + 1]->setCursor(cursor);
-}
-
-// CPU bus type.
-
-void HardWindow::picCPU_DblClick()
-{
-    openList(cmbCPUType_);
-    picCPU_->setCursor(clickCursor());
-}
-
-void HardWindow::picCPU_Click()
-{
-    if (!cmbCPUType_->isVisible())
-        return;
-    closeList(cmbCPUType_);
-    picCPU_->setCursor(doubleClickCursor());
-}
-
-void HardWindow::cmbCPUType_Click()
-{
-    picCPU_->setCursor(doubleClickCursor());
-    closeList(cmbCPUType_);
-}
-
-void HardWindow::cmbCPUType_LostFocus()
-{
-    const std::int16_t type = position(cmbCPUType_);
+    const auto type = static_cast<std::int16_t>(selector(CPUType).position());
     sim().settings.cpuType = type;
     picCPU_->showDrawing(pictures::cpuPins(picCPU_->size(), type));
-    closeList(cmbCPUType_);
-    picCPU_->setCursor(doubleClickCursor());
+    selector(CPUType).close();
     // The memory read dialog reads as over an 8-bit bus: a 16-bit bus closes it.
     if (!isEightBitBus(type))
         windowHost().hideMemoryReadWindow();
@@ -237,223 +114,70 @@ void HardWindow::cmbCPUType_LostFocus()
     changeKAIROZU(0);
 }
 
-// Clocks: oscillator 1 is Board-2's (Board-3 shares it), 3 is Board-4's; the
-// Center-Board's (0) and Board-1's (2) have no list.
-
-void HardWindow::picClock_DblClick(int index)
+// Clocks: Board-2's oscillator (Board-3 shares it) and Board-4's; the
+// Center-Board's and Board-1's have no list.
+void BoardSelectors::commitClock10()
 {
-    QComboBox* list = index == 1 ? cmbClock10_ : index == 3 ? cmbClock20_ : nullptr;
-    if (!list)
-        return;
-    openList(list);
-    picClock_[index]->setCursor(clickCursor());
-}
-
-void HardWindow::picClock_Click(int index)
-{
-    QComboBox* list = index == 1 ? cmbClock10_ : index == 3 ? cmbClock20_ : nullptr;
-    if (!list || !list->isVisible())
-        return;
-    closeList(list);
-    picClock_[index]->setCursor(doubleClickCursor());
-}
-
-void HardWindow::cmbClock10_Click()
-{
-    picClock_[1]->setCursor(doubleClickCursor());
-    closeList(cmbClock10_);
-}
-
-void HardWindow::cmbClock10_LostFocus()
-{
-    commitClock10();
-}
-
-void HardWindow::commitClock10()
-{
-    lblClock_[1]->setText(cmbClock10_->currentText());
-    picClock_[1]->setCursor(doubleClickCursor());
-    closeList(cmbClock10_);
-    sim().settings.boardClock[1] = position(cmbClock10_);
-}
-
-void HardWindow::cmbClock20_Click()
-{
-    picClock_[3]->setCursor(doubleClickCursor());
-    closeList(cmbClock20_);
-}
-
-void HardWindow::cmbClock20_LostFocus()
-{
-    commitClock20();
+    lblClock_[1]->setText(selector(Clock10).list()->currentText());
+    sim().settings.boardClock[1] = static_cast<std::int16_t>(selector(Clock10).position());
 }
 
 // While the BPSS pin is high Board-4 runs one speed code slower than its
 // oscillator says.
-void HardWindow::commitClock20()
+void BoardSelectors::commitClock20()
 {
-    lblClock_[3]->setText(cmbClock20_->currentText());
-    picClock_[3]->setCursor(doubleClickCursor());
-    closeList(cmbClock20_);
+    lblClock_[3]->setText(selector(Clock20).list()->currentText());
     const int high = picBPSS_->tag() == QLatin1String("1") ? 1 : 0;
-    sim().settings.boardClock[3] = static_cast<std::int16_t>(position(cmbClock20_) + high);
+    sim().settings.boardClock[3] = static_cast<std::int16_t>(selector(Clock20).position() + high);
 }
 
 // Board-1's transfer rate.
-
-void HardWindow::picBPS40_DblClick()
+void BoardSelectors::commitBPS40()
 {
-    openList(cmbBPS40_);
-    picBPS40_->setCursor(clickCursor());
+    const int position = selector(BPS40).position();
+    sim().settings.boardClock[2] = static_cast<std::int16_t>(position);
+    picBPS40_->showPicture(pictures::ilsDIP2(), position + 1);
 }
 
-void HardWindow::picBPS40_Click()
+// Board-4's IOS pin mode: the pins, the motor display and the window width
+// follow; the circuit diagram once the list is gone.
+void BoardSelectors::commitIOS()
 {
-    if (!cmbBPS40_->isVisible())
-        return;
-    closeList(cmbBPS40_);
-    picBPS40_->setCursor(doubleClickCursor());
-}
-
-void HardWindow::cmbBPS40_Click()
-{
-    picBPS40_->setCursor(doubleClickCursor());
-    closeList(cmbBPS40_);
-}
-
-void HardWindow::cmbBPS40_LostFocus()
-{
-    commitBPS40();
-}
-
-void HardWindow::commitBPS40()
-{
-    picBPS40_->setCursor(doubleClickCursor());
-    closeList(cmbBPS40_);
-    sim().settings.boardClock[2] = position(cmbBPS40_);
-    picBPS40_->showPicture(pictures::ilsDIP2(), position(cmbBPS40_) + 1);
-}
-
-// Board-4's IOS pin mode.
-
-void HardWindow::picIOS_DblClick()
-{
-    openList(cmbIOS_);
-    picIOS_->setCursor(clickCursor());
-}
-
-void HardWindow::picIOS_Click()
-{
-    if (!cmbIOS_->isVisible())
-        return;
-    closeList(cmbIOS_);
-    picIOS_->setCursor(doubleClickCursor());
-}
-
-void HardWindow::cmbIOS_Click()
-{
-    picIOS_->setCursor(doubleClickCursor());
-    closeList(cmbIOS_);
-}
-
-void HardWindow::cmbIOS_LostFocus()
-{
-    commitIOS();
-}
-
-void HardWindow::commitIOS()
-{
-    sim().settings.board4IOS = position(cmbIOS_);
-    showIOSMode();
-    showBoard4Outputs();
-    picIOS_->setCursor(doubleClickCursor());
-    closeList(cmbIOS_);
+    sim().settings.board4IOS = static_cast<std::int16_t>(selector(IOS).position());
+    window_.outputs().showIOSMode();
+    window_.outputs().showBoard4Outputs();
+    selector(IOS).close();
     changeKAIROZU(4);
 }
 
 // Board-4's counter mode: the list opens and closes like the others but
-// refuses every choice; the counter keeps the mode of the settings. Its pin
-// keeps its cursor.
-
-void HardWindow::picMode_DblClick()
+// refuses every choice; the counter keeps the mode of the settings.
+void BoardSelectors::cmbMode_LostFocus()
 {
-    openList(cmbMode_);
-}
-
-void HardWindow::picMode_Click()
-{
-    if (cmbMode_->isVisible())
-        closeList(cmbMode_);
-}
-
-void HardWindow::cmbMode_Click()
-{
-    closeList(cmbMode_);
-}
-
-void HardWindow::cmbMode_LostFocus()
-{
-    closeList(cmbMode_);
-    cmbMode_->setCurrentIndex(0);
+    selector(Mode).close();
+    selector(Mode).list()->setCurrentIndex(0);
     showDialog(QStringLiteral("ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
                0, kWarningTitle);
 }
 
-// Station-address switches: digit pictures 2k (high digit) and 2k + 1 (low
-// digit) belong to switch k and its list cmbSA(k).
-
-void HardWindow::picSA_DblClick(int index)
-{
-    if (index < 0 || index > 5)
-        return;
-    const int sw = index / 2;
-    openList(cmbSA_[sw]);
-    setSACursor(sw, clickCursor());
-}
-
-void HardWindow::picSA_Click(int index)
-{
-    if (index < 0 || index > 5)
-        return;
-    const int sw = index / 2;
-    setSACursor(sw, doubleClickCursor());
-    if (cmbSA_[sw]->isVisible())
-        closeList(cmbSA_[sw]);
-}
-
-void HardWindow::cmbSA_Click(int index)
-{
-    if (index < 0 || index > 2)
-        return;
-    setSACursor(index, doubleClickCursor());
-    closeList(cmbSA_[index]);
-}
-
-void HardWindow::cmbSA_LostFocus(int index)
-{
-    if (index >= 0 && index <= 2)
-        commitSA(index);
-}
-
 // The duplicate check runs (and may ask its question) before the list goes.
-void HardWindow::commitSA(int sw)
+void BoardSelectors::commitSA(int sw)
 {
-    setSASwitch(sw, cmbSA_[sw]->currentText().right(2));
-    setSACursor(sw, doubleClickCursor());
-    closeList(cmbSA_[sw]);
+    setSASwitch(sw, sa(sw).list()->currentText().right(2));
 }
 
-void HardWindow::setSASwitch(int sw, const QString& digits)
+// Digit pictures 2 sw (high digit) and 2 sw + 1 (low digit).
+void BoardSelectors::setSASwitch(int sw, const QString& digits)
 {
     if (sw < 0 || sw > 2)
         return;
     bool ok = false;
-    const int sa = digits.toInt(&ok, 16);
+    const int address = digits.toInt(&ok, 16);
     if (!ok || digits.size() != 2)
         return;
-    picSA_[2 * sw]->showPicture(pictures::ilsRSW(), (sa >> 4) + 1);
-    picSA_[2 * sw + 1]->showPicture(pictures::ilsRSW(), (sa & 0xF) + 1);
-    sim().settings.stationAddress[sw] = static_cast<std::int16_t>(sa);
+    picSA_[2 * sw]->showPicture(pictures::ilsRSW(), (address >> 4) + 1);
+    picSA_[2 * sw + 1]->showPicture(pictures::ilsRSW(), (address & 0xF) + 1);
+    sim().settings.stationAddress[sw] = static_cast<std::int16_t>(address);
     chkSADup();
 }
 
@@ -467,7 +191,7 @@ void HardWindow::setSASwitch(int sw, const QString& digits)
 // boards are compared in the order Board-2, Board-3, Board-1, Board-4, and
 // the message names them by the numbers written on them. Nothing is changed;
 // during start-up and restart the check stays silent.
-void HardWindow::chkSADup()
+void BoardSelectors::chkSADup()
 {
     const BoardState& line = sim().board;
     const bool toBoard1 = line.cablePlugged[0];
@@ -479,7 +203,7 @@ void HardWindow::chkSADup()
         int sa;
         int boardNumber;
     };
-    auto shownSA = [this](int sw) { return cmbSA_[sw]->currentIndex() + 1; };
+    auto shownSA = [this](int sw) { return sa(sw).list()->currentIndex() + 1; };
     const std::array<Entry, 4> table{{
         {toBoard2, shownSA(0), 2},
         {toBoard2 && line.cascadePlugged, shownSA(0) + 1, 3},

@@ -6,26 +6,33 @@
 // through the program's view. Destroying the window lets the beep's sound go
 // until the next openBeep.
 //
+// The window owns its layout (board_layout.cpp) and the parts that answer
+// the learner, one for each kind of element: the line (cables, cascade,
+// terminators, duplex jumpers), the push and DIP switches, the pin
+// selectors, the outputs (indicators, DO LEDs, Board-4's pin modes and
+// motor), the serial data inputs, and the explanations (circuit diagrams,
+// strobe explanations).
+//
 // Element names: every element is a widget named as its array and index,
 // "picPI(12)", "picBoard(2)", "lblHF(0)"; single elements by their name.
 
 #include <QMdiSubWindow>
 
 #include <array>
-#include <cstdint>
+#include <memory>
 
-class QComboBox;
-class QCursor;
-class QGroupBox;
+#include "board/board_layout.h"
+
 class QMdiArea;
-class QTimer;
 
 namespace korvid {
 
-class BoardCaption;
-class BoardPicture;
-
-inline constexpr int kPanelCount = 7;
+class BoardExplanations;
+class BoardLine;
+class BoardOutputs;
+class BoardSelectors;
+class BoardSwitches;
+class SerialInput;
 
 class HardWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -42,12 +49,6 @@ public:
     // then shows it again and runs the duplicate station-address check.
     void setFormWidth();
 
-    // The element named name ("picPI(3)", "picNoise"), or nullptr.
-    BoardPicture* element(const QString& name) const;
-
-    QWidget* panel(int p) const { return picBoard_[p]; }
-    QWidget* shadow(int p) const { return picShadow_[p]; }
-
     // What the scan engine draws on the boards.
     void setScanLed(bool lit);
     void setChkLed(int led, bool lit);
@@ -60,215 +61,46 @@ public:
     void showSatelliteDO(int panel);
     void showBoard4Outputs();
 
-    // Board-4's pin mode as the settings record holds it: the IOS pins, the
-    // motor display and the window width.
-    void showIOSMode();
-
-    // Selectors: the settings record applied to them, the duplicate
-    // station-address warning, and one SA switch set to two hex digits.
-    void initCombo();
+    // The duplicate station-address warning.
     void chkSADup();
-    void setSASwitch(int sw, const QString& digits);
 
-public slots:
-    // Cables, cascade and terminators.
-    void picBOARD1_RXD_DblClick(int index);
-    void picBOARD2_RXD_DblClick(int index);
-    void picCableUp_Click(int index);
-    void picCableDn_Click(int index);
-    void picFConn_DblClick(int index);
-    void picBridge_DblClick();
-
-    // Push switches and DIP switches.
-    void picReset_DblClick(int index);
-    void picReset_MouseUp(int index);
-    void picCLR_DblClick(int index);
-    void picCLR_MouseUp(int index);
-    void picCounter_MouseDown(int index);
-    void picCounter_MouseUp(int index);
-    void picNoise_MouseDown();
-    void picNoise_MouseUp();
-    void picPI_Click(int index);
-    void picBPSS_DblClick();
-    void picSSA_DblClick(int index);
-    void picSSB_DblClick(int index);
-
-    // Pin selectors: a double-click on the pin opens its list, a click on the
-    // pin closes it, choosing an item closes it; the list commits when it
-    // loses the input focus (cmbXxx_LostFocus).
-    void picCPU_DblClick();
-    void picCPU_Click();
-    void cmbCPUType_Click();
-    void cmbCPUType_LostFocus();
-    void picClock_DblClick(int index);
-    void picClock_Click(int index);
-    void cmbClock10_Click();
-    void cmbClock10_LostFocus();
-    void cmbClock20_Click();
-    void cmbClock20_LostFocus();
-    void picBPS40_DblClick();
-    void picBPS40_Click();
-    void cmbBPS40_Click();
-    void cmbBPS40_LostFocus();
-    void picIOS_DblClick();
-    void picIOS_Click();
-    void cmbIOS_Click();
-    void cmbIOS_LostFocus();
-    void picMode_DblClick();
-    void picMode_Click();
-    void cmbMode_Click();
-    void cmbMode_LostFocus();
-    void picSA_DblClick(int index);
-    void picSA_Click(int index);
-    void cmbSA_Click(int index);
-    void cmbSA_LostFocus(int index);
-
-    // Duplex jumpers: all boards switch between full and half duplex.
-    void picJumper_DblClick(int index);
-
-    // Serial data input of station 0 (Board-2) or 1 (Board-3): the serial
-    // data generator, modal; the word it sends waits for the engine's C7
-    // transfer with the SE LED lit.
+    // Handlers that are also run without a click on their element: the
+    // serial data input, a strobe pin (the extension panel's are never
+    // shown), one step of the running motor.
     void picSDI_DblClick(int index);
-
-    // Circuit diagrams (chip d, Board-4's PWM motor) and the strobe
-    // explanation of strobe pin i (station i / 2).
-    void picZLK_DblClick(int index);
-    void picPWM_DblClick();
     void picSTB_DblClick(int index);
-
-    // One step of the running motor (Board-4's pin mode 7).
     void timMotor_Timer();
+
+    // The parts that the switches and the selectors reach.
+    BoardOutputs& outputs() { return *outputs_; }
+    BoardExplanations& explanations() { return *explanations_; }
+
+    // True while the window hides and shows itself to change its width: a
+    // list that loses the focus then has not been left by the user.
+    bool resizing() const { return resizing_; }
 
 protected:
     // Form_Activate: the shadows follow the panels, the connector labels are
     // printed again.
     bool event(QEvent* event) override;
-    // The lists' loss of the input focus is their commit.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Activate();
-    void buildPanels();
-    void buildCenterBoard();
-    void buildSatellite(int p);
-    void buildBoard4();
-    void buildMotorDisplay();
-    void buildWindowElements();
-    void buildPioFrame(int p, int station, QPoint at, bool withOutputs);
-    void buildCounterFrame(int s, int first, QPoint at); // s: station
-    void connectHandlers();
-
-    void resetIntLamp();
-    void initDipSwitches();
-    void applyBoardDefaults();
     void setBoardCursors();
-    void printRXDLabels();
-    void placeTerminators();
 
-    void fillSACombos();
-    void fillCPUTypeCombo();
-    void fillIOSCombo();
-    void fillCounterModeCombo();
-    void commitSA(int sw);
-    void commitClock10();
-    void commitClock20();
-    void commitBPS40();
-    void commitIOS();
-    void connectSelectors();
-    void openList(QComboBox* list);
-    void closeList(QComboBox* list);
-    void setSACursor(int sw, const QCursor& cursor);
-
-    void applyIOPattern(const QString& pattern, bool pwm);
-    void showBoard4PWM();
-    void setMotorEnabled(bool enabled);
-    void setMotorInterval(int ms);
-    void showMotorFrames();
-    void showDuplexJumpers();
-
-    void plugCable(int cable, bool plugged);
-    // The strobe explanation beside station s's board, opened or moved
-    // there; the picture follows the station's SSA and SSB switches.
-    void openStrobeExplanation(int station);
-    void showHandshakeDiagram(int station);
-
-    BoardPicture* addPicture(QWidget* parent, const QString& name, QPoint at,
-                             const QString& toolTip = QString());
-    BoardCaption* addCaption(QWidget* parent, const QString& name, const QString& text, QPoint at,
-                             double pointSize = 9, bool bold = false);
-    QComboBox* addList(QWidget* parent, const QString& name, QPoint at, int widthTwips);
     QWidget* client_ = nullptr;
-
+    BoardElements elements_;
     std::array<QWidget*, kPanelCount> picBoard_{};
     std::array<QWidget*, kPanelCount> picShadow_{};
 
-    std::array<BoardPicture*, 80> picPI_{};
-    std::array<BoardPicture*, 64> picPO_{};
-    std::array<BoardPicture*, 6> picReset_{};
-    std::array<BoardPicture*, 5> picCLR_{};    // no element 3
-    std::array<BoardPicture*, 26> picCounter_{}; // 0-11, 24, 25
-    std::array<BoardPicture*, 5> picSSA_{};
-    std::array<BoardPicture*, 5> picSSB_{};
-    std::array<BoardPicture*, 10> picSTB_{};
-    std::array<BoardPicture*, 2> picSDI_{};
-    std::array<BoardPicture*, 2> picSE_{};
-    std::array<BoardPicture*, 2> picSerialInt_{};
-    std::array<BoardPicture*, 6> picSA_{};
-    std::array<BoardPicture*, 4> picClock_{};
-    std::array<BoardCaption*, 4> lblClock_{};
-    std::array<BoardPicture*, 5> picZLK_{};
-    std::array<BoardPicture*, 4> picJumper_{};
-    std::array<BoardCaption*, 4> lblHF_{};
-    std::array<BoardPicture*, 10> picPTR_{};
-    std::array<BoardPicture*, 5> picTRX_{};
-    std::array<BoardPicture*, 5> picTermR_{};
-    std::array<BoardCaption*, 5> lblRt_{};
-    std::array<BoardPicture*, 2> picBOARD1_RXD_{};
-    std::array<BoardPicture*, 6> picBOARD2_RXD_{};
-    std::array<BoardPicture*, 3> picCableUp_{};
-    std::array<BoardPicture*, 3> picCableDn_{};
-    std::array<BoardPicture*, 3> picCableRole_{};
-    std::array<BoardPicture*, 2> picFConn_{};
-    std::array<BoardPicture*, 2> picChkLED_{};
-    std::array<BoardPicture*, 4> picCW_{};
-    std::array<BoardCaption*, 4> lblPWMTitle_{};
-    std::array<BoardCaption*, 2> lblPWMSSA_{};
-    std::array<BoardPicture*, 6> picPower_{};
-    BoardCaption* lblSTB2_ = nullptr;
-    BoardPicture* picBridge_ = nullptr;
-    BoardPicture* picNoise_ = nullptr;
-    BoardPicture* picScanLed_ = nullptr;
-    BoardPicture* picInt_ = nullptr;
-    BoardPicture* picMON_LED40_ = nullptr;
-    BoardPicture* picMON_LED20_ = nullptr;
-    BoardPicture* picCPU_ = nullptr;
-    BoardPicture* picBPS40_ = nullptr;
-    BoardPicture* picBPSS_ = nullptr;
-    BoardCaption* lblPBPSS_ = nullptr;
-    BoardPicture* picIOS_ = nullptr;
-    BoardPicture* picMode_ = nullptr;
-    BoardPicture* picPWM_ = nullptr;
-    BoardPicture* picPWMBridge_ = nullptr;
-    BoardPicture* imgBelt_ = nullptr;
-    BoardPicture* picTriangle_ = nullptr;
-    QGroupBox* fraCounter20_ = nullptr;
+    std::unique_ptr<BoardOutputs> outputs_;
+    std::unique_ptr<SerialInput> serialInput_;
+    std::unique_ptr<BoardExplanations> explanations_;
+    std::unique_ptr<BoardLine> line_;
+    std::unique_ptr<BoardSwitches> switches_;
+    std::unique_ptr<BoardSelectors> selectors_;
 
-    QComboBox* cmbCPUType_ = nullptr;
-    QComboBox* cmbIOS_ = nullptr;
-    QComboBox* cmbClock10_ = nullptr;
-    QComboBox* cmbClock20_ = nullptr;
-    QComboBox* cmbBPS40_ = nullptr;
-    QComboBox* cmbMode_ = nullptr;
-    std::array<QComboBox*, 3> cmbSA_{};
-
-    QTimer* timMotor_ = nullptr;
-    QTimer* timSE_ = nullptr;
-    bool motorEnabled_ = false; // timMotor ticks while enabled with an interval above 0
-
-    // Set while the window hides and shows itself: a list that loses the
-    // focus then has not been left by the user.
     bool resizing_ = false;
 };
 
