@@ -58,6 +58,7 @@
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "shell/shell_host.h"
 #include "shell/version_window.h"
 #include "winkit/dialog.h"
 #include "winkit/hex_entry_field.h"
@@ -494,6 +495,8 @@ int writeGallery(int argc, char* argv[], const QString& folder)
     platform::prepareWindowSystem();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The windows meet in the program's main window, as in korvid itself.
+    setWindowHost(&shellHost());
     g_folder = QDir(folder).absolutePath();
     if (!QDir().mkpath(g_folder)) {
         std::fprintf(stderr, "korvid-gallery: cannot make %s\n", qPrintable(g_folder));
