@@ -97,9 +97,8 @@ void showBitmap(QLabel* label, const QImage& image)
     label->adjustSize();
 }
 
-// In place of a picture: what could not be read, on a white card. The
-// main picture's card has a margin wide enough for the window's borders to
-// take; the overlay's card lies on the diagram, framed.
+// In place of a picture: what could not be read, on a white card with a
+// margin; the overlay's card lies on the diagram, framed.
 void showUnreadable(QLabel* label, const QStringList& lines, bool framed)
 {
     label->setFrameStyle(framed ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
@@ -213,11 +212,11 @@ bool DiagramWindow::eventFilter(QObject* watched, QEvent* event)
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
-// As the window was designed: the picture's width, and its height with the
-// caption, no allowance for the borders.
+// The inside is the picture's size: the window is the picture with its
+// frame (title bar and borders) around it, so the whole diagram shows.
 void DiagramWindow::picKAIROZU_Resize()
 {
-    setFixedSize(picKAIROZU_->width(), picKAIROZU_->height() + platform::captionHeight());
+    setFixedSize(picKAIROZU_->size().grownBy(contentsMargins()));
 }
 
 void DiagramWindow::Form_Activate()

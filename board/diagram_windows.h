@@ -66,8 +66,8 @@ public:
     // overlay (none when empty).
     void showDiagram(const QString& mainFile, const QString& overlayFile);
 
-    // The window follows the main picture's size: its width, its height and
-    // the caption.
+    // The window follows the main picture's size: its inside is the
+    // picture's size, its frame (title bar and borders) lies around it.
     void picKAIROZU_Resize();
     // Becoming the active child window closes the memory-window selector.
     void Form_Activate();

@@ -9,6 +9,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "guidance/row_tab_bar.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
@@ -21,6 +24,14 @@ namespace korvid {
 namespace {
 
 SingleWindow<HintWindow> g_hintWindow;
+
+// Twips: the window, its tabs and its picture box before it sizes itself.
+constexpr int kWindowWidth = 6420;
+constexpr int kWindowHeight = 7005;
+constexpr int kTabHeight = 520;
+constexpr int kTabsPerRow = 8;
+constexpr int kPictureWidth = 6120;
+constexpr int kPictureHeight = 6105;
 
 } // namespace
 
@@ -77,11 +88,10 @@ HintWindow::HintWindow(QMdiArea* area, const QString& folder)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    tabHint_ = new QTabBar(page);
+    // Tabs 520 twips high, eight to a row.
+    tabHint_ = new RowTabBar(kTabsPerRow, platform::twipsToPixels(kTabHeight), page);
     tabHint_->setObjectName(QStringLiteral("tabHint"));
-    tabHint_->setUsesScrollButtons(true);
-    tabHint_->setExpanding(false);
-    tabHint_->setElideMode(Qt::ElideNone);
+    tabHint_->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     picHint_ = new QLabel(page);
     picHint_->setObjectName(QStringLiteral("picHint"));
     picHint_->setFrameShape(QFrame::Box); // the flat border
@@ -97,9 +107,28 @@ HintWindow::HintWindow(QMdiArea* area, const QString& folder)
 
     area->addSubWindow(this);
     hide();
-    resize(platform::twipsToPixels(6420), platform::twipsToPixels(7005));
+    resize(platform::twipsToPixels(kWindowWidth), platform::twipsToPixels(kWindowHeight));
     move(platform::twipsToPixels(12645), platform::twipsToPixels(7140));
     initHint(folder);
+}
+
+// The window holds the rows of tabs and, under them, a picture box of the
+// size it has before it sizes itself to a picture (6120 x 6105 twips, room
+// for every page): at least 6420 x 7005 twips, larger by what the rows and
+// the frame take beyond that.
+void HintWindow::fitTabRows()
+{
+    const QMargins page = widget()->layout()->contentsMargins();
+    const int spacing = widget()->layout()->spacing();
+    const int pictureWidth = platform::twipsToPixels(kPictureWidth);
+    const int pictureHeight = platform::twipsToPixels(kPictureHeight);
+    const int rows = tabHint_->isVisibleTo(this) ? tabHint_->sizeHint().height() + spacing : 0;
+    const QSize inside(std::max(tabHint_->sizeHint().width(), pictureWidth) + page.left() +
+                           page.right(),
+                       page.top() + rows + pictureHeight + page.bottom());
+    const QSize least(platform::twipsToPixels(kWindowWidth),
+                      platform::twipsToPixels(kWindowHeight));
+    resize(inside.grownBy(contentsMargins()).expandedTo(least));
 }
 
 HintWindow::~HintWindow()
@@ -133,6 +162,7 @@ void HintWindow::initHint(const QString& folder)
     // tell the layout its new height; the row would keep the height it had
     // without tabs, none, and the picture would stand in its place.
     tabHint_->updateGeometry();
+    fitTabRows();
     tabHint_->setCurrentIndex(ilsHint_.empty() ? -1 : 0);
     tabHint_Click();
 }

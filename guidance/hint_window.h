@@ -68,6 +68,8 @@ public:
     void initHint();
     void initHint(const QString& folder);
 
+    // The tabs, standing in rows of eight (a RowTabBar,
+    // guidance/row_tab_bar.h).
     QTabBar* tabHint() const { return tabHint_; }
     QLabel* picHint() const { return picHint_; }
     int pageCount() const { return static_cast<int>(ilsHint_.size()); }
@@ -83,6 +85,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sizes the window to hold the rows of tabs and the picture box.
+    void fitTabRows();
+
     QTabBar* tabHint_;
     QLabel* picHint_;
     std::vector<HintPage> ilsHint_; // page p's picture at element p

@@ -111,7 +111,8 @@ protected:
                 w->picHalf()->isVisibleTo(w) ? shownFile(w->picHalf()) : QString()};
     }
 
-    // Opened at its place, sized to its picture and the caption.
+    // Opened at its place, its inside the size of the main picture, with
+    // the title bar and the borders around it: the whole picture shows.
     void expectAtItsPlace()
     {
         DiagramWindow* w = window();
@@ -119,9 +120,20 @@ protected:
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->parentWidget(), mainWindow()->mdiArea()->viewport());
         EXPECT_EQ(w->pos(), QPoint(px(10000), px(900)));
-        EXPECT_EQ(w->picKAIROZU()->pos(), QPoint(0, 0));
-        EXPECT_EQ(w->size(), QSize(w->picKAIROZU()->width(),
-                                   w->picKAIROZU()->height() + platform::captionHeight()));
+        QLabel* picture = w->picKAIROZU();
+        EXPECT_EQ(picture->pos(), QPoint(0, 0));
+        const QPixmap pixmap = picture->pixmap();
+        if (!pixmap.isNull()) {
+            EXPECT_EQ(picture->size(), pixmap.deviceIndependentSize().toSize());
+        }
+        const QRect inside(w->widget()->mapTo(w, QPoint(0, 0)), w->widget()->size());
+        EXPECT_EQ(inside.size(), picture->size());
+        EXPECT_EQ(w->contentsRect(), inside);
+        // The frame: a title bar above, a border on the other three sides.
+        EXPECT_GE(inside.top(), platform::captionHeight());
+        EXPECT_GT(inside.left(), 0);
+        EXPECT_EQ(w->width() - inside.right() - 1, inside.left());
+        EXPECT_EQ(w->height() - inside.bottom() - 1, inside.left());
     }
 
 private:
@@ -217,6 +229,34 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
     setKAIROZU(-1);
     EXPECT_EQ(currentDiagram(), 4);
     EXPECT_EQ(onDisplay().first, "ZLK20_IOS_2.BMP");
+}
+
+// The diagrams the build paints, every board in full and half duplex: the
+// window's inside is the diagram's size, so the whole diagram shows, and
+// the overlay lies inside it.
+TEST_F(DiagramTest, EveryShippedDiagramShowsWhole)
+{
+    setDiagramFolder(KORVID_PROGRAM_DIR "/Kairozu");
+    shownMainWindow()->resize(1280, 1000);
+    Simulator& s = sim();
+    s.board.cascadePlugged = true;
+    for (int diagram = 0; diagram < 5; ++diagram) {
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "diagram " << diagram << (full ? " full" : " half"));
+            s.state.duplexJumper = full ? 0x10 : 0x00;
+            setKAIROZU(diagram);
+            expectAtItsPlace();
+            DiagramWindow* w = window();
+            ASSERT_TRUE(w);
+            ASSERT_FALSE(w->picKAIROZU()->pixmap().isNull());
+            EXPECT_EQ(w->widget()->size(), QSize(800, 640));
+            EXPECT_EQ(w->picHalf()->isVisibleTo(w), !full && (diagram == 1 || diagram == 4));
+            if (w->picHalf()->isVisibleTo(w)) {
+                EXPECT_FALSE(w->picHalf()->pixmap().isNull());
+                EXPECT_TRUE(w->picKAIROZU()->rect().contains(w->picHalf()->geometry()));
+            }
+        }
+    }
 }
 
 // The window asks only for files of the one picture table that the build

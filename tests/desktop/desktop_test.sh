@@ -6,8 +6,10 @@
 #   - the register window is owned by the main window (WM_TRANSIENT_FOR) and
 #     stays above it after a click on the board and after "Register Write"
 #     closes;
-#   - the register hint window shows its tab row, and a click on the second
-#     tab changes the picture;
+#   - the register hint window's tabs stand in two rows of eight above its
+#     picture: a click on a tab of either row shows that tab's page, whole;
+#   - the circuit-diagram window shows the whole diagram (its inside is the
+#     picture's size, the window's frame takes none of it);
 #   - the program closes when asked (Alt+F4 on the main window, OK in the
 #     question).
 #
@@ -193,6 +195,46 @@ click_main() {
 # Logical pixels of the layout, in the screen's pixels.
 px() { echo $(($1 * scale)); }
 
+# ------------------------------------------------------ pictures on the screen
+
+# The file a picture is shown from at this scale: at 200 % its "@2x" twin,
+# when there is one.
+picture_file() {
+    local file=$1 twin
+    if [ "$scale" = 2 ]; then
+        twin="${file%.*}@2x.${file##*.}"
+        [ -e "$twin" ] && file=$twin
+    fi
+    echo "$file"
+}
+# The part W x H at (X, Y) of the screen as a PNG file.
+grab() { # OUT GEOMETRY
+    import -silent -window root -crop "$2" +repage "$1" 2>/dev/null
+}
+# Where the picture FILE stands on the screen: its top-left corner (a square
+# of 32 logical pixels, matched exactly) looked for inside the region W x H
+# at (X, Y) of the screen. Prints "x y"; fails when it is not there.
+find_picture() { # FILE X Y W H
+    local found
+    convert "$1" -crop "$(px 32)x$(px 32)+0+0" +repage "$scratch/corner.png" 2>/dev/null || return 1
+    grab "$scratch/region.png" "${4}x${5}+${2}+${3}" || return 1
+    # "0 @ 32,67": no pixel differs with the corner at (32, 67) of the region.
+    found=$(compare -metric AE -subimage-search "$scratch/region.png" "$scratch/corner.png" null: 2>&1)
+    case $found in
+        "0 @ "*,*) found=${found#0 @ } ;;
+        *) return 1 ;;
+    esac
+    echo "$(($2 + ${found%,*})) $(($3 + ${found#*,}))"
+}
+# Whether the screen shows the whole picture FILE, pixel for pixel, with its
+# top-left corner at (X, Y).
+shows_picture() { # FILE X Y
+    local size
+    size=$(identify -format '%wx%h' "$1" 2>/dev/null) || return 1
+    grab "$scratch/shown.png" "$size+$2+$3" || return 1
+    [ "$(compare -metric AE "$scratch/shown.png" "$1" null: 2>&1)" = 0 ]
+}
+
 # ------------------------------------------------------------ the checks
 
 # 1. Owned by the main window, as the window manager sees it.
@@ -204,46 +246,80 @@ else
 fi
 check_register_above "after start-up"
 
-# 2. The hint window's tab row. The hint window stands at (580, 447) in the
-# client area, under the 15-pixel tool strip: its tab row runs along the top
-# of its page, under its title bar, the picture below it. A click at the
-# height of the tab row, stepping right from inside the first (current) tab,
-# must reach the second tab and change the picture.
+# 2. The hint window's tabs, in rows of eight. The hint window stands at
+# (580, 447) in the client area, under the 15-pixel tool strip, 428 pixels
+# wide; under its title bar its tabs stand in rows 35 pixels (520 twips)
+# high, the first row's middle 43 pixels below the window's top, the
+# second's 78, and its picture below them. The ten pages of the recommended
+# hint index make two rows: the first row's eight tabs fill its width, the
+# second row holds two. A click on a tab of either row shows that tab's
+# page, whole and pixel for pixel as its file (its twin at 200 %), at the
+# place where the first page stood.
 read -r main_x main_y < <(xwininfo -id "$main" |
     awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 hint_left=$(px 580) hint_top=$(px $((447 + 15)))
-picture_hash() {
-    import -silent -window root \
-        -crop "$(px 380)x$(px 300)+$((main_x + hint_left + $(px 20)))+$((main_y + hint_top + $(px 120)))" \
-        rgb:- 2>/dev/null | md5sum
+mapfile -t hint_pages < <(LC_ALL=C grep -av '^;' "$scratch/prog/HintData/RegsterHint.TXT" | tr -d '\r' |
+    cut -f 1 | grep -v '^$')
+hint_page() { picture_file "$scratch/prog/HintData/${hint_pages[$1]}"; }
+[ "${#hint_pages[@]}" = 10 ] || give_up "the hint index lists ${#hint_pages[@]} pages, not 10"
+page_at=
+page_found() {
+    page_at=$(find_picture "$(hint_page 0)" $((main_x + hint_left)) \
+        $((main_y + hint_top + $(px 70))) $(px 72) $(px 92))
 }
-before=$(picture_hash)
-changed() { [ "$(picture_hash)" != "$before" ]; }
-tab_row_y=$((hint_top + $(px 39)))
-found=
-for step in $(seq 0 14); do
-    x=$((hint_left + $(px $((60 + 10 * step)))))
-    click_main "$x" "$tab_row_y"
-    if timeout_s=1 wait_until changed; then
-        found=$x
-        break
-    fi
-done
-if [ -n "$found" ]; then
-    pass "a click on the hint window's second tab (x $found) changed its picture"
-elif wait_until changed; then
-    pass "a click along the hint window's tab row changed its picture (late)"
+if wait_until page_found; then
+    pass "the hint window shows its first page whole (at $page_at)"
+    read -r page_x page_y <<<"$page_at"
+    # tab (page), row, x in the window
+    for click in "8 2 16" "7 1 414" "9 2 70" "0 1 16"; do
+        read -r page row x <<<"$click"
+        click_main $((hint_left + $(px "$x"))) $((hint_top + $(px $((8 + 35 * row)))))
+        if wait_until shows_picture "$(hint_page "$page")" "$page_x" "$page_y"; then
+            pass "a click in row $row of the hint tabs (x $x) shows page $page, whole"
+        else
+            fail "a click in row $row of the hint tabs (x $x) does not show page $page whole"
+        fi
+    done
 else
-    fail "no click along the hint window's tab row changed its picture: no tab row"
+    fail "the hint window's first page is not shown whole under its tabs"
 fi
-check_register_above "after a click in the hint window"
+check_register_above "after clicks in the hint window"
 
 # 3. A click on the board (the grey panel between Board-1 and the memory
 # window) activates the main window.
 click_main "$(px 600)" "$(px 270)"
 check_register_above "after a click on the board"
 
-# 4. "Register Write", opened by a double-click on the SCR value and closed
+# 4. The circuit diagrams of Board-3 (cascaded in the recommended settings)
+# and of the Center-Board. A double-click on the board's chip opens the
+# diagram window at (667, 60) in the client area; under its title bar and
+# inside its borders it shows the whole diagram, pixel for pixel as its
+# file (its twin at 200 %). (The pointer then moves off the board, so that
+# no tooltip lies over the diagram.)
+check_diagram() { # BOARD X Y FILE: the chip's middle in the main window
+    local file where=
+    file=$(picture_file "$scratch/prog/Kairozu/$4")
+    xdotool mousemove --window "$main" "$2" "$3" click --repeat 2 --delay 60 1
+    xdotool mousemove --window "$main" "$(px 100)" "$(px 1000)"
+    diagram_found() {
+        where=$(find_picture "$file" $((main_x + $(px 657))) $((main_y + $(px 65))) \
+            $(px 72) $(px 92))
+    }
+    if ! wait_until diagram_found; then
+        fail "the $1 diagram ($4) does not show at the diagram window's top-left corner"
+        return
+    fi
+    read -r x y <<<"$where"
+    if shows_picture "$file" "$x" "$y"; then
+        pass "the diagram window shows the whole $1 diagram ($4, $(identify -format %wx%h "$file") at $x,$y)"
+    else
+        fail "the diagram window cuts the $1 diagram ($4, at $x,$y)"
+    fi
+}
+check_diagram Board-3 "$(px 645)" "$(px 517)" ZLK10_NEST.BMP
+check_diagram Center-Board "$(px 374)" "$(px 97)" ZLK30_FULL_16BIT.BMP
+
+# 5. "Register Write", opened by a double-click on the SCR value and closed
 # by its Cancel button.
 xdotool mousemove --window "$register" "$(px 10)" "$(px 27)" click --repeat 2 --delay 60 1
 if wait_until shown "Register Write"; then
@@ -259,7 +335,7 @@ else
     fail "a double-click on the SCR value did not open Register Write"
 fi
 
-# 5. Asked to close (Alt+F4, the window manager's close), the program asks
+# 6. Asked to close (Alt+F4, the window manager's close), the program asks
 # and ends on OK.
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key --clearmodifiers alt+F4

@@ -5,6 +5,7 @@
 // build ships beside the program.
 
 #include "guidance/hint_window.h"
+#include "guidance/row_tab_bar.h"
 #include "guidance/small_text_file.h"
 #include "resources/drawing_fonts.h"
 #include "resources/hint_pictures.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QStringEncoder>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/platform.h"
 #include "shell/main_window.h"
 #include "shell/shell_test_support.h"
 
@@ -327,6 +330,35 @@ TEST_F(HintWindowTest, TheMemoryWindowSelectsAPageByItsIndexWhileShown)
     EXPECT_EQ(tabs->currentIndex(), 3);
 }
 
+// Captions wider than the window's rows can hold widen the window, so that
+// every caption still shows whole.
+TEST_F(HintWindowTest, WideCaptionsWidenTheWindowAndStayWhole)
+{
+    const int usualWidth = window_->width();
+    folder_.index(QStringLiteral("SCR.BMP\tコントロールワード・レジスタ\n").repeated(9));
+    window_->initHint(folder_.path());
+    window_->show();
+    QApplication::processEvents();
+    auto* tabs = qobject_cast<RowTabBar*>(window_->tabHint());
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 9);
+    EXPECT_EQ(tabs->rowCount(), 2);
+    EXPECT_GT(window_->width(), usualWidth);
+    const QFontMetrics metrics(tabs->font());
+    for (int p = 0; p < tabs->count(); ++p) {
+        EXPECT_GT(tabs->rowTabRect(p).width(), metrics.horizontalAdvance(tabs->tabText(p))) << p;
+        EXPECT_TRUE(tabs->rect().contains(tabs->rowTabRect(p))) << p;
+    }
+    EXPECT_TRUE(window_->contentsRect().contains(
+        QRect(tabs->mapTo(window_, QPoint(0, 0)), tabs->size())));
+
+    // Two short captions: one row, the window its usual width again.
+    folder_.index(QStringLiteral("SCR.BMP\tSCR\nSSR.BMP\tSSR\n"));
+    window_->initHint(folder_.path());
+    EXPECT_EQ(tabs->rowCount(), 1);
+    EXPECT_EQ(window_->width(), usualWidth);
+}
+
 TEST_F(HintWindowTest, TheTitleBarCloseOnlyHidesAndTheTabStays)
 {
     MainWindow* main = mainWindow();
@@ -450,39 +482,60 @@ TEST(HintPages, EveryTextFitsItsCell)
 class HintShippedWindowTest : public test::ShellTest {};
 
 // The window is built hidden and its pages are filled while it is hidden, as
-// at start-up; once shown, the tab row stands above the picture with a tab per
-// page, and a click on a tab shows that tab's page.
-TEST_F(HintShippedWindowTest, TheTabRowStandsAboveThePictureAndAClickShowsItsPage)
+// at start-up; once shown, its tabs stand in rows of eight, 520 twips high,
+// every caption whole, above the picture; a click anywhere inside a tab
+// shows that tab's page, and the window holds the rows and the picture box.
+TEST_F(HintShippedWindowTest, TheTabsStandInRowsOfEightAboveThePicture)
 {
     shownMainWindow();
     const std::unique_ptr<HintWindow> window =
         std::make_unique<HintWindow>(clientArea(), shippedFolder());
     window->show();
     QApplication::processEvents();
-    QTabBar* tabs = window->tabHint();
+    auto* tabs = qobject_cast<RowTabBar*>(window->tabHint());
+    ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->count(), pictures::hintPictureCount());
     for (int p = 0; p < tabs->count(); ++p)
         EXPECT_EQ(tabs->tabText(p), pictures::hintPictureCaption(p));
 
-    // The row is laid out to its full height, inside the window, and the
-    // picture box lies whole below it.
+    // Two rows laid out to their full height, inside the window's inside,
+    // the picture box whole below them.
+    const int rowHeight = platform::twipsToPixels(520);
+    EXPECT_EQ(tabs->tabsPerRow(), 8);
+    EXPECT_EQ(tabs->rowCount(), 2);
     ASSERT_TRUE(tabs->isVisible());
-    EXPECT_GT(tabs->sizeHint().height(), 0);
-    EXPECT_GE(tabs->height(), tabs->sizeHint().height());
-    const QRect row(tabs->mapTo(window.get(), QPoint(0, 0)), tabs->size());
-    const QRect picture(window->picHint()->mapTo(window.get(), QPoint(0, 0)),
-                        window->picHint()->size());
-    EXPECT_TRUE(window->rect().contains(row)) << row.y() << " " << row.height();
-    EXPECT_TRUE(window->rect().contains(picture)) << picture.y() << " " << picture.height();
-    EXPECT_GE(picture.top(), row.bottom());
+    EXPECT_EQ(tabs->height(), 2 * rowHeight);
+    const QRect inside = window->contentsRect();
+    const QRect rows(tabs->mapTo(window.get(), QPoint(0, 0)), tabs->size());
+    EXPECT_TRUE(inside.contains(rows)) << rows.y() << " " << rows.height();
+    const QFontMetrics metrics(tabs->font());
+    for (int p = 0; p < tabs->count(); ++p) {
+        SCOPED_TRACE(p);
+        const QRect tab = tabs->rowTabRect(p);
+        EXPECT_EQ(tab.top(), p / 8 * rowHeight);
+        EXPECT_TRUE(tabs->rect().contains(tab));
+        EXPECT_GT(tab.width(), metrics.horizontalAdvance(tabs->tabText(p)));
+    }
 
-    // The second tab is in view; a click on it shows the second page.
+    // The window: at least 6420 x 7005 twips, holding the rows and under
+    // them a picture box of 6120 x 6105 twips.
+    EXPECT_GE(window->width(), platform::twipsToPixels(6420));
+    EXPECT_GE(window->height(), platform::twipsToPixels(7005));
+    EXPECT_GE(inside.bottom() - rows.bottom(), platform::twipsToPixels(6105));
+    EXPECT_GE(inside.width(), platform::twipsToPixels(6120));
+
+    // A click inside each tab shows its page, whole inside the window.
     EXPECT_EQ(tabs->currentIndex(), 0);
-    const QRect second = tabs->tabRect(1);
-    ASSERT_TRUE(tabs->rect().contains(second));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(window->picHint()->pixmap().toImage(), window->pagePicture(1).toImage());
+    for (int p : {1, 9, 7, 8, 6, 0}) {
+        SCOPED_TRACE(p);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->rowTabRect(p).center());
+        EXPECT_EQ(tabs->currentIndex(), p);
+        EXPECT_EQ(window->picHint()->pixmap().toImage(), window->pagePicture(p).toImage());
+        const QRect picture(window->picHint()->mapTo(window.get(), QPoint(0, 0)),
+                            window->picHint()->size());
+        EXPECT_TRUE(inside.contains(picture)) << picture.y() << " " << picture.height();
+        EXPECT_GT(picture.top(), rows.bottom());
+    }
 }
 
 TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
@@ -499,10 +552,10 @@ TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
         window->tabHint()->setCurrentIndex(p);
         QApplication::processEvents();
         EXPECT_FALSE(window->picHint()->pixmap().isNull());
-        // The whole picture lies inside the window's page area.
+        // The whole picture lies inside the window's inside.
         const QRect box(window->picHint()->mapTo(window, QPoint(0, 0)), window->picHint()->size());
-        EXPECT_TRUE(window->rect().contains(box)) << box.x() << "," << box.y() << " "
-                                                  << box.width() << "x" << box.height();
+        EXPECT_TRUE(window->contentsRect().contains(box))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
     }
 }
 

@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringEncoder>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "board/diagram_windows.h"
 #include "board/serial_generator.h"
 #include "guidance/hint_window.h"
+#include "guidance/row_tab_bar.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
@@ -141,8 +144,12 @@ TEST_F(ScreenAt200, TheDiagramWindowReadsTheTwinAndKeepsItsSize)
     EXPECT_EQ(twin.devicePixelRatio(), kRatio);
     EXPECT_EQ(twin.toImage().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(w->picKAIROZU()->size(), QSize(120, 90));
+    // The window's inside is the picture's size, the frame around it.
+    EXPECT_EQ(w->widget()->size(), QSize(120, 90));
+    EXPECT_EQ(w->contentsRect().size(), QSize(120, 90));
     const QSize windowSize = w->size();
-    EXPECT_EQ(windowSize, QSize(120, 90 + platform::captionHeight()));
+    EXPECT_EQ(windowSize, QSize(120, 90).grownBy(w->contentsMargins()));
+    EXPECT_GE(w->contentsMargins().top(), platform::captionHeight());
 
     // Without the twin the file itself, and the same window.
     std::filesystem::remove(folder / "ZLK30_FULL_16BIT@2x.BMP");
@@ -152,6 +159,61 @@ TEST_F(ScreenAt200, TheDiagramWindowReadsTheTwinAndKeepsItsSize)
     EXPECT_EQ(file.toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(w->size(), windowSize);
     setDiagramFolder({});
+}
+
+// The diagrams the build paints, from their twins: the window's inside is
+// the diagram's logical size, the twin shown pixel for pixel.
+TEST_F(ScreenAt200, EveryShippedDiagramShowsWholeFromItsTwin)
+{
+    shownMainWindow()->resize(1280, 1000);
+    setDiagramFolder(KORVID_PROGRAM_DIR "/Kairozu");
+    sim().state.duplexJumper = 0x10;
+    sim().board.cascadePlugged = true;
+    for (int diagram = 0; diagram < 5; ++diagram) {
+        SCOPED_TRACE(diagram);
+        setKAIROZU(diagram);
+        DiagramWindow* w = diagramWindowIfExists();
+        ASSERT_NE(w, nullptr);
+        const QPixmap twin = w->picKAIROZU()->pixmap();
+        EXPECT_EQ(twin.devicePixelRatio(), kRatio);
+        EXPECT_EQ(twin.size(), QSize(1600, 1280));
+        EXPECT_EQ(w->picKAIROZU()->size(), QSize(800, 640));
+        EXPECT_EQ(w->widget()->size(), QSize(800, 640));
+        EXPECT_EQ(w->contentsRect(),
+                  QRect(w->widget()->mapTo(w, QPoint(0, 0)), QSize(800, 640)));
+    }
+    setDiagramFolder({});
+}
+
+// The hint window with the pages the build paints: its tabs stand in two
+// rows of 520 twips, every caption whole, and every page, from its twin,
+// lies whole under them inside the window.
+TEST_F(ScreenAt200, TheHintTabsStandInRowsAndEveryPageShowsWhole)
+{
+    shownMainWindow();
+    HintWindow* window = hintWindow();
+    window->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
+    window->show();
+    QApplication::processEvents();
+    auto* tabs = qobject_cast<RowTabBar*>(window->tabHint());
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 10);
+    EXPECT_EQ(tabs->rowCount(), 2);
+    EXPECT_EQ(tabs->height(), 2 * platform::twipsToPixels(520));
+    const QFontMetrics metrics(tabs->font());
+    const QRect inside = window->contentsRect();
+    for (int p = 0; p < tabs->count(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_GT(tabs->rowTabRect(p).width(), metrics.horizontalAdvance(tabs->tabText(p)));
+        EXPECT_TRUE(tabs->rect().contains(tabs->rowTabRect(p)));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->rowTabRect(p).center());
+        ASSERT_EQ(tabs->currentIndex(), p);
+        EXPECT_EQ(window->picHint()->pixmap().devicePixelRatio(), kRatio);
+        const QRect box(window->picHint()->mapTo(window, QPoint(0, 0)),
+                        window->picHint()->size());
+        EXPECT_TRUE(inside.contains(box)) << box.y() << " " << box.height();
+        EXPECT_GT(box.top(), tabs->mapTo(window, QPoint(0, tabs->height() - 1)).y());
+    }
 }
 
 TEST_F(ScreenAt200, TheHintWindowReadsTheTwinsAndKeepsItsPictureBoxSize)
