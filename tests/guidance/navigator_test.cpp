@@ -286,6 +286,38 @@ TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
     EXPECT_TRUE(naviListWindowExists());
 }
 
+// The two notes under the buttons (the recommended settings, the screen the
+// tours are laid out for) are read whole: each text fits its label inside
+// the window, and no text runs into a button, the list or the other note.
+TEST_F(NaviTest, ListNotesAreReadWholeUnderTheButtons)
+{
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    const QRect client = list->rect();
+    std::vector<std::pair<QString, QRect>> placed; // what the window shows where
+    for (QWidget* w : {static_cast<QWidget*>(list->lstTitle()),
+                       static_cast<QWidget*>(list->cmdCancel()),
+                       static_cast<QWidget*>(list->cmdStart())})
+        placed.emplace_back(w->objectName(), w->geometry());
+    for (const char* name : {"lblStartNote", "lblScreenNote"}) {
+        SCOPED_TRACE(name);
+        auto* note = list->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(client.contains(note->geometry()));
+        const QFontMetrics metrics(note->font());
+        const QSize text(metrics.horizontalAdvance(note->text()), metrics.height());
+        EXPECT_LE(text.width(), note->width()) << note->text().toStdString();
+        EXPECT_LE(text.height(), note->height() + 2);
+        // The text as the centred label paints it.
+        QRect shown(QPoint(0, 0), text);
+        shown.moveCenter(note->geometry().center());
+        for (const auto& [other, where] : placed)
+            EXPECT_FALSE(shown.intersects(where)) << "runs into " << other.toStdString();
+        placed.emplace_back(note->objectName(), shown);
+    }
+}
+
 // Bad files open at once: an index line of 10 MB gives its tour with the
 // title cut, and little of it is kept; the list shows it and the tour starts.
 TEST_F(NaviTest, AnIndexLineOfTenMegabytesGivesItsTourWithTheTitleCut)
