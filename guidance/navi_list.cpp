@@ -85,8 +85,16 @@ NaviListWindow::NaviListWindow()
         QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"), this);
     startNote_->setObjectName(QStringLiteral("lblStartNote"));
     startNote_->setAlignment(Qt::AlignCenter);
-    // Centred under the start button, as wide as the window lets it be.
-    startNote_->setGeometry(px(2910), px(2595), px(6075), px(255));
+    // Under the start button, out to the window's right edge: centred under
+    // the button the text would lose its closing parenthesis.
+    startNote_->setGeometry(px(2790), px(2595), px(6195), px(255));
+
+    // The tours lay their windows out for a screen of about this size; on a
+    // smaller one their pages say what to move.
+    screenNote_ = new QLabel(QStringLiteral("※ 画面 1400×1000 以上推奨"), this);
+    screenNote_->setObjectName(QStringLiteral("lblScreenNote"));
+    screenNote_->setAlignment(Qt::AlignCenter);
+    screenNote_->setGeometry(px(180), px(2700), px(2535), px(225));
 
     fillTitleList();
 }

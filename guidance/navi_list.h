@@ -49,6 +49,7 @@ private:
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
     QLabel* startNote_ = nullptr;
+    QLabel* screenNote_ = nullptr;
 };
 
 NaviListWindow* naviListWindow();

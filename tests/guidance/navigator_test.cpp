@@ -286,6 +286,38 @@ TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
     EXPECT_TRUE(naviListWindowExists());
 }
 
+// The two notes under the buttons (the recommended settings, the screen the
+// tours are laid out for) are read whole: each text fits its label inside
+// the window, and no text runs into a button, the list or the other note.
+TEST_F(NaviTest, ListNotesAreReadWholeUnderTheButtons)
+{
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    const QRect client = list->rect();
+    std::vector<std::pair<QString, QRect>> placed; // what the window shows where
+    for (QWidget* w : {static_cast<QWidget*>(list->lstTitle()),
+                       static_cast<QWidget*>(list->cmdCancel()),
+                       static_cast<QWidget*>(list->cmdStart())})
+        placed.emplace_back(w->objectName(), w->geometry());
+    for (const char* name : {"lblStartNote", "lblScreenNote"}) {
+        SCOPED_TRACE(name);
+        auto* note = list->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(client.contains(note->geometry()));
+        const QFontMetrics metrics(note->font());
+        const QSize text(metrics.horizontalAdvance(note->text()), metrics.height());
+        EXPECT_LE(text.width(), note->width()) << note->text().toStdString();
+        EXPECT_LE(text.height(), note->height() + 2);
+        // The text as the centred label paints it.
+        QRect shown(QPoint(0, 0), text);
+        shown.moveCenter(note->geometry().center());
+        for (const auto& [other, where] : placed)
+            EXPECT_FALSE(shown.intersects(where)) << "runs into " << other.toStdString();
+        placed.emplace_back(note->objectName(), shown);
+    }
+}
+
 // Bad files open at once: an index line of 10 MB gives its tour with the
 // title cut, and little of it is kept; the list shows it and the tour starts.
 TEST_F(NaviTest, AnIndexLineOfTenMegabytesGivesItsTourWithTheTitleCut)
@@ -654,6 +686,83 @@ TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
     EXPECT_EQ(m[0x58A], 0x04);
     EXPECT_EQ(m[0x58C], 0x04);
     EXPECT_EQ(s.state.monLed1Timer, 0);
+}
+
+// The timings the pages give the learner to watch by. In SLOW one step is a
+// 300 ms tick, so a DI change shows in SSR's upper byte 1 to 2 s after the
+// click and new serial data within 2 s of the SE LED, each for a cycle
+// (about a second), wherever in the cycle the click falls. A brief NOISE
+// press (up to 140 ms, seven 67-step ticks) costs one answer, however many
+// the line would lose later; a longer one loses more.
+TEST_F(NaviTest, WhatThePagesAskToWatchComesWhenTheySay)
+{
+    ASSERT_TRUE(startATourAndHoldTheTick());
+    Simulator& s = sim();
+    auto& m = s.chipMemory;
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            s.simulationStep();
+    };
+    m[0x502] = 0xFF;
+    m[0x503] = 0xFF;
+    steps(8);
+
+    // The steps (ticks in SLOW) from act, made phase steps into a cycle,
+    // until SSR's upper byte reads value, and how many it then keeps it.
+    const auto watch = [&](int phase, const std::function<void()>& act, std::uint8_t value) {
+        while (m[0x582] != 0x81)
+            s.simulationStep();
+        steps(phase);
+        act();
+        int until = 0;
+        while (m[0x583] != value && until < 40) {
+            s.simulationStep();
+            ++until;
+        }
+        int kept = 0;
+        while (m[0x583] == value && kept < 40) {
+            s.simulationStep();
+            ++kept;
+        }
+        return std::pair{until, kept};
+    };
+    for (int phase = 0; phase < 4; ++phase) {
+        SCOPED_TRACE(phase);
+        const auto [diAfter, diKept] = watch(phase, [&] { s.state.stationDI[4] ^= 0x01; }, 0x01);
+        EXPECT_GE(diAfter, 4) << "after 0.9 s";
+        EXPECT_LE(diAfter, 7) << "by 2.1 s";
+        EXPECT_EQ(diKept, 4) << "1.2 s";
+
+        const auto [serialAfter, serialKept] =
+            watch(phase, [&] { s.state.serialPending[0] = true; }, 0x02);
+        EXPECT_LE(serialAfter, 6) << "by 1.8 s";
+        EXPECT_EQ(serialKept, 4);
+        m[0x004] = 0x07; // read, so that the next word waits anew
+        steps(4);
+        ASSERT_FALSE(s.state.serialPending[0]);
+    }
+
+    // Every step the line may lose an answer does.
+    struct KeepRandom {
+        Simulator& s;
+        std::function<double()> kept = s.nextRandom;
+        ~KeepRandom() { s.nextRandom = kept; }
+    } keepRandom{s};
+    s.nextRandom = [&s] { return 1.0 / ((20.0 - s.state.scanLastSA) * 13.0); };
+    for (int ticks : {1, 2, 7, 8, 20}) {
+        SCOPED_TRACE(ticks);
+        steps(4 * 67);
+        m[0x58A] = 0;
+        s.state.noiseHeld = true; // the press, as the NOISE button makes it
+        s.state.noiseDelay = 500;
+        steps(ticks * 67);
+        s.state.noiseHeld = false;
+        steps(4 * 67);
+        if (ticks <= 7)
+            EXPECT_EQ(m[0x58A], 1) << "one lost answer, one CHK1 event";
+        else
+            EXPECT_GT(m[0x58A], 1);
+    }
 }
 
 } // namespace
