@@ -1,6 +1,7 @@
 // The platform layer: twips, colours, fonts, always on top.
 
 #include "platform/qt/platform.h"
+#include "resources/drawing_fonts.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -72,6 +73,17 @@ TEST(Fonts, BoldIsBoldAtEveryScale)
                 const double regular = test::textInk(windowsFont(family, points), text, ratio);
                 const double bold = test::textInk(windowsFont(family, points, true), text, ratio);
                 EXPECT_GT(bold, 1.35 * regular);
+            }
+        }
+    }
+    // and so do the drawings' fonts
+    for (const double pixels : {9.0, 13.0, 17.0}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "drawing font " << pixels << " px at " << ratio);
+            for (const auto& make : {+[](double px, bool b) { return pictures::japaneseFont(px, b); },
+                                     +[](double px, bool b) { return pictures::latinFont(px, b); }}) {
+                const double regular = test::textInk(make(pixels, false), text, ratio);
+                EXPECT_GT(test::textInk(make(pixels, true), text, ratio), 1.35 * regular);
             }
         }
     }
