@@ -126,8 +126,10 @@ BoardCaption::BoardCaption(const QString& name, const QString& text, QWidget* pa
 void BoardCaption::setText(const QString& text)
 {
     text_ = text;
+    // as wide as the text, as high as the Windows font's line box
     const QFontMetrics metrics(font());
-    resize(std::max(1, metrics.horizontalAdvance(text_)) + 1, metrics.height());
+    resize(std::max(1, metrics.horizontalAdvance(text_)) + 1,
+           QFontMetrics(platform::layoutFont(font())).height());
     update();
 }
 
@@ -142,7 +144,8 @@ void BoardCaption::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(colour_);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    // on the Windows font's baseline
+    painter.drawText(QPoint(0, QFontMetrics(platform::layoutFont(font())).ascent()), text_);
 }
 
 } // namespace korvid

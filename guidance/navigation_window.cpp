@@ -126,10 +126,10 @@ NavigationWindow::NavigationWindow()
     lblIndex_->setObjectName(QStringLiteral("lblIndex"));
     lblIndex_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblIndex_->setAttribute(Qt::WA_TranslucentBackground);
-    QFont bold = lblIndex_->font();
-    bold.setPointSizeF(11.25);
-    bold.setBold(true);
-    lblIndex_->setFont(bold);
+    QFont index = lblIndex_->font();
+    index.setPointSizeF(11.25);
+    lblIndex_->setFont(platform::boldFont(index));
+    platform::fitWindowsLineBox(lblIndex_);
     lblIndex_->setGeometry(px(7130), px(960), px(1215), px(285));
 
     // As loaded: 1785 twips high and at least 11205 twips wide, with a fixed

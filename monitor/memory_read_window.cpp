@@ -142,9 +142,8 @@ MemoryReadWindow::MemoryReadWindow(QWidget* owner)
     lblBitInd_->setAlignment(Qt::AlignCenter);
     lblBitInd_->setGeometry(px(2220), px(840), px(915), px(225));
     lblGuide_ = makeBox(QStringLiteral("lblGuide"), QString(), 0xC0C0FF, this);
-    QFont bold = font;
-    bold.setBold(true);
-    lblGuide_->setFont(bold);
+    lblGuide_->setFont(platform::boldFont(font));
+    platform::fitWindowsLineBox(lblGuide_);
     lblGuide_->setGeometry(px(120), px(1110), px(4530), px(270));
 
     setTabOrder(txtAddress_, cmdAction_[0]);

@@ -57,9 +57,7 @@ WriteDialogParts buildWriteDialogParts(QWidget* dialog, QWidget* entryField, int
         QObject::connect(button, &QPushButton::clicked, dialog, [action, i] { action(i); });
         parts.cmdAction[static_cast<std::size_t>(i)] = button;
     }
-    QFont bold = font;
-    bold.setBold(true);
-    parts.cmdAction[0]->setFont(bold);
+    parts.cmdAction[0]->setFont(platform::boldFont(font));
     parts.cmdAction[0]->setDefault(true);
 
     QWidget::setTabOrder(entryField, parts.opnAccess[0]);

@@ -71,25 +71,28 @@ QPixmap interruptLamp(bool int0, bool int1)
     const double left = 5.0, right = 31.0, mid = 18.0, dome = 15.0, foot = 33.0;
     const double radius = (right - left) / 2.0;
 
-    // glow behind the lit halves
+    // glow around the lit halves: a disc about the dome that fades out
+    // before it reaches the picture's edges, brightest on the lit half's
+    // side and softly spilling over to the other, nowhere cut off
     p.setPen(Qt::NoPen);
+    const QPointF glowCentre(mid, 18.0);
+    const double glowRadius = 18.0;
     for (int half = 0; half < 2; ++half) {
         const bool on = half == 0 ? int0 : int1;
         if (!on)
             continue;
         const QColor colour = half == 0 ? lit0 : lit1;
-        const QPointF c(half == 0 ? 11.0 : 25.0, 16.0);
-        QRadialGradient glow(c, 17.0);
+        const QPointF focus(half == 0 ? 4.0 : 32.0, 16.0);
+        QRadialGradient glow(glowCentre, glowRadius, focus);
         QColor g = colour;
-        g.setAlpha(170);
-        glow.setColorAt(0.4, g);
+        g.setAlpha(190);
+        glow.setColorAt(0.0, g);
+        g.setAlpha(120);
+        glow.setColorAt(0.7, g);
         g.setAlpha(0);
         glow.setColorAt(1.0, g);
-        p.save();
-        p.setClipRect(half == 0 ? QRectF(0, 0, mid, 45) : QRectF(mid, 0, 36 - mid, 45));
         p.setBrush(glow);
-        p.drawEllipse(c, 17.0, 17.0);
-        p.restore();
+        p.drawEllipse(glowCentre, glowRadius, glowRadius);
     }
 
     QPainterPath shape;

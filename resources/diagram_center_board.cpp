@@ -102,7 +102,7 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
     text(p, QPointF(384, 40), f.bus16 ? QStringLiteral("BW8=L：16bit") : QStringLiteral("BW8=H：8bit"),
          japaneseFont(11), Qt::AlignRight | Qt::AlignVCenter, kNoteRed);
     text(p, QPointF(500, 14), QStringLiteral("BIG：L=Little / H=Big"), smallFont(),
-         Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+         Qt::AlignLeft | Qt::AlignVCenter);
 
     // indicator LEDs on the bottom edge
     struct Indicator {
@@ -136,7 +136,7 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
     }
 
     // the host CPU bus
-    const QRect host(664, 76, 128, 480);
+    const QRect host(664, 76, 124, 480);
     p.save();
     p.setPen(QPen(kInk, 1.5));
     p.setBrush(kShade);
@@ -197,7 +197,7 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
     p.restore();
     text(p, QPointF(636, 606), QStringLiteral("割り込みランプ"), japaneseFont(11));
 
-    titleBlock(p, QRect(592, 6, 200, 46), QStringLiteral("Center-Board"),
+    titleBlock(p, QRect(590, 8, 198, 44), QStringLiteral("Center-Board"),
                f.bus16 ? (f.full ? QStringLiteral("ZLK30 — 全二重 / 16bit バス")
                                  : QStringLiteral("ZLK30 — 半二重 / 16bit バス"))
                        : (f.full ? QStringLiteral("ZLK30 — 全二重 / 8bit バス")

@@ -18,8 +18,8 @@ Port linePort(QPainter& p, int oy, bool full, bool satellite)
     transformer(p, 150, oy + 20, oy + 60, QStringLiteral("T1"));
     if (full)
         transformer(p, 150, oy + 100, oy + 140, QStringLiteral("T2"));
-    text(p, QPointF(160.5, oy + 66), QStringLiteral("RWD550-Q"), latinFont(8, false, true),
-         Qt::AlignHCenter | Qt::AlignTop, kGrey);
+    text(p, QPointF(160.5, oy + 66), QStringLiteral("RWD550-Q"), smallFont(),
+         Qt::AlignHCenter | Qt::AlignTop);
 
     // tall enough that "H/F" stands under the lower triangle
     const QRect box(200, oy + 8, 72, 150);

@@ -200,7 +200,7 @@ void satellitePio(QPainter& p)
     text(p, QPointF(676, 388), QStringLiteral("LED（緑）"), jp);
     text(p, QPointF(676, 408), QStringLiteral("1 で点灯"), jp, Qt::AlignLeft | Qt::AlignVCenter, kGrey);
     text(p, QPointF(670, 202), QStringLiteral("PIO-Pin Signal"), smallFont(),
-         Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // Strobe test pins, the SE or MON LED, ZLK10's serial input and its
@@ -290,10 +290,10 @@ QImage paintSatellite(const DiagramFile& f, qreal ratio)
     satelliteBottom(p, f);
 
     if (f.board == Board::Board4)
-        titleBlock(p, QRect(592, 6, 200, 62), boardName(f.board), satelliteConfiguration(f),
+        titleBlock(p, QRect(590, 8, 198, 60), boardName(f.board), satelliteConfiguration(f),
                    QString::fromLatin1(kIosItems[f.ios]).mid(2).trimmed());
     else
-        titleBlock(p, QRect(592, 6, 200, 46), boardName(f.board), satelliteConfiguration(f));
+        titleBlock(p, QRect(590, 8, 198, 44), boardName(f.board), satelliteConfiguration(f));
 
     // the corner last, so that it owns every pixel there
     if (f.board == Board::Board3)

@@ -9,14 +9,15 @@
 namespace korvid::pictures::diagrams {
 
 // ZLK10's sixteen-bit counter inputs C1-C6 on the chip's top edge: push
-// switches to ground.
+// switches to ground, C1 at the right as the board's counter buttons
+// (numbered 0 to 5 from the right).
 void counterInputs(QPainter& p)
 {
     const QRect& chip = kSatChip;
     const int rail = 14;
     for (int k = 0; k < 6; ++k) {
         const int x = 436 + 24 * k;
-        const QPoint end = pin(p, chip, Side::Top, x, QStringLiteral("C%1").arg(k + 1));
+        const QPoint end = pin(p, chip, Side::Top, x, QStringLiteral("C%1").arg(6 - k));
         pushSwitch(p, end, QPoint(x, rail));
         dot(p, QPoint(x, rail));
     }
@@ -85,7 +86,7 @@ void zlk10Bottom(QPainter& p, const DiagramFile& f)
     text(p, QPointF(642, conn.top() - 3), QStringLiteral("スレーブ基盤接続コネクタ"), japaneseFont(10),
          Qt::AlignHCenter | Qt::AlignBottom);
 
-    const QRect other(712, 564, 80, 62);
+    const QRect other(712, 564, 76, 62);
     if (f.nest) {
         // the ribbon cable to the other board
         p.save();

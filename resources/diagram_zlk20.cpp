@@ -101,7 +101,7 @@ void board4Pio(QPainter& p, int ios)
     // a legend of the pin uses, clear of the LEDs and of the frame
     const QFont jp = japaneseFont(12);
     {
-        const int x = 680;
+        const int x = 676; // in line with the PWM drive below it
         int y = 300;
         text(p, QPointF(x, y), QStringLiteral("I/O ピンの用途"), japaneseFont(12, true));
         std::vector<QString> lines = {QStringLiteral("DI：入力（ON で 1）"),
@@ -171,7 +171,7 @@ void board4Pio(QPainter& p, int ios)
 void iosInputs(QPainter& p, int ios)
 {
     const QRect& chip = kSatChip;
-    const int rail = 22;
+    const int rail = 23; // low enough that "VCC" above it keeps clear of the frame
     for (int k = 0; k < 3; ++k) {
         const int x = 440 + 30 * k;
         const QPoint end = pin(p, chip, Side::Top, x, QStringLiteral("IOS%1").arg(k));
@@ -181,10 +181,10 @@ void iosInputs(QPainter& p, int ios)
              smallFont(), Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
     }
     wire(p, {QPoint(420, rail), QPoint(500, rail)});
-    vcc(p, QPoint(420, rail), 2); // short, to keep "VCC" off the frame
+    vcc(p, QPoint(420, rail), 2); // short, to keep "VCC" off the frame too
     dot(p, QPoint(440, rail));
-    text(p, QPointF(396, 22), QStringLiteral("IOS"), labelFont(), Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QPointF(396, 38), QStringLiteral("モード %1").arg(ios), japaneseFont(11),
+    text(p, QPointF(396, rail), QStringLiteral("IOS"), labelFont(), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(396, rail + 16), QStringLiteral("モード %1").arg(ios), japaneseFont(11),
          Qt::AlignRight | Qt::AlignVCenter, kNoteRed);
 }
 

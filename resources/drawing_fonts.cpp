@@ -64,11 +64,41 @@ QFont latinFont(double pixels, bool bold, bool condensed)
     return font;
 }
 
+namespace {
+
+QStringList japaneseFamilies()
+{
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"), QStringLiteral("MS PGothic"),
+            QStringLiteral("ＭＳ Ｐゴシック")};
+}
+
+// IPAPGothic has no bold face, and the font engine's emboldening of it
+// fades at 200 %: bold Japanese texts take a family with a real bold face.
+const QString& japaneseBoldFamily()
+{
+    static const QString family = QStringLiteral("Noto Sans CJK JP");
+    return family;
+}
+
+} // namespace
+
+QFontMetricsF lineMetrics(const QFont& font)
+{
+    if (!font.bold() || font.families().value(0) != japaneseBoldFamily())
+        return QFontMetricsF(font);
+    QFont regular = font;
+    regular.setFamilies(japaneseFamilies());
+    regular.setBold(false);
+    return QFontMetricsF(regular);
+}
+
 QFont japaneseFont(double pixels, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                      QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")});
+    QStringList families = japaneseFamilies();
+    if (bold)
+        families.prepend(japaneseBoldFamily());
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize(pixels));
     font.setBold(bold);
@@ -77,8 +107,10 @@ QFont japaneseFont(double pixels, bool bold)
 
 namespace {
 
-// Where the text's baseline begins, on whole pixels.
-QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m, Qt::Alignment align)
+// Where the text's baseline begins, on whole pixels: m measures its
+// advance, line its line box (lineMetrics).
+QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m, const QFontMetricsF& line,
+                       Qt::Alignment align)
 {
     double x = at.x();
     if (align & Qt::AlignRight)
@@ -87,11 +119,11 @@ QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m, Qt:
         x -= m.horizontalAdvance(s) / 2.0;
     double baseline;
     if (align & Qt::AlignTop)
-        baseline = at.y() + m.ascent();
+        baseline = at.y() + line.ascent();
     else if (align & Qt::AlignBottom)
-        baseline = at.y() - m.descent();
+        baseline = at.y() - line.descent();
     else
-        baseline = at.y() + (m.ascent() - m.descent()) / 2.0;
+        baseline = at.y() + (line.ascent() - line.descent()) / 2.0;
     return QPointF(std::round(x), std::round(baseline));
 }
 
@@ -100,8 +132,10 @@ QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m, Qt:
 QRectF anchoredTextBox(QPointF at, const QString& s, const QFont& font, Qt::Alignment align)
 {
     const QFontMetricsF m(font);
-    const QPointF origin = anchoredOrigin(at, s, m, align);
-    return QRectF(origin.x(), origin.y() - m.ascent(), m.horizontalAdvance(s), m.ascent() + m.descent());
+    const QFontMetricsF line = lineMetrics(font);
+    const QPointF origin = anchoredOrigin(at, s, m, line, align);
+    return QRectF(origin.x(), origin.y() - line.ascent(), m.horizontalAdvance(s),
+                  line.ascent() + line.descent());
 }
 
 void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& font,
@@ -113,7 +147,7 @@ void drawAnchoredText(QPainter& p, QPointF at, const QString& s, const QFont& fo
     p.save();
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(anchoredOrigin(at, s, QFontMetricsF(font), align), s);
+    p.drawText(anchoredOrigin(at, s, QFontMetricsF(font), lineMetrics(font), align), s);
     p.restore();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -18,7 +19,14 @@ class QPainter;
 namespace korvid::pictures {
 
 QFont latinFont(double pixels, bool bold = false, bool condensed = false);
+// In bold a family with a real bold face, whose line box is taller than the
+// regular face's: lineMetrics gives the regular face's, so that a bold text
+// is placed (and its box taken) as the regular one would be.
 QFont japaneseFont(double pixels, bool bold = false);
+
+// The metrics of the line box a text in font is placed by: the font's own,
+// the regular Japanese font's for the bold Japanese font.
+QFontMetricsF lineMetrics(const QFont& font);
 
 // Draws s in font and colour so that the point of the text that align names
 // (left, right or centre; top, bottom or middle) lies at at, on whole pixels.

@@ -30,11 +30,26 @@ constexpr int kPad = 5;   // room beside a text in its table cell
 // pixels inside the cell's edges.
 void cellText(QPainter& p, const QRect& cell, int flags, const QString& text)
 {
-    const QRect area = cell.adjusted(3, 2, -3, -2);
-    const QRectF box = QFontMetricsF(p.font()).boundingRect(QRectF(area), flags, text);
+    const QRectF area = QRectF(cell).adjusted(3, 2, -3, -2);
+    // the text's advance by its line box (lineMetrics: a bold text stands
+    // where the regular one would)
+    const QFontMetricsF line = lineMetrics(p.font());
+    const double width = QFontMetricsF(p.font()).horizontalAdvance(text);
+    const double height = line.ascent() + line.descent();
+    double x = area.left();
+    if (flags & Qt::AlignRight)
+        x = area.right() - width;
+    else if (flags & Qt::AlignHCenter)
+        x = area.left() + (area.width() - width) / 2.0;
+    double y = area.top() + (area.height() - height) / 2.0;
+    if (flags & Qt::AlignTop)
+        y = area.top();
+    else if (flags & Qt::AlignBottom)
+        y = area.bottom() - height;
+    const QRectF box(x, y, width, height);
     PlacedTextLog::note(p, {text, box, QRectF(cell), false});
     if (PlacedTextLog::textsDrawn())
-        p.drawText(area, flags, text);
+        p.drawText(QPointF(x, y + line.ascent()), text);
 }
 
 // The width of the widest line of text.
@@ -47,31 +62,71 @@ double textWidth(const QFont& font, const QString& text)
     return widest;
 }
 
+// One line of a paragraph: where it starts, how many characters it takes
+// and how wide they are.
+struct LinePart {
+    int start;
+    int length;
+    double width;
+};
+
+// The paragraph broken at word boundaries into lines of at most width.
+std::vector<LinePart> breakLines(const QString& paragraph, const QFont& font, double width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<LinePart> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A wrapped paragraph ends on a line of at least this many characters, not
+// on a lone syllable ("ません。").
+constexpr int kShortestLastLine = 6;
+
+// The paragraph's lines; when the last one would be short, the lines are
+// laid out narrower, so that it takes more of the line before it, as long
+// as that adds no line.
+std::vector<LinePart> wrapLines(const QString& paragraph, const QFont& font, double width)
+{
+    const std::vector<LinePart> lines = breakLines(paragraph, font, width);
+    auto lastLine = [&paragraph](const std::vector<LinePart>& parts) {
+        return paragraph.mid(parts.back().start, parts.back().length).trimmed().size();
+    };
+    if (lines.size() < 2 || lastLine(lines) >= kShortestLastLine)
+        return lines;
+    for (double narrower = width - 1; narrower > width / 2; narrower -= 1) {
+        const std::vector<LinePart> parts = breakLines(paragraph, font, narrower);
+        if (parts.size() != lines.size())
+            break;
+        if (lastLine(parts) >= kShortestLastLine)
+            return parts;
+    }
+    return lines;
+}
+
 // Draws text in the column from x, width wide, from y down, broken at its
-// newlines and wrapped at word boundaries, each line left-aligned or
-// centred; cell is the room it belongs in. Returns its height.
+// newlines and wrapped at word boundaries (wrapLines), each line
+// left-aligned or centred; cell is the room it belongs in. Returns its
+// height.
 int wrapped(QPainter& p, int x, int y, int width, const QString& text, const QRect& cell,
             bool centred = false)
 {
     const QFont font = p.font();
-    const QFontMetricsF m(font);
+    const QFontMetricsF m = lineMetrics(font);
     double top = y;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        std::vector<QTextLine> lines;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines.push_back(line);
-        }
-        layout.endLayout();
+        const std::vector<LinePart> lines = wrapLines(paragraph, font, width);
         for (size_t i = 0; i < lines.size(); ++i) {
-            const QTextLine& line = lines[i];
-            const QString part = paragraph.mid(line.textStart(), line.textLength());
-            const double used = line.naturalTextWidth();
+            const QString part = paragraph.mid(lines[i].start, lines[i].length);
+            const double used = lines[i].width;
             const double left = centred ? x + std::round((width - used) / 2.0) : x;
             PlacedTextLog::note(p, {part.trimmed(), QRectF(left, top, used, m.ascent() + m.descent()),
                                     QRectF(cell), i > 0});
@@ -114,8 +169,23 @@ int paintStrip(QPainter& p, const HintPage& page, int width, int top)
                  QString::number(bit));
     const int cellTop = top + 15;
     const int cellHeight = 26;
+    // the names of one row in one size: the largest up to 11 pixels at which
+    // every name fits its cell, two pixels clear of its edges
+    auto fieldRect = [&](const StripField& f) {
+        return QRect(left + (15 - f.hi) * kCell, cellTop, (f.hi - f.lo + 1) * kCell, cellHeight);
+    };
+    auto allFit = [&](double pixels) {
+        for (const StripField& f : page.strip) {
+            if (textWidth(japaneseFont(pixels, !f.unused), f.label) > fieldRect(f).width() - 4)
+                return false;
+        }
+        return true;
+    };
+    double pixels = 11;
+    while (pixels > 7 && !allFit(pixels))
+        pixels -= 0.5;
     for (const StripField& f : page.strip) {
-        const QRect r(left + (15 - f.hi) * kCell, cellTop, (f.hi - f.lo + 1) * kCell, cellHeight);
+        const QRect r = fieldRect(f);
         p.fillRect(r, f.unused ? kUnusedField : kFieldFill);
         // the bits of a wide field marked at its edges only, clear of its name
         p.setPen(QPen(kTableGrid, 1, Qt::DotLine));
@@ -126,12 +196,8 @@ int paintStrip(QPainter& p, const HintPage& page, int width, int top)
         }
         p.setPen(QPen(kInk, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        // the largest size up to 11 pixels at which the name fits the cell
-        double pixels = f.hi == f.lo ? 10 : 11;
-        while (pixels > 7 && textWidth(japaneseFont(pixels, !f.unused), f.label) > r.width() - 7)
-            pixels -= 0.5;
         p.setFont(japaneseFont(pixels, !f.unused));
-        cellText(p, r.adjusted(1, 1, -1, -1), Qt::AlignCenter, f.label);
+        cellText(p, r, Qt::AlignCenter, f.label);
     }
     // The byte boundary.
     p.setPen(QPen(kInk, 2));

@@ -260,6 +260,7 @@ void VersionWindow::build()
         auto* label = new QLabel(picProgress_);
         label->setObjectName(elementName("lblProcess", i));
         label->setFont(platform::windowsFont(fontName(), 9, true));
+        platform::fitWindowsLineBox(label); // the text on the strip's top line
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setIndent(0);

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-noto-cjk fonts-morisawa-bizud-gothic
   xvfb openbox x11-utils xdotool imagemagick
 )
 

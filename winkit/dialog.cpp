@@ -76,6 +76,7 @@ MessageDialog::MessageDialog(QWidget* owner)
     lblDialogTitle_ = new QLabel(client_);
     lblDialogTitle_->setObjectName(QStringLiteral("lblDialogTitle"));
     lblDialogTitle_->setFont(platform::windowsFont(fontName(), 12, true));
+    platform::fitWindowsLineBox(lblDialogTitle_);
     lblDialogTitle_->setFrameShape(QFrame::Box);
     lblDialogTitle_->setLineWidth(1);
     lblDialogTitle_->setIndent(0);

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -41,16 +44,36 @@ int roundHalfEven(double value)
 struct FontAlias {
     const char* windowsName;
     const char* installedName;
+    const char* boldName;
 };
 
 // The one table of stand-in fonts. The IPA Gothic fonts have the metrics of
-// the Windows Gothic fonts: proportional for the P variant, fixed otherwise.
+// the Windows Gothic fonts, proportional for the P variant and fixed
+// otherwise, but no bold face. The font engine draws their bold by
+// emboldening the regular face by an amount fixed for the font's size in
+// logical pixels, so at 200 % (glyphs twice as large, the same amount) a
+// bold text comes out barely bolder than a regular one. Bold texts therefore
+// take a family with a real bold face: Noto Sans CJK JP for the proportional
+// font (its Latin and kana advances close to the IPA ones, its kanji full
+// width), BIZ UDGothic for the fixed one (the same advances and ascent as
+// IPAGothic, so fixed columns stay where they are).
 constexpr std::array<FontAlias, 4> kFontAliases{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"ＭＳ ゴシック", "IPAGothic"},
-    {"MS PGothic", "IPAPGothic"},
-    {"MS Gothic", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"},
+    {"ＭＳ ゴシック", "IPAGothic", "BIZ UDGothic"},
+    {"MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},
+    {"MS Gothic", "IPAGothic", "BIZ UDGothic"},
 }};
+
+const FontAlias* aliasOf(const QString& family)
+{
+    for (const FontAlias& alias : kFontAliases) {
+        if (family == QString::fromUtf8(alias.windowsName) ||
+            family == QString::fromUtf8(alias.installedName) ||
+            family == QString::fromUtf8(alias.boldName))
+            return &alias;
+    }
+    return nullptr;
+}
 
 std::atomic<long> g_systemBeeps{0};
 
@@ -153,11 +176,11 @@ QColor bgrColor(unsigned value)
                   static_cast<int>((value >> 16) & 0xFFu));
 }
 
-QString substituteFontFamily(const QString& windowsFamily)
+QString substituteFontFamily(const QString& windowsFamily, bool bold)
 {
     for (const FontAlias& alias : kFontAliases) {
         if (windowsFamily == QString::fromUtf8(alias.windowsName))
-            return QString::fromUtf8(alias.installedName);
+            return QString::fromUtf8(bold ? alias.boldName : alias.installedName);
     }
     return windowsFamily;
 }
@@ -170,11 +193,11 @@ void installFontSubstitutions()
     for (const FontAlias& alias : kFontAliases)
         QFont::insertSubstitution(QString::fromUtf8(alias.windowsName),
                                   QString::fromUtf8(alias.installedName));
-    // The stand-in fonts have no bold face: the font engine draws their bold
-    // by emboldening the regular one, but by default only below 64 pixels,
-    // and a larger bold text ("Korvid" at 72 pt on the start-up window)
-    // would come out regular. Lift that limit before the windows make their
-    // fonts.
+    // Where a bold family of the table is missing, the font engine draws
+    // the bold by emboldening the stand-in, but by default only below 64
+    // pixels, and a larger bold text ("Korvid" at 72 pt on the start-up
+    // window) would come out regular. Lift that limit before the windows
+    // make their fonts.
     qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 }
 
@@ -189,8 +212,20 @@ QFont windowsFont(const QString& windowsFamily, double pointSize, bool bold)
     installFontSubstitutions();
     QFont font(substituteFontFamily(windowsFamily));
     font.setPixelSize(pointsToPixels(pointSize));
-    font.setBold(bold);
-    return font;
+    return bold ? boldFont(font) : font;
+}
+
+QFont boldFont(const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const FontAlias* alias = aliasOf(font.family());
+    if (alias == nullptr)
+        return bold;
+    // The stand-in comes second: should the bold family be missing, the
+    // text is still drawn, emboldened.
+    bold.setFamilies({QString::fromUtf8(alias->boldName), QString::fromUtf8(alias->installedName)});
+    return bold;
 }
 
 QString normalizeLineBreaks(const QString& text)
@@ -201,6 +236,20 @@ QString normalizeLineBreaks(const QString& text)
     return result;
 }
 
+QFont layoutFont(const QFont& font)
+{
+    if (!font.bold())
+        return font;
+    const QStringList families = font.families();
+    const FontAlias* alias = aliasOf(families.isEmpty() ? font.family() : families.first());
+    if (alias == nullptr)
+        return font;
+    QFont regular = font;
+    regular.setFamilies({QString::fromUtf8(alias->installedName)});
+    regular.setBold(false);
+    return regular;
+}
+
 QSize labelTextSize(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
@@ -208,7 +257,59 @@ QSize labelTextSize(const QFont& font, const QString& text)
     int width = 0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    return QSize(width, static_cast<int>(lines.size()) * metrics.height());
+    // the first line in the Windows font's line box, the others a line
+    // height of the font's own apart
+    const int firstLine = QFontMetrics(layoutFont(font)).height();
+    return QSize(width, firstLine + static_cast<int>(lines.size() - 1) * metrics.height());
+}
+
+namespace {
+
+// Draws a label's text as if the label's font had the line box of its
+// layout font: the text's room reaches above and below the label's by what
+// the font's own line box has more, so that the text's first baseline lies
+// at the layout font's ascent (top alignment), its centre where that font's
+// centre lies (vertical centring) and its last baseline at that font's
+// descent above the bottom. Frames and everything else are the
+// application style's.
+class WindowsLineBoxStyle : public QProxyStyle {
+public:
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override
+    {
+        QRect room = rect;
+        if (painter != nullptr) {
+            const QFontMetrics own(painter->font());
+            const QFontMetrics windows(layoutFont(painter->font()));
+            const int above = own.ascent() - windows.ascent();
+            const int below = own.descent() - windows.descent();
+            room.adjust(0, -above, 0, below);
+        }
+        QProxyStyle::drawItemText(painter, room, flags, palette, enabled, text, textRole);
+    }
+};
+
+QStyle* windowsLineBoxStyle()
+{
+    static QPointer<WindowsLineBoxStyle> style;
+    if (style.isNull()) {
+        style = new WindowsLineBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
+}
+
+} // namespace
+
+void fitWindowsLineBox(QLabel* label)
+{
+    if (label == nullptr || !isWidgetApplication())
+        return;
+    const QFont font = label->font();
+    if (QFontMetrics(layoutFont(font)).height() == QFontMetrics(font).height())
+        return;
+    label->setStyle(windowsLineBoxStyle());
 }
 
 void setAutoSizedText(QLabel* label, const QString& text)
@@ -218,6 +319,7 @@ void setAutoSizedText(QLabel* label, const QString& text)
     const QString shown = normalizeLineBreaks(text);
     label->setTextFormat(Qt::PlainText);
     label->setText(shown);
+    fitWindowsLineBox(label);
     label->resize(labelTextSize(label->font(), shown));
 }
 

@@ -65,21 +65,43 @@ QColor bgrColor(unsigned value);
 // Maps a Windows font name ("ＭＳ Ｐゴシック", "ＭＳ ゴシック") to an installed
 // font with the same metrics; other names pass through unchanged. The same
 // table is registered with QFont's substitutions, so a QFont made with the
-// Windows name directly resolves to the same installed font. The installed
-// fonts have no bold face; their bold is drawn emboldened at every size.
-QString substituteFontFamily(const QString& windowsFamily);
+// Windows name directly resolves to the same installed font. Those fonts
+// have no bold face, and the font engine's emboldening of them fades at
+// 200 %: a bold text takes a family of the table with a real bold face
+// (substituteFontFamily with bold, windowsFont with bold, boldFont).
+QString substituteFontFamily(const QString& windowsFamily, bool bold = false);
 void installFontSubstitutions();
 // The window layouts assume 96 dpi, so point sizes become pixel sizes at
 // 96/72 (12 pt = 16 px, 9.75 pt = 13 px), whatever dpi the screen reports.
 int pointsToPixels(double pointSize);
 QFont windowsFont(const QString& windowsFamily, double pointSize, bool bold = false);
+// The font in bold; a font of the table (by its Windows or its installed
+// name) moves to the table's bold family, with its stand-in behind it.
+QFont boldFont(const QFont& font);
+
+// A Windows bold face has the metrics of its regular face, but the bold
+// families of the table have a taller line box than the stand-ins (more
+// room above and below the glyphs). layoutFont gives the font whose line box
+// a text in font is laid out by: for a bold font of the table its regular
+// stand-in at the same size, otherwise font itself. A text placed by its top
+// or in a box of the Windows height puts its baseline at that font's ascent.
+QFont layoutFont(const QFont& font);
+// Lets the plain-text label draw its text in that line box, the label
+// keeping its place and size: the text's room reaches above and below the
+// label by what the font's own line box has more (the glyphs lie inside the
+// smaller box), so that the first baseline lies where the Windows font puts
+// it, whatever the label's alignment. Nothing changes for a font whose line
+// box is its own. Call it after setting the label's font.
+void fitWindowsLineBox(QLabel* label);
 
 // Texts of labels: CR LF (or a lone CR) becomes a line break.
 QString normalizeLineBreaks(const QString& text);
 // The size an auto-sized label takes for text: the widest line by the
-// whole height of every line (a trailing line break adds an empty line).
+// height of every line (a trailing line break adds an empty line), the
+// first line in the Windows line box (layoutFont).
 QSize labelTextSize(const QFont& font, const QString& text);
-// Gives the label its text (line breaks normalised) and sizes it to it.
+// Gives the label its text (line breaks normalised), fits its line box
+// (fitWindowsLineBox) and sizes it to the text.
 void setAutoSizedText(QLabel* label, const QString& text);
 
 } // namespace korvid::platform

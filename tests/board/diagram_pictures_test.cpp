@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace korvid {
@@ -228,6 +229,46 @@ TEST(DiagramPictures, EveryTextStandsClearInsideTheFrame)
         const QRectF room = QRectF(bare.rect()).adjusted(4, 4, -4, -4);
         for (const std::string& fault : picture_checks::placedTextFaults(bare, log.texts(), room))
             ADD_FAILURE() << fault;
+        // four pixels clear of the frame's lines (three pixels in from the
+        // left and top edges, four from the right and bottom ones)
+        const bool overlay = bare.size() == kOverlay;
+        const QRectF clear(8, 8, overlay ? bare.width() : bare.width() - 17,
+                           overlay ? bare.height() : bare.height() - 17);
+        for (const PlacedText& t : log.texts())
+            EXPECT_TRUE(picture_checks::within(t.box, clear))
+                << picture_checks::describe(t) << " is less than 4 px from the frame";
+    }
+}
+
+// Nothing of a diagram, text or drawing, comes within four pixels of its
+// frame: the band inside the frame's lines (drawn three pixels in from the
+// picture's left and top edges, four from its right and bottom ones) is
+// plain paper. An overlay's right and bottom edges meet the diagram it lies
+// on and have no frame.
+TEST(DiagramPictures, NothingComesWithinFourPixelsOfTheFrame)
+{
+    constexpr int kNear = 3; // the frame's left and top lines
+    constexpr int kFar = 4;  // its right and bottom lines, from the far edges
+    constexpr int kClear = 4;
+    for (int n = 0; n < circuitDiagramCount(); ++n) {
+        SCOPED_TRACE(circuitDiagramFileName(n).toStdString());
+        const QImage image = paintCircuitDiagram(n).convertToFormat(QImage::Format_RGB32);
+        const bool overlay = image.size() == kOverlay;
+        const QRgb paper = image.pixel(kNear + 1, kNear + 1);
+        EXPECT_EQ(QColor(paper), QColor(Qt::white));
+        // inside the frame's lines (an overlay's inside reaches its edges)
+        const int right = overlay ? image.width() : image.width() - 1 - kFar;
+        const int bottom = overlay ? image.height() : image.height() - 1 - kFar;
+        auto inBand = [&](int v, int farLine) {
+            return v <= kNear + kClear || (!overlay && v >= farLine - kClear);
+        };
+        std::vector<std::string> touched;
+        for (int y = kNear + 1; y < bottom; ++y)
+            for (int x = kNear + 1; x < right; ++x)
+                if ((inBand(x, right) || inBand(y, bottom)) && image.pixel(x, y) != paper)
+                    touched.push_back(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_TRUE(touched.empty()) << touched.size() << " pixels drawn within " << kClear
+                                     << " px of the frame, the first at " << touched.front();
     }
 }
 

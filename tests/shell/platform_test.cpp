@@ -1,6 +1,7 @@
 // The platform layer: twips, colours, fonts, always on top.
 
 #include "platform/qt/platform.h"
+#include "resources/drawing_fonts.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -11,6 +12,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/text_ink.h"
 
 namespace korvid::platform {
 namespace {
@@ -57,6 +60,44 @@ TEST(Fonts, WindowsNamesMapToTheInstalledGothicFonts)
     EXPECT_EQ(QFontInfo(QFont("ＭＳ ゴシック")).family(), "IPAGothic");
 }
 
+// The stand-in fonts have no bold face, and the font engine's emboldening
+// of them fades at 200 %: a bold text must stay clearly bolder than the
+// regular one at 100 % and at 200 %, at small and large sizes.
+TEST(Fonts, BoldIsBoldAtEveryScale)
+{
+    const QString text = QStringLiteral("Center-Board Ver,2.00 ボード接続図");
+    for (const char* family : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+        for (const double points : {6.75, 9.0, 11.0, 24.0}) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                SCOPED_TRACE(testing::Message() << family << " " << points << " pt at " << ratio);
+                const double regular = test::textInk(windowsFont(family, points), text, ratio);
+                const double bold = test::textInk(windowsFont(family, points, true), text, ratio);
+                EXPECT_GT(bold, 1.35 * regular);
+            }
+        }
+    }
+    // and so do the drawings' fonts
+    for (const double pixels : {9.0, 13.0, 17.0}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "drawing font " << pixels << " px at " << ratio);
+            for (const auto& make : {+[](double px, bool b) { return pictures::japaneseFont(px, b); },
+                                     +[](double px, bool b) { return pictures::latinFont(px, b); }}) {
+                const double regular = test::textInk(make(pixels, false), text, ratio);
+                EXPECT_GT(test::textInk(make(pixels, true), text, ratio), 1.35 * regular);
+            }
+        }
+    }
+    // A bold font made from a font of the table by its Windows or its
+    // installed name takes the same bold family.
+    for (const char* family : {"ＭＳ Ｐゴシック", "IPAPGothic"}) {
+        QFont font(QString::fromUtf8(family));
+        font.setPixelSize(15);
+        EXPECT_EQ(QFontInfo(boldFont(font)).family(),
+                  QFontInfo(windowsFont("ＭＳ Ｐゴシック", 11.25, true)).family());
+        EXPECT_TRUE(boldFont(font).bold());
+    }
+}
+
 TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
 {
     const struct {
@@ -88,21 +129,26 @@ TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
         {"ＭＳ ゴシック", "IPAGothic", "レジスタヒントウィンドウロード中です。"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        const QFont font = windowsFont(c.family, 9, true);
-        EXPECT_EQ(QFontInfo(font).family(), c.installed);
-        const QRawFont raw = QRawFont::fromFont(font);
-        ASSERT_TRUE(raw.isValid());
-        EXPECT_EQ(raw.familyName(), c.installed);
-        const QFontMetrics metrics(font);
-        for (const uint ch : c.text.toUcs4()) {
-            EXPECT_TRUE(raw.supportsCharacter(ch)) << std::hex << ch;
-            EXPECT_TRUE(metrics.inFontUcs4(ch)) << std::hex << ch;
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (bold ? " bold" : ""));
+            const QFont font = windowsFont(c.family, 9, bold);
+            const QString installed = bold ? substituteFontFamily(c.family, true) : QString(c.installed);
+            EXPECT_EQ(QFontInfo(font).family(), installed);
+            const QRawFont raw = QRawFont::fromFont(font);
+            ASSERT_TRUE(raw.isValid());
+            EXPECT_EQ(raw.familyName(), installed);
+            // the bold family's own bold face, not an emboldened regular one
+            EXPECT_EQ(raw.styleName(), bold ? "Bold" : "Regular");
+            const QFontMetrics metrics(font);
+            for (const uint ch : c.text.toUcs4()) {
+                EXPECT_TRUE(raw.supportsCharacter(ch)) << std::hex << ch;
+                EXPECT_TRUE(metrics.inFontUcs4(ch)) << std::hex << ch;
+            }
+            const QList<quint32> glyphs = raw.glyphIndexesForString(c.text);
+            ASSERT_EQ(glyphs.size(), c.text.size());
+            for (const quint32 glyph : glyphs)
+                EXPECT_NE(glyph, 0u); // 0 is the "missing glyph" box
         }
-        const QList<quint32> glyphs = raw.glyphIndexesForString(c.text);
-        ASSERT_EQ(glyphs.size(), c.text.size());
-        for (const quint32 glyph : glyphs)
-            EXPECT_NE(glyph, 0u); // 0 is the "missing glyph" box
     }
 }
 

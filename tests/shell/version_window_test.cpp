@@ -121,7 +121,8 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
             EXPECT_EQ(label->y(), twipsToPixels(t.top));
         else
             EXPECT_EQ(label->pos(), QPoint(twipsToPixels(t.left), twipsToPixels(t.top)));
-        EXPECT_EQ(QFontInfo(label->font()).family(), "IPAPGothic");
+        EXPECT_EQ(QFontInfo(label->font()).family(),
+                  platform::substituteFontFamily("ＭＳ Ｐゴシック", t.bold));
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
         EXPECT_EQ(label->font().bold(), t.bold);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), t.colour.isValid() ? t.colour : QColor(Qt::black));
@@ -203,7 +204,8 @@ TEST_F(VersionWindowTest, TheProgressStripStartsWithItsLabelsHidden)
     EXPECT_EQ(window.progressBar()->height(), 11);
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(QFontInfo(window.progressText()->font()).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(window.progressText()->font()).family(),
+              platform::substituteFontFamily("ＭＳ Ｐゴシック", true));
     EXPECT_TRUE(window.progressText()->font().bold());
     EXPECT_FALSE(window.timTimer()->isActive());
 }

@@ -3,8 +3,8 @@
 // Checks of the texts a drawing places (resources/drawing_fonts.h): each
 // text stays inside the room the picture gives it and inside its own cell
 // with a margin, lies on plain ground (nothing of the drawing runs under
-// it), overlaps no other text, and a word wrap leaves no stub of one or two
-// characters on a line of its own. `bare` is the picture painted under a
+// it), overlaps no other text, and a word wrap leaves no short stub (a lone
+// syllable such as "せる。" or "ません。") on a line of its own. `bare` is the picture painted under a
 // PlacedTextLog that kept the texts out.
 
 #include "resources/drawing_fonts.h"
@@ -61,6 +61,8 @@ inline bool plainGround(const QImage& bare, const QRectF& box)
 // beside it, one above and below.
 constexpr double kSideMargin = 2.0;
 constexpr double kLineMargin = 1.0;
+// The fewest characters a line that a word wrap began holds.
+constexpr int kShortestWrappedLine = 5;
 
 inline std::vector<std::string> placedTextFaults(const QImage& bare,
                                                  const std::vector<pictures::PlacedText>& texts,
@@ -77,7 +79,7 @@ inline std::vector<std::string> placedTextFaults(const QImage& bare,
             faults.push_back(describe(t) + " reaches the picture's edge");
         if (!t.cell.isEmpty() && !within(t.box, inside(t.cell)))
             faults.push_back(describe(t) + " does not fit its cell with a margin");
-        if (t.wrapped && t.text.trimmed().size() < 3)
+        if (t.wrapped && t.text.trimmed().size() < kShortestWrappedLine)
             faults.push_back(describe(t) + " stands alone after a line break");
         if (!plainGround(bare, t.box))
             faults.push_back(describe(t) + " lies on lines of the drawing");
