@@ -123,19 +123,20 @@ void NaviListWindow::fillTitleList()
     if (lstTitle_->count() > 0)
         lstTitle_->setCurrentRow(0);
 
-    // An index that could not be read leaves no tours; the list says why.
+    // An index that could not be read leaves no tours; the list says why,
+    // in two lines (cut where the sentence pauses, not by the wrap).
     const QString index = QStringLiteral("NaviData\\NaviIndex.txt");
     switch (naviIndexStatus) {
     case SmallTextFile::Status::Read:
         indexMessage_->clear();
         break;
     case SmallTextFile::Status::Unreadable:
-        indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 を読み込めないため、"
+        indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 を読み込めないため、\n"
                                               "表示できるツアーがありません。")
                                    .arg(index));
         break;
     case SmallTextFile::Status::TooLarge:
-        indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 は大きすぎるため、"
+        indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 は大きすぎるため、\n"
                                               "表示できるツアーがありません。")
                                    .arg(index));
         break;

@@ -436,9 +436,9 @@ TEST_F(NaviTest, AScriptWithoutAPageIsRefusedBeforeTheRebuild)
 TEST_F(NaviTest, TheListSaysWhyAnIndexGaveNoTours)
 {
     const QString unreadable = QStringLiteral(
-        "ツアーの一覧ファイル NaviData\\NaviIndex.txt を読み込めないため、表示できるツアーがありません。");
+        "ツアーの一覧ファイル NaviData\\NaviIndex.txt を読み込めないため、\n表示できるツアーがありません。");
     const QString tooLarge = QStringLiteral(
-        "ツアーの一覧ファイル NaviData\\NaviIndex.txt は大きすぎるため、表示できるツアーがありません。");
+        "ツアーの一覧ファイル NaviData\\NaviIndex.txt は大きすぎるため、\n表示できるツアーがありません。");
     const std::filesystem::path indexFile = folder.path() / "NaviIndex.txt";
     const struct {
         const char* what;
