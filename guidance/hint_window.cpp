@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "guidance/plain_file_name.h"
 #include "guidance/row_tab_bar.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
@@ -33,6 +34,11 @@ constexpr int kTabsPerRow = 8;
 constexpr int kPictureWidth = 6120;
 constexpr int kPictureHeight = 6105;
 
+qsizetype pictureBytes(const QPixmap& picture)
+{
+    return qsizetype(picture.width()) * picture.height() * picture.depth() / 8;
+}
+
 } // namespace
 
 QString hintFolder()
@@ -43,8 +49,8 @@ QString hintFolder()
 
 QPixmap loadHintPicture(const QString& folder, const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return {};
+    if (!isPlainFileName(fileName))
+        return {}; // a path names no picture of the folder
     // Its "@2x" twin on a screen scaled to 150 % or more, shown at the
     // page's size.
     const QImage image = pictures::readPictureFile(QDir(folder).filePath(fileName),
@@ -68,7 +74,6 @@ HintIndex loadHintIndex(const QString& folder)
         HintPage page;
         page.fileName = fields.value(0).trimmed();
         page.caption = fields.size() > 1 ? fields.value(1) : page.fileName;
-        page.picture = loadHintPicture(folder, page.fileName);
         index.pages.push_back(page);
     }
     return index;
@@ -149,6 +154,8 @@ void HintWindow::initHint(const QString& folder)
     // The tabs change while ilsHint_ is filled; a page changing meanwhile
     // shows nothing until the pages are complete.
     ilsHint_.clear();
+    kept_.clear();
+    folder_ = folder;
     {
         const QSignalBlocker block(tabHint_);
         while (tabHint_->count() > 0)
@@ -171,7 +178,34 @@ QPixmap HintWindow::pagePicture(int p) const
 {
     if (p < 0 || p >= pageCount())
         return {};
-    return ilsHint_[static_cast<std::size_t>(p)].picture;
+    return pictureOf(p);
+}
+
+QPixmap HintWindow::pictureOf(int p) const
+{
+    auto found = std::find_if(kept_.begin(), kept_.end(),
+                              [p](const KeptPicture& k) { return k.page == p; });
+    if (found != kept_.end()) {
+        std::rotate(kept_.begin(), found, found + 1); // the latest first
+        return kept_.front().picture;
+    }
+    kept_.insert(kept_.begin(),
+                 {p, loadHintPicture(folder_, ilsHint_[static_cast<std::size_t>(p)].fileName)});
+    // The latest kept whatever it takes; the others while they fit.
+    qsizetype bytes = pictureBytes(kept_.front().picture);
+    std::size_t keep = 1;
+    while (keep < kept_.size() && bytes + pictureBytes(kept_[keep].picture) <= kKeptHintPictureBytes)
+        bytes += pictureBytes(kept_[keep++].picture);
+    kept_.resize(keep);
+    return kept_.front().picture;
+}
+
+qsizetype HintWindow::keptPictureBytes() const
+{
+    qsizetype bytes = 0;
+    for (const KeptPicture& k : kept_)
+        bytes += pictureBytes(k.picture);
+    return bytes;
 }
 
 void HintWindow::tabHint_Click()
@@ -200,7 +234,8 @@ void HintWindow::tabHint_Click()
         return;
     }
     const HintPage& page = ilsHint_[static_cast<std::size_t>(p)];
-    if (page.picture.isNull()) {
+    const QPixmap picture = pictureOf(p);
+    if (picture.isNull()) {
         picHint_->setPixmap({});
         picHint_->setText(QStringLiteral("このページの画像 %1 を読み込めませんでした。")
                               .arg(page.fileName));
@@ -209,11 +244,11 @@ void HintWindow::tabHint_Click()
         return;
     }
     picHint_->setText({});
-    picHint_->setPixmap(page.picture);
+    picHint_->setPixmap(picture);
     picHint_->setProperty("picture", p + 1);
     // The picture box sizes itself to its picture (and its border).
     const int frame = 2 * picHint_->frameWidth();
-    picHint_->setFixedSize(page.picture.deviceIndependentSize().toSize() +
+    picHint_->setFixedSize(picture.deviceIndependentSize().toSize() +
                            QSize(frame, frame));
 }
 

@@ -25,12 +25,11 @@ class QTabBar;
 
 namespace korvid {
 
-// One page of the index: its picture file and caption, and the picture as
-// loaded (null when the file could not be loaded).
+// One page of the index: its picture file and caption. Its picture is read
+// only when it is shown (HintWindow below).
 struct HintPage {
     QString fileName;
     QString caption;
-    QPixmap picture;
 };
 
 // What the index in `folder` gives: its pages in order, or `indexRead`
@@ -45,8 +44,14 @@ struct HintIndex {
 };
 HintIndex loadHintIndex(const QString& folder);
 // The picture of a page: the file of that name in the folder, null when it
-// cannot be loaded. Every hint picture is loaded here.
+// cannot be loaded, is larger than a picture may be
+// (resources/picture_scale.h), or the name is no plain file name of the
+// folder (guidance/plain_file_name.h). Every hint picture is loaded here.
 QPixmap loadHintPicture(const QString& folder, const QString& fileName);
+
+// What the pictures the hint window keeps may take, in bytes: those of the
+// pages shown last, the current page's always.
+inline constexpr qsizetype kKeptHintPictureBytes = 32 * 1024 * 1024;
 
 // The folder "HintData" beside the program, and the index's file name.
 QString hintFolder();
@@ -65,6 +70,11 @@ public:
     // always ends. A missing, unreadable or too large index leaves no page
     // and says so in the picture box; a picture that cannot be loaded leaves only its
     // own page without a picture. Tab 0 becomes current.
+    //
+    // A page's picture is read from its file when the page is first shown
+    // (or asked for by pagePicture) and kept while the pictures kept take
+    // no more than kKeptHintPictureBytes: however many pages the index
+    // names, the window holds the pictures of a few.
     void initHint();
     void initHint(const QString& folder);
 
@@ -73,8 +83,11 @@ public:
     QTabBar* tabHint() const { return tabHint_; }
     QLabel* picHint() const { return picHint_; }
     int pageCount() const { return static_cast<int>(ilsHint_.size()); }
-    // The picture of page p (null for a page without one or no such page).
+    // The picture of page p (null for a page without one or no such page),
+    // read as when the page is shown.
     QPixmap pagePicture(int p) const;
+    // The bytes the pictures kept take.
+    qsizetype keptPictureBytes() const;
 
     // The tab control's event when the current tab changes: the picture box
     // shows the current page's picture.
@@ -90,7 +103,18 @@ private:
 
     QTabBar* tabHint_;
     QLabel* picHint_;
-    std::vector<HintPage> ilsHint_; // page p's picture at element p
+    // The picture of page p, from the pictures kept or read and kept.
+    QPixmap pictureOf(int p) const;
+
+    std::vector<HintPage> ilsHint_; // page p at element p
+    QString folder_;                // where the pictures are read
+    // The pictures read, the page shown last first (a null picture for a
+    // page whose picture did not read).
+    struct KeptPicture {
+        int page;
+        QPixmap picture;
+    };
+    mutable std::vector<KeptPicture> kept_;
     bool indexRead_ = false;
     bool indexTooLarge_ = false;
 };

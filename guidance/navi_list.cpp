@@ -68,6 +68,14 @@ NaviListWindow::NaviListWindow()
     QPalette white = lstTitle_->palette();
     white.setColor(QPalette::Base, Qt::white);
     lstTitle_->setPalette(white);
+    // In the list's place, inside its border, when there is no index to list.
+    indexMessage_ = new QLabel(this);
+    indexMessage_->setObjectName(QStringLiteral("lblIndexMessage"));
+    indexMessage_->setWordWrap(true);
+    indexMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    indexMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    indexMessage_->setGeometry(lstTitle_->geometry().adjusted(px(90), px(60), -px(90), -px(60)));
+    indexMessage_->hide();
 
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
@@ -122,6 +130,27 @@ void NaviListWindow::fillTitleList()
         lstTitle_->addItem(naviIndex[i].listText());
     if (lstTitle_->count() > 0)
         lstTitle_->setCurrentRow(0);
+
+    // An index that could not be read leaves no tours; the list says why,
+    // in two lines (cut where the sentence pauses, not by the wrap).
+    const QString index = QStringLiteral("NaviData\\NaviIndex.txt");
+    switch (naviIndexStatus) {
+    case SmallTextFile::Status::Read:
+        indexMessage_->clear();
+        break;
+    case SmallTextFile::Status::Unreadable:
+        indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 を読み込めないため、\n"
+                                              "表示できるツアーがありません。")
+                                   .arg(index));
+        break;
+    case SmallTextFile::Status::TooLarge:
+        indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 は大きすぎるため、\n"
+                                              "表示できるツアーがありません。")
+                                   .arg(index));
+        break;
+    }
+    indexMessage_->setVisible(naviIndexStatus != SmallTextFile::Status::Read);
+    indexMessage_->raise();
 }
 
 void NaviListWindow::cmdStart_Click()
@@ -133,12 +162,12 @@ void NaviListWindow::cmdStart_Click()
     const NaviEntry entry = naviIndex[row + 1];
 
     // A script that was missing when the index was read, that cannot be
-    // read now or that is too large to be a tour is refused before anything
-    // changes.
+    // read now, that is too large to be a tour or that holds no page (under
+    // three lines, empty included) is refused before anything changes.
     SmallTextFile script;
     if (entry.exists)
         script = readSmallTextFile(naviDir + entry.fileName, kScriptLimits);
-    if (!script.read()) {
+    if (!script.read() || NavigationWindow::pageCountOf(script.lines) == 0) {
         const QString text =
             script.status == SmallTextFile::Status::TooLarge
                 ? QStringLiteral("ファイル「%1」は大きすぎるため、ツアーとして開けません。")

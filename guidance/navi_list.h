@@ -32,6 +32,9 @@ public:
     ~NaviListWindow() override;
 
     QListWidget* lstTitle() const { return lstTitle_; }
+    // Over the empty list when the tour index could not be read or was too
+    // large: what went wrong; hidden otherwise.
+    QLabel* lblIndexMessage() const { return indexMessage_; }
     QPushButton* cmdStart() const { return cmdStart_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
 
@@ -46,6 +49,7 @@ private:
 
     QLabel* instruction_ = nullptr;
     QListWidget* lstTitle_ = nullptr;
+    QLabel* indexMessage_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
     QLabel* startNote_ = nullptr;

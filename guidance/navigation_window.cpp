@@ -15,6 +15,7 @@
 
 #include "guidance/navi_list.h"
 #include "guidance/navigator.h"
+#include "guidance/plain_file_name.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/single_window.h"
@@ -178,6 +179,8 @@ void NavigationWindow::printColoredLine(NaviTextRow* row, const QString& line)
 
 bool NavigationWindow::setNavigation(const QString& sFileName)
 {
+    if (!isPlainFileName(sFileName))
+        return false; // no script of the navigator folder
     const SmallTextFile script = readSmallTextFile(naviDir + sFileName, kScriptLimits);
     if (!script.read())
         return false;
@@ -190,7 +193,7 @@ void NavigationWindow::setNavigationLines(const QStringList& lines)
     naviLines_ = QStringList{QString()};
     clearPages();
     naviLines_ += lines;
-    naviPageCount_ = int(lines.size() / 3);
+    naviPageCount_ = pageCountOf(lines);
     naviPage_ = 1;
     showPage(1);
     updatePageButtons();

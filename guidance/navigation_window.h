@@ -57,10 +57,14 @@ public:
 
     // Loads the script sFileName of the navigator folder and shows page 1;
     // the window is not shown. Returns false, changing nothing, when the
-    // script cannot be read or is too large (guidance/small_text_file.h).
+    // script cannot be read or is too large (guidance/small_text_file.h), or
+    // sFileName is no plain file name (guidance/plain_file_name.h).
     bool setNavigation(const QString& sFileName);
     // The same with the script's lines already read.
     void setNavigationLines(const QStringList& lines);
+    // The pages of a script of these lines: three lines each, a last group
+    // of one or two lines is no page.
+    static int pageCountOf(const QStringList& lines) { return int(lines.size() / 3); }
 
     void cmdAction_Click(int index); // 0 Back, 1 Next, 2 to Menu List, 3 Navi 終了
 

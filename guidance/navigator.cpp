@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "guidance/plain_file_name.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/program.h"
@@ -10,6 +11,7 @@ namespace korvid {
 
 QString naviDir;
 QVector<NaviEntry> naviIndex(1);
+SmallTextFile::Status naviIndexStatus = SmallTextFile::Status::Unreadable;
 
 QStringList splitIndexLine(const QString& line)
 {
@@ -33,6 +35,7 @@ void readNaviIndex(const QString& folder)
 
     const SmallTextFile file =
         readSmallTextFile(naviDir + QStringLiteral("NaviIndex.txt"), kIndexLimits);
+    naviIndexStatus = file.status;
     for (const QString& line : file.lines) {
         if (line.startsWith(u';'))
             continue;
@@ -45,7 +48,8 @@ void readNaviIndex(const QString& folder)
         entry.fileName = fields.value(0);
         entry.title = fields.value(1);
         entry.note = fields.value(2);
-        entry.exists = !entry.fileName.isEmpty() && QFileInfo(naviDir + entry.fileName).isFile();
+        // A path ("../../x", "/etc/x", "C:x") names no script of ours.
+        entry.exists = isPlainFileName(entry.fileName) && QFileInfo(naviDir + entry.fileName).isFile();
         naviIndex.append(entry);
     }
 }

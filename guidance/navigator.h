@@ -13,13 +13,17 @@
 #include <QStringList>
 #include <QVector>
 
+#include "guidance/small_text_file.h"
+
 namespace korvid {
 
 struct NaviEntry {
     QString fileName; // the script, inside the navigator folder
     QString title;    // shown in the tour list
     QString note;     // kept, never shown
-    bool exists = false; // the script was there when the index was read
+    // The script was there when the index was read. Never for a file name
+    // that is no plain name in the navigator folder (guidance/plain_file_name.h).
+    bool exists = false;
 
     // The text the tour list shows: the title, or the file name when the
     // line gave no title.
@@ -30,12 +34,15 @@ struct NaviEntry {
 extern QString naviDir;
 // The tours, from element 1 on; element 0 exists and stays empty.
 extern QVector<NaviEntry> naviIndex;
+// How the index read: Read (tours or none), or Unreadable (missing too) or
+// TooLarge, with no tours; the tour list says the last two.
+extern SmallTextFile::Status naviIndexStatus;
 
 // Reads the tour index at start-up (shows its progress text).
 void loadNaviIndex();
 // Reads the index of the navigator folder folder (ending in a separator)
-// into naviDir and naviIndex; a missing, unreadable or too large index
-// gives no tours (guidance/small_text_file.h has the limits).
+// into naviDir, naviIndex and naviIndexStatus; a missing, unreadable or too
+// large index gives no tours (guidance/small_text_file.h has the limits).
 void readNaviIndex(const QString& folder);
 
 // Splits one index line into at most three TAB-separated fields: the last

@@ -70,14 +70,61 @@ bool bitmapNotCut(const QString& path)
     return file.size() >= end;
 }
 
+// A size a picture may have: not empty, and at most kMaxPictureSide
+// pixels each way.
+bool withinBounds(QSize size)
+{
+    return !size.isEmpty() && size.width() <= kMaxPictureSide &&
+           size.height() <= kMaxPictureSide;
+}
+
+// The size the header of the picture file at `path` declares, read without
+// decoding the picture; invalid when the header does not tell it.
+QSize declaredSize(const QString& path, const char* format)
+{
+    return QImageReader(path, format).size();
+}
+
+// While it lives, the image readers allocate no more for a picture than a
+// picture of the largest size takes at 32 bits a pixel (64 MB), whatever
+// the header said: a GIF declares the size of its first picture but
+// decodes to its whole screen. The limit is the readers' own, for the
+// whole program (which reads pictures on one thread only); it is never
+// loosened, and set back after.
+class AllocationBound {
+public:
+    AllocationBound() : before_(QImageReader::allocationLimit())
+    {
+        constexpr int kMegabytes = int(qint64(kMaxPictureSide) * kMaxPictureSide * 4 >> 20);
+        if (before_ <= 0 || before_ > kMegabytes)
+            QImageReader::setAllocationLimit(kMegabytes);
+    }
+    ~AllocationBound() { QImageReader::setAllocationLimit(before_); }
+    AllocationBound(const AllocationBound&) = delete;
+    AllocationBound& operator=(const AllocationBound&) = delete;
+
+private:
+    int before_;
+};
+
 // The picture in the file at `path`, or a null image when the file is
-// missing, is no picture or is cut short.
-QImage readWhole(const QString& path, const char* format)
+// missing, is no picture, is cut short, or is larger than kMaxPictureSide
+// either way by its header or by what it decodes to (nor does it decode
+// into more memory than AllocationBound allows); with `expected` valid,
+// also when its header declares another size.
+QImage readWhole(const QString& path, const char* format, QSize expected = {})
 {
     if (!QFileInfo(path).isFile() || !bitmapNotCut(path))
         return {};
     QImageReader reader(path, format);
-    return reader.read();
+    const QSize declared = reader.size();
+    if (!withinBounds(declared) || (expected.isValid() && declared != expected))
+        return {};
+    const AllocationBound bound;
+    QImage image = reader.read();
+    if (!withinBounds(image.size()))
+        return {};
+    return image;
 }
 
 } // namespace
@@ -112,20 +159,30 @@ QString twinFileName(const QString& fileName)
 
 QImage readPictureFile(const QString& path, qreal ratio, const char* format)
 {
-    // A twin shows only what the file itself shows: the file must be there
-    // and whole, at every ratio.
+    // A twin shows only what the file itself shows: the file must be there,
+    // whole and of a size it may have, at every ratio.
     if (ratio >= kTwinFromScreenRatio && QFileInfo(path).isFile() && bitmapNotCut(path)) {
-        const QSize fileSize = QImageReader(path, format).size();
-        QImage twin;
-        if (fileSize.isValid())
-            twin = readWhole(twinFileName(path), format);
+        const QSize fileSize = declaredSize(path, format);
+        if (!withinBounds(fileSize))
+            return {};
+        QImage twin = readWhole(twinFileName(path), format, fileSize * kTwinRatio);
         if (!twin.isNull() && twin.size() == fileSize * kTwinRatio) {
             // On a screen of another ratio than the twin's, resampled once
-            // here, smoothly, rather than at every painting pixel by pixel.
-            if (!qFuzzyCompare(ratio, kTwinRatio))
-                twin = twin.scaled(fileSize * ratio, Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
-            twin.setDevicePixelRatio(qFuzzyCompare(ratio, kTwinRatio) ? kTwinRatio : ratio);
+            // here, smoothly, rather than at every painting pixel by pixel;
+            // not beyond the largest picture (the window then scales the
+            // twin as it paints).
+            const QSize resampled = fileSize * ratio;
+            if (!qFuzzyCompare(ratio, kTwinRatio) && withinBounds(resampled)) {
+                // Resampled as a plain picture of 32-bit pixels: Qt 6.4
+                // crashes resampling a palette picture (an 8-bit bitmap)
+                // whose ratio is not 1, as the reader makes an "@2x" file's.
+                twin.setDevicePixelRatio(1.0);
+                twin = twin.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                           .scaled(resampled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                twin.setDevicePixelRatio(ratio);
+            } else {
+                twin.setDevicePixelRatio(kTwinRatio);
+            }
             return twin;
         }
     }

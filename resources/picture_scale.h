@@ -36,15 +36,28 @@ inline constexpr qreal kTwinRatio = 2.0;
 inline constexpr qreal kTwinFromScreenRatio = 1.5;
 QString twinFileName(const QString& fileName);
 
+// The largest picture a file may hold, in pixels each way (a twin
+// included). A few hundred bytes of a run-length bitmap or a GIF can
+// declare a picture of gigabytes; the size is read from the file's header
+// before anything is decoded, and a file declaring more than this, or not
+// telling its size, does not read; nor does one whose decoding would take
+// more memory than a picture of this size at 32 bits a pixel (64 MB), as a
+// GIF does whose screen is larger than the picture its header tells.
+// 4096 x 4096 leaves every picture a window of ours can show far behind.
+inline constexpr int kMaxPictureSide = 4096;
+
 // Reads the picture file at `path` for a screen of `ratio`: its twin when
 // the ratio is 1.5 or more, the file reads and the twin reads at twice the
 // file's size, with the twin's ratio set so that it shows at the file's
 // size (on a screen of another ratio than 2 the twin comes resampled to
-// that ratio); otherwise the file itself (ratio 1). A null image when the
-// file does not read. A bitmap that ends before the pixel data its header
-// declares (a file cut short) does not read: the file itself gives a null
-// image at every ratio, a twin so cut is passed over for the file. `format`
-// as for QImage::load.
+// that ratio, when that stays within kMaxPictureSide); otherwise the file
+// itself (ratio 1). A null image when the file does not read. A bitmap that
+// ends before the pixel data its header declares (a file cut short) does
+// not read, nor does a picture larger than kMaxPictureSide either way, by
+// its header or by what it decodes to: the file itself gives a null image
+// at every ratio, a twin so cut or so large is passed over for the file
+// (a twin whose header does not declare twice the file's size is not
+// decoded at all). `format` as for QImage::load.
 QImage readPictureFile(const QString& path, qreal ratio, const char* format = nullptr);
 
 } // namespace korvid::pictures

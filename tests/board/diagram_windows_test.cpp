@@ -22,6 +22,7 @@
 #include "resources/picture_files.h"
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
+#include "tests/support/crafted_pictures.h"
 #include "tests/support/scratch_folder.h"
 #include "winkit/recording_host.h"
 
@@ -376,9 +377,9 @@ TEST_F(DiagramTest, Board4DiagramFollowsIosModeAndDuplex)
 // ---------------------------------------------------------------------------
 // Files that cannot be read
 
-// A missing, unreadable or cut-short file: the window still opens at its
-// place and says which file it could not read; the overlay's own failure
-// is said over the diagram it belongs on.
+// A missing, unreadable, cut-short or too large file: the window still
+// opens at its place and says which file it could not read; the overlay's
+// own failure is said over the diagram it belongs on.
 TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
 {
     struct Case {
@@ -390,6 +391,7 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         const char* mainText; // empty: the diagram shows
         const char* halfText; // empty: no overlay message
         const char* cutShort = nullptr; // its first 3 kB only
+        const char* tooLarge = nullptr; // 1,080 bytes declaring 5700 x 5700 pixels
     };
     const Case cases[] = {
         {"main missing", "ZLK30_FULL_16BIT.BMP", nullptr, 0, true,
@@ -407,6 +409,12 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         {"overlay cut short", nullptr, nullptr, 4, false, "",
          "回路図ファイル「Kairozu/Zlk20_add_half.bmp」を読み込めませんでした。",
          "Zlk20_add_half.bmp"},
+        {"main too large", nullptr, nullptr, 2, true,
+         "回路図ファイル「Kairozu/ZLK10_NEST.BMP」を読み込めませんでした。", "", nullptr,
+         "ZLK10_NEST.BMP"},
+        {"overlay too large", nullptr, nullptr, 4, false, "",
+         "回路図ファイル「Kairozu/Zlk20_add_half.bmp」を読み込めませんでした。", nullptr,
+         "Zlk20_add_half.bmp"},
     };
     shownMainWindow()->resize(1280, 1000);
     for (const Case& c : cases) {
@@ -417,6 +425,9 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
             ScratchFolder::write(path(c.garbage).toStdString(), "BM this is no bitmap");
         if (c.cutShort)
             std::filesystem::resize_file(path(c.cutShort).toStdString(), 3000);
+        if (c.tooLarge)
+            ScratchFolder::write(path(c.tooLarge).toStdString(),
+                                 runLengthBitmap(5700, 5700).toStdString());
         sim().state.duplexJumper = c.full ? 0x10 : 0x00;
         const Settings settingsBefore = sim().settings;
 

@@ -1,11 +1,13 @@
 // Pictures at the screen's pixel ratio and the "@2x" twins of the picture
 // files: the twin's name, which file the reader takes for a screen of each
 // ratio, the fall-back to the file itself whenever the twin is missing,
-// unreadable, cut short or not twice the file's size, and a file cut short
-// read as none.
+// unreadable, cut short, too large or not twice the file's size, and a file
+// cut short or too large read as none.
 
 #include "resources/picture_scale.h"
+#include "support/crafted_pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -176,6 +178,91 @@ TEST_F(TwinReading, WholeBitmapsOfEveryDepthRead)
         file.write("trailing bytes");
         file.close();
         EXPECT_FALSE(readPictureFile(path("DEPTH.BMP"), 1.0, "BMP").isNull());
+    }
+}
+
+// A few hundred bytes can declare a picture of gigabytes: a run-length
+// bitmap that is only its header and an end mark, a PNG of one colour, a
+// GIF whose screen is larger than its one pixel (its header tells the
+// pixel's size, but it decodes to the whole screen). Every one of them
+// would decode to its full size; one larger than kMaxPictureSide either
+// way reads as none, at every ratio, and one at the largest size reads.
+TEST_F(TwinReading, APictureLargerThanTheLargestReadsAsNone)
+{
+    auto png = [](QSize size) {
+        QImage image(size, QImage::Format_Mono);
+        image.fill(0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, "PNG"));
+        return bytes;
+    };
+    constexpr int kMax = kMaxPictureSide;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QSize reads; // invalid: reads as none
+    } cases[] = {
+        {"run-length bitmap of 5700 x 5700", test::runLengthBitmap(5700, 5700), {}},
+        {"bitmap one pixel too wide", test::runLengthBitmap(kMax + 1, 1), {}},
+        {"bitmap one pixel too high", test::runLengthBitmap(1, kMax + 1), {}},
+        {"bitmap of the largest width", test::runLengthBitmap(kMax, 2), {kMax, 2}},
+        {"bitmap of the largest height", test::runLengthBitmap(2, kMax), {2, kMax}},
+        {"GIF on a screen of 5000 x 5000", test::gifOnAScreen(5000, 5000), {}},
+        {"GIF on a screen of 40 x 30", test::gifOnAScreen(40, 30), {40, 30}},
+        {"PNG of 5000 x 5000", png({5000, 5000}), {}},
+        {"PNG one pixel too wide", png({kMax + 1, 1}), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.bytes.size(), 100 * 1024);
+        QFile file(path("BIG"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage read = readPictureFile(path("BIG"), ratio);
+            EXPECT_EQ(read.isNull() ? QSize() : read.size(), c.reads) << "at " << ratio;
+        }
+    }
+}
+
+// A twin too large (or declaring another size than twice the file's) is
+// passed over for the file; on a screen whose ratio would make the
+// resampled twin too large, the twin comes as it is, at its own ratio, and
+// still shows at the file's size.
+TEST_F(TwinReading, ATwinTooLargeLeavesTheFile)
+{
+    auto put = [this](const char* name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+    const struct {
+        const char* what;
+        QSize file;
+        QSize twin;
+        qreal ratio;
+        QRgb colour;     // red: the file, blue: the twin
+        QSize pixels;    // of the picture read
+    } cases[] = {
+        {"twin of 5700 x 5700", {40, 30}, {5700, 5700}, 2.0, red, {40, 30}},
+        {"twin twice the file, too wide", {2100, 4}, {4200, 8}, 2.0, red, {2100, 4}},
+        {"twin twice the file, at the largest", {2048, 4}, {4096, 8}, 2.0, blue, {4096, 8}},
+        {"resampled within the largest", {2048, 4}, {4096, 8}, 1.5, blue, {3072, 6}},
+        {"resampled beyond the largest", {2048, 4}, {4096, 8}, 3.0, blue, {4096, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("PAGE.BMP", test::runLengthBitmap(c.file.width(), c.file.height(), red));
+        put("PAGE@2x.BMP", test::runLengthBitmap(c.twin.width(), c.twin.height(), blue));
+        const QImage read = readPictureFile(path("PAGE.BMP"), c.ratio, "BMP");
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.pixel(0, 0) & 0xFFFFFFu, c.colour & 0xFFFFFFu);
+        EXPECT_EQ(read.size(), c.pixels);
+        EXPECT_EQ(read.deviceIndependentSize().toSize(), c.file);
     }
 }
 

@@ -1,5 +1,6 @@
 // The register hint window: the index loader's rules, the window's pages and
-// pictures (a picture that cannot be loaded costs only its own page), a
+// pictures (a picture that cannot be loaded, is too large or is named by a
+// path costs only its own page; the window keeps the pictures of a few), a
 // missing or unreadable index, page selection from the register write
 // dialog and the memory window, the close that hides, and every page the
 // build ships beside the program.
@@ -10,6 +11,7 @@
 #include "resources/drawing_fonts.h"
 #include "resources/hint_pictures.h"
 #include "resources/picture_scale.h"
+#include "support/crafted_pictures.h"
 #include "support/placed_text_checks.h"
 
 #include <QApplication>
@@ -25,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -65,6 +69,12 @@ void writePicture(const QString& path, QColor colour, QSize size = {40, 30})
 QColor pictureColour(const QPixmap& picture)
 {
     return picture.toImage().pixelColor(5, 5);
+}
+
+// A page's picture as the window reads it when the page is shown.
+QPixmap pictureOf(const QString& folder, const HintPage& page)
+{
+    return loadHintPicture(folder, page.fileName);
 }
 
 class HintFolder {
@@ -110,7 +120,7 @@ TEST(HintIndex, ReadsTheDataLinesAndSkipsCommentsAndEmptyLines)
         SCOPED_TRACE(p);
         EXPECT_EQ(index.pages[p].fileName, QString::fromLatin1(expected[p].file));
         EXPECT_EQ(index.pages[p].caption, expected[p].caption);
-        EXPECT_EQ(pictureColour(index.pages[p].picture), expected[p].colour);
+        EXPECT_EQ(pictureColour(pictureOf(folder.path(), index.pages[p])), expected[p].colour);
     }
 }
 
@@ -125,11 +135,11 @@ TEST(HintIndex, APictureThatCannotBeLoadedLeavesOnlyItsOwnPageWithout)
                                 "C.BMP\tINT0R\nD.BMP\tINT1R\n"));
     const HintIndex index = loadHintIndex(folder.path());
     ASSERT_EQ(index.pages.size(), 5u);
-    EXPECT_FALSE(index.pages[0].picture.isNull());
-    EXPECT_TRUE(index.pages[1].picture.isNull());
-    EXPECT_TRUE(index.pages[2].picture.isNull());
-    EXPECT_EQ(pictureColour(index.pages[3].picture), QColor(Qt::blue));
-    EXPECT_EQ(pictureColour(index.pages[4].picture), QColor(Qt::green));
+    EXPECT_FALSE(pictureOf(folder.path(), index.pages[0]).isNull());
+    EXPECT_TRUE(pictureOf(folder.path(), index.pages[1]).isNull());
+    EXPECT_TRUE(pictureOf(folder.path(), index.pages[2]).isNull());
+    EXPECT_EQ(pictureColour(pictureOf(folder.path(), index.pages[3])), QColor(Qt::blue));
+    EXPECT_EQ(pictureColour(pictureOf(folder.path(), index.pages[4])), QColor(Qt::green));
 }
 
 TEST(HintIndex, AMissingOrUnreadableIndexGivesNoPages)
@@ -163,7 +173,7 @@ TEST(HintIndex, ALongLineIsCutAndAnIndexTooLargeIsRefused)
     ASSERT_EQ(index.pages.size(), 2u);
     EXPECT_EQ(index.pages[0].caption, QString(kMaxLineChars - 6, u'C'));
     EXPECT_LE(index.pages[0].caption.capacity(), kMaxLineChars);
-    EXPECT_EQ(pictureColour(index.pages[0].picture), QColor(Qt::red));
+    EXPECT_EQ(pictureColour(pictureOf(folder.path(), index.pages[0])), QColor(Qt::red));
     EXPECT_EQ(index.pages[1].caption, QStringLiteral("SCR"));
 
     writeFile(folder.file(QStringLiteral("RegsterHint.TXT")),
@@ -281,6 +291,94 @@ TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
                              "表示できるページがありません。"));
 }
 
+// The index names files in its own folder only: a page naming its picture
+// by a path, even one that leads back to the very file, is a page whose
+// picture is missing.
+TEST_F(HintWindowTest, APageNamingItsPictureByAPathSaysItCouldNotBeRead)
+{
+    const QString folderName = QDir(folder_.path()).dirName();
+    const QString paths[] = {
+        QStringLiteral("../%1/SCR.BMP").arg(folderName),
+        QStringLiteral("..\\%1\\SCR.BMP").arg(folderName),
+        folder_.file(QStringLiteral("SCR.BMP")), // absolute
+        QStringLiteral("./SCR.BMP"),
+        QStringLiteral(".\\SCR.BMP"),
+        QStringLiteral("C:SCR.BMP"),
+    };
+    QString index = QStringLiteral("SCR.BMP\tSCR\n");
+    for (const QString& path : paths)
+        index += path + QStringLiteral("\tpath\n");
+    folder_.index(index);
+    window_->initHint(folder_.path());
+    QTabBar* tabs = window_->tabHint();
+    ASSERT_EQ(tabs->count(), 1 + int(std::size(paths)));
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    for (int p = 1; p < tabs->count(); ++p) {
+        const QString& path = paths[p - 1];
+        SCOPED_TRACE(path.toStdString());
+        tabs->setCurrentIndex(p);
+        EXPECT_TRUE(window_->picHint()->pixmap().isNull());
+        EXPECT_EQ(window_->picHint()->text(),
+                  QStringLiteral("このページの画像 %1 を読み込めませんでした。").arg(path));
+        EXPECT_TRUE(window_->pagePicture(p).isNull());
+    }
+}
+
+// A picture of 1,080 bytes that declares 5700 x 5700 pixels, named by 24
+// pages: each of them says its picture could not be read, as for a missing
+// file, and the other pages keep theirs.
+TEST_F(HintWindowTest, APictureDeclaringAHugeSizeIsRefusedOnEveryPageNamingIt)
+{
+    const QByteArray bomb = test::runLengthBitmap(5700, 5700);
+    ASSERT_EQ(bomb.size(), 1080);
+    writeFile(folder_.file(QStringLiteral("BOMB.BMP")), bomb);
+    folder_.index(QStringLiteral("SCR.BMP\tSCR\n") +
+                  QStringLiteral("BOMB.BMP\tbomb\n").repeated(24) +
+                  QStringLiteral("HPR.BMP\tHPR\n"));
+    window_->initHint(folder_.path());
+    QTabBar* tabs = window_->tabHint();
+    ASSERT_EQ(tabs->count(), 26);
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    for (const int p : {1, 13, 24}) {
+        SCOPED_TRACE(p);
+        tabs->setCurrentIndex(p);
+        EXPECT_TRUE(window_->picHint()->pixmap().isNull());
+        EXPECT_EQ(window_->picHint()->text(),
+                  QStringLiteral("このページの画像 BOMB.BMP を読み込めませんでした。"));
+    }
+    tabs->setCurrentIndex(25);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
+}
+
+// Pages of pictures as large as a picture may be: loading the index reads
+// the first page's picture only, and however many pages are shown the
+// window keeps the pictures of a few, each page still showing its own.
+TEST_F(HintWindowTest, TheWindowKeepsThePicturesOfAFewPagesOnly)
+{
+    constexpr int kSide = 2048; // 16 MB as a picture of 32-bit pixels
+    constexpr int kPages = 12;
+    QString index;
+    for (int p = 0; p < kPages; ++p) {
+        const QString name = QStringLiteral("BIG%1.BMP").arg(p);
+        writeFile(folder_.file(name), test::runLengthBitmap(kSide, kSide - p, qRgb(0, 0, 255)));
+        index += name + QStringLiteral("\tpage\n");
+    }
+    folder_.index(index);
+    window_->initHint(folder_.path());
+    const qsizetype onePicture = qsizetype(kSide) * kSide * window_->pagePicture(0).depth() / 8;
+    EXPECT_LE(window_->keptPictureBytes(), onePicture);
+
+    QTabBar* tabs = window_->tabHint();
+    ASSERT_EQ(tabs->count(), kPages);
+    for (const int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 5}) {
+        SCOPED_TRACE(p);
+        tabs->setCurrentIndex(p);
+        EXPECT_EQ(window_->picHint()->pixmap().size(), QSize(kSide, kSide - p));
+        EXPECT_EQ(shownColour(), QColor(Qt::blue));
+        EXPECT_LE(window_->keptPictureBytes(), std::max(kKeptHintPictureBytes, onePicture));
+    }
+}
+
 TEST_F(HintWindowTest, TheRegisterWriteDialogSelectsTheFirstTabContainingTheName)
 {
     QTabBar* tabs = window_->tabHint();
@@ -392,10 +490,11 @@ TEST(HintPages, EveryShippedPageLoadsThroughTheProgramsOwnLoader)
         const HintPage& page = index.pages[static_cast<std::size_t>(p)];
         EXPECT_EQ(page.fileName, pictures::hintPictureFileName(p));
         EXPECT_EQ(page.caption, pictures::hintPictureCaption(p));
-        ASSERT_FALSE(page.picture.isNull());
+        const QPixmap picture = pictureOf(shippedFolder(), page);
+        ASSERT_FALSE(picture.isNull());
         // The file is this code's picture, at a size the window shows 1:1.
-        EXPECT_EQ(page.picture.size(), pictures::kHintPictureSize);
-        EXPECT_EQ(page.picture.toImage().convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(picture.size(), pictures::kHintPictureSize);
+        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_RGB32),
                   pictures::paintHintPicture(p));
     }
     // Each register finds its own page, and the seventh page is the

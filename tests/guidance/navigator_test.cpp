@@ -389,6 +389,134 @@ TEST_F(NaviTest, AScriptTooLargeIsRefusedByNameAndALongLineIsCut)
     EXPECT_EQ(player->picNav(1)->plainText(), QStringLiteral("2"));
 }
 
+// The index names scripts in its own folder only: an entry naming a path,
+// even one that leads back to a script of the folder, is a missing script,
+// refused with the message a missing script gets, and nothing changes.
+TEST_F(NaviTest, AnIndexEntryNamingAPathIsAMissingScript)
+{
+    writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    std::filesystem::create_directory(folder.path() / "sub");
+    writeScript("sub/S.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
+    const QString folderName = QString::fromStdString(folder.path().filename().string());
+    const QStringList paths = {
+        QStringLiteral("../../../../etc/passwd"),
+        QString::fromStdString((folder.path() / "A.txt").string()), // absolute
+        QStringLiteral("sub/S.txt"),
+        QStringLiteral("sub\\S.txt"),
+        QStringLiteral("../%1/A.txt").arg(folderName),
+        QStringLiteral("C:A.txt"),
+    };
+    QString index;
+    for (const QString& path : paths)
+        index += path + QStringLiteral("\tT\tr\r\n");
+    useIndex(index + QStringLiteral("A.txt\tA\tr\r\n"));
+    ASSERT_EQ(naviIndex.size(), paths.size() + 2);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(naviIndex[i + 1].fileName, paths[i]);
+        EXPECT_FALSE(naviIndex[i + 1].exists) << paths[i].toStdString();
+    }
+    EXPECT_TRUE(naviIndex.back().exists);
+
+    sim().settings.cpuType = 2;
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    for (int row = 0; row < int(paths.size()); ++row) {
+        list->lstTitle()->setCurrentRow(row);
+        QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    }
+    EXPECT_EQ(refusals, std::vector<QString>(std::size_t(paths.size()),
+                                             QStringLiteral("確認|ファイルが見つかりません。")));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
+
+    // The player reads no path either.
+    NavigationWindow* player = navigationWindow();
+    for (const QString& path : paths)
+        EXPECT_FALSE(player->setNavigation(path)) << path.toStdString();
+    EXPECT_TRUE(player->setNavigation(QStringLiteral("A.txt")));
+}
+
+// A script without a single page (empty, or one or two lines) would rebuild
+// the simulation for a tour showing "1/0": it is refused before anything
+// changes, with the message a missing script gets.
+TEST_F(NaviTest, AScriptWithoutAPageIsRefusedBeforeTheRebuild)
+{
+    writeScript("Empty.txt", QString());
+    writeScript("One.txt", QStringLiteral("a\r\n"));
+    writeScript("Two.txt", QStringLiteral("a\r\nb"));
+    useIndex(QStringLiteral("Empty.txt\tE\tr\r\nOne.txt\tO\tr\r\nTwo.txt\tT\tr\r\n"));
+    sim().settings.cpuType = 2;
+    const std::int16_t mode = runMode;
+
+    NaviListWindow* list = naviListWindow();
+    list->show();
+    for (int row : {0, 1, 2}) {
+        list->lstTitle()->setCurrentRow(row);
+        QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+    }
+    EXPECT_EQ(refusals,
+              std::vector<QString>(3, QStringLiteral("確認|ファイルが見つかりません。")));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
+    EXPECT_EQ(runMode, mode);
+}
+
+// An index that could not be read leaves the list empty with a line in its
+// place saying why; an index that was read says nothing, tours or none.
+TEST_F(NaviTest, TheListSaysWhyAnIndexGaveNoTours)
+{
+    const QString unreadable = QStringLiteral(
+        "ツアーの一覧ファイル NaviData\\NaviIndex.txt を読み込めないため、\n表示できるツアーがありません。");
+    const QString tooLarge = QStringLiteral(
+        "ツアーの一覧ファイル NaviData\\NaviIndex.txt は大きすぎるため、\n表示できるツアーがありません。");
+    const std::filesystem::path indexFile = folder.path() / "NaviIndex.txt";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString message; // empty: none shown
+        int tours;
+    } cases[] = {
+        {"missing", [] {}, unreadable, 0},
+        {"a folder in its place", [&] { std::filesystem::create_directory(indexFile); },
+         unreadable, 0},
+        {"more lines than any list of tours",
+         [&] {
+             ScratchFolder::write(indexFile,
+                                  QByteArray("A.txt\tT\tr\r\n").repeated(kIndexLimits.lines + 1)
+                                      .toStdString());
+         },
+         tooLarge, 0},
+        {"comments only", [&] { ScratchFolder::write(indexFile, ";none\r\n"); }, {}, 0},
+        {"a tour", [&] { ScratchFolder::write(indexFile, "A.txt\tT\tr\r\n"); }, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(indexFile);
+        c.make();
+        readNaviIndex(folderOf(folder));
+        destroyNaviListWindow();
+        NaviListWindow* list = naviListWindow();
+        list->show();
+        QLabel* message = list->lblIndexMessage();
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->objectName(), QStringLiteral("lblIndexMessage"));
+        EXPECT_EQ(list->lstTitle()->count(), c.tours);
+        EXPECT_EQ(message->isVisible(), !c.message.isEmpty());
+        if (c.message.isEmpty())
+            continue;
+        EXPECT_EQ(message->text(), c.message);
+        EXPECT_EQ(message->property("text").toString(), c.message);
+        // In the list's place, whole.
+        EXPECT_TRUE(list->lstTitle()->geometry().contains(message->geometry()));
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+        QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
+        EXPECT_TRUE(refusals.empty());
+        EXPECT_FALSE(navigationWindowExists());
+    }
+}
+
 TEST_F(NaviTest, EmptyListStartsNothing)
 {
     useIndex(QStringLiteral(";nothing\r\n"));
