@@ -402,10 +402,7 @@ bool ProfileFile::save(const std::filesystem::path& file) const
         const fs::file_status old = fs::status(target, ec);
         const bool exists = !ec && fs::exists(old);
         if (exists) {
-            if (old.type() != fs::file_type::regular)
-                return false;
-            Fd probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-            if (probe.get() < 0)
+            if (old.type() != fs::file_type::regular || ::access(target.c_str(), W_OK) != 0)
                 return false;
         }
 

@@ -146,6 +146,17 @@ void Main()
 
 void reportSettingsFileTooLarge()
 {
+    // The start-up window stands in front of every other window until it
+    // closes itself: the message waits for it.
+    if (VersionWindow* startup = VersionWindow::instance(); startup && startup->isVisible()) {
+        QObject::connect(startup, &QObject::destroyed, qApp, [] {
+            QTimer::singleShot(0, qApp, [] {
+                if (!exitRequested)
+                    reportSettingsFileTooLarge();
+            });
+        });
+        return;
+    }
     const QString path = QFile::decodeName(QByteArray::fromStdString(sim().iniPath.string()));
     showDialog(QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。\r\n"
                               "ファイル：%1\r\n"

@@ -25,6 +25,7 @@
 #include "platform/profile_file.h"
 #include "platform/qt/platform.h"
 #include "shell/shell_test_support.h"
+#include "shell/version_window.h"
 #include "support/scratch_folder.h"
 #include "winkit/dialog.h"
 
@@ -628,7 +629,17 @@ TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
     ASSERT_EQ(sim().iniLoad, platform::ProfileLoad::TooLarge);
     EXPECT_EQ(sim().settings.cpuType, 0);
 
+    // Start-up ends with its window still in front: the message waits until
+    // that window has closed.
+    VersionWindow::showWindow();
     reportSettingsFileTooLarge();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogsSeen().empty());
+    VersionWindow::instance()->Form_Click(); // startupDone: it closes
+    for (int i = 0; i < 3; ++i) { // the window deleted, then the message
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
     const std::vector<SeenDialog> seen = dialogsSeen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, QStringLiteral("   警 告"));
