@@ -22,6 +22,15 @@ constexpr std::int16_t kMonLedSteps = 2000;
 constexpr std::int16_t kNoiseQuietSteps = 500;
 constexpr std::int16_t kAnswerLost = 6;
 
+// A byte of SCR as the engine takes it: the last SA of a cycle, 1 to 63, or 0
+// for none. The register write dialog masks both bytes to six bits; a host
+// word write through memory does not, so the engine keeps the six bits itself
+// and never serves an SA past 63.
+inline std::uint8_t scrLastSA(std::uint8_t scrByte)
+{
+    return static_cast<std::uint8_t>(scrByte & 0x3F);
+}
+
 // Panel numbers as answerState carries them.
 constexpr std::int16_t kPanelBoard2 = 1;
 constexpr std::int16_t kPanelBoard3 = 2;
@@ -79,13 +88,15 @@ void Simulator::scanRequest()
         s.cycleSerialWaiting = false;
         s.cycleNoAnswer = false;
     };
-    if (mem[addr::SCR] != 0 && !s.scanLoopActive) {
+    const std::uint8_t loopLastSA = scrLastSA(mem[addr::SCR]);
+    const std::uint8_t onceLastSA = scrLastSA(mem[addr::SCR + 1]);
+    if (loopLastSA != 0 && !s.scanLoopActive) {
         s.scanLoopActive = true;
-        startCycle(mem[addr::SCR]);
+        startCycle(loopLastSA);
     }
-    if (mem[addr::SCR + 1] != 0 && !s.scanOnceActive) {
+    if (onceLastSA != 0 && !s.scanOnceActive) {
         s.scanOnceActive = true;
-        startCycle(mem[addr::SCR + 1]);
+        startCycle(onceLastSA);
     }
 
     // LED hold counters run in every step, scanning or not.
@@ -434,15 +445,20 @@ void Simulator::finishCycle()
 
     if (s.scanLoopActive) {
         if (s.scanSA == s.scanLastSA) {
-            if (mem[addr::SCR] != 0) {
+            const std::uint8_t lastSA = scrLastSA(mem[addr::SCR]);
+            if (lastSA != 0) {
                 s.scanSA = 1;
                 mem[addr::SSR] = 0x81;
-                s.scanLastSA = mem[addr::SCR];
+                s.scanLastSA = lastSA;
             } else {
                 s.scanLoopActive = false;
                 mem[addr::SCR] = 0;
                 mem[addr::SSR] = 0;
-                s.scanSA = 0;
+                // A single cycle still under way serves the SA it has reached
+                // (its last) in the next step and ends there; SA 0 is no
+                // station's and is never served.
+                if (!s.scanOnceActive)
+                    s.scanSA = 0;
                 darkenScanLed();
                 raiseScanEndFactor();
             }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace korvid {
 
@@ -123,26 +124,51 @@ std::int16_t settingValue(const std::string& text)
     return static_cast<std::int16_t>(value);
 }
 
+platform::ProfileLoad Simulator::readIniFile()
+{
+    iniLoad = iniFile.load(iniPath, kSettingsFileLimit);
+    return iniLoad;
+}
+
 std::string Simulator::getIniValue(const std::string& section, const std::string& key,
                                    const std::string& def) const
 {
-    const std::string stored = platform::readProfileString(section, key, def, iniPath, 256);
+    const std::string stored = iniFile.read(section, key, def, 256);
     if (stored.empty())
         return {};
     return formatNumber(numericPrefix(stored));
 }
 
 void Simulator::putIniValue(const std::string& section, const std::string& key,
-                            const std::string& value) const
+                            const std::string& value)
 {
     // A failed write (a read-only folder) is not reported.
-    (void)platform::writeProfileString(section, key, value, iniPath);
+    (void)putIniValues(section, {{key, value}});
+}
+
+bool Simulator::putIniValues(const std::string& section,
+                             const std::vector<std::pair<std::string, std::string>>& values)
+{
+    platform::ProfileFile file;
+    if (file.load(iniPath, kSettingsFileLimit) == platform::ProfileLoad::Failed)
+        return false; // not a file we can read: not ours to replace
+    for (const auto& [key, value] : values) {
+        if (!file.write(section, key, value))
+            return false;
+    }
+    if (!file.save(iniPath))
+        return false;
+    iniFile = std::move(file);
+    iniLoad = platform::ProfileLoad::Ok;
+    return true;
 }
 
 void Simulator::loadSettings(const std::filesystem::path& programFolder)
 {
     resetSimulationState();
     iniPath = programFolder / "Korvid2.INI";
+    platform::removeStaleTemporaries(iniPath);
+    readIniFile();
 
     const auto read = [this](const std::string& key) {
         return settingValue(getIniValue("INIT", key, ""));

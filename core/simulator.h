@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/profile_file.h"
 #include "simulator_view.h"
 
 namespace korvid {
@@ -30,6 +33,10 @@ inline constexpr int ident = 0x590; // "ZLK30 "
 } // namespace addr
 
 inline constexpr int kChipMemorySize = 2048;
+
+// A settings file larger than this is not read: the program runs on the
+// values of a missing file (the real file holds a few hundred bytes).
+inline constexpr std::uintmax_t kSettingsFileLimit = 1024 * 1024;
 
 // The start-up choices of the simulated installation, as read from the
 // settings file. All 16-bit signed, as the file format stores them.
@@ -138,6 +145,12 @@ public:
 
     // Path of the settings file, set by loadSettings.
     std::filesystem::path iniPath;
+    // The settings file as last read (or saved): every key is answered from
+    // this one copy.
+    platform::ProfileFile iniFile;
+    // What the last read of the settings file found (TooLarge: the file is
+    // over kSettingsFileLimit and was not read).
+    platform::ProfileLoad iniLoad = platform::ProfileLoad::Missing;
 
     // The random generator, replaceable for tests.
     std::function<void(std::uint64_t)> seedRandom;
@@ -152,12 +165,27 @@ public:
     void randomizeMemory();
     void resetRegisters();
 
-    // Settings file.
+    // Settings file. loadSettings first removes the temporary files that
+    // an interrupted save left, then reads the file once.
     void loadSettings(const std::filesystem::path& programFolder);
+    // Reads the file at iniPath once into iniFile (not at all when it is
+    // over kSettingsFileLimit); iniLoad tells what it found.
+    platform::ProfileLoad readIniFile();
+    // A key's value from iniFile, normalised to a number's text; empty when
+    // nothing is stored.
     std::string getIniValue(const std::string& section, const std::string& key,
                             const std::string& def) const;
+    // One key written into the file; a failure is not reported.
     void putIniValue(const std::string& section, const std::string& key,
-                     const std::string& value) const;
+                     const std::string& value);
+    // Every key of a save written at once: the file is read once, the keys
+    // are written into that copy (every other line kept) and the file is
+    // replaced in one piece, so it holds either the old or the new values
+    // whole. A file too large to read is replaced by the new keys alone; one
+    // that cannot be read is left alone. On success iniFile becomes the
+    // saved copy. False when the file could not be written.
+    bool putIniValues(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
 
     // Scan engine.
     void simulationStep();

@@ -13,10 +13,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/simulator.h"
-#include "platform/profile_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
 #include "winkit/cursors.h"
@@ -322,6 +322,8 @@ void DefaultWindow::fillCounterModeList()
 
 void DefaultWindow::loadDefaultsFromIni()
 {
+    // The file is read once; every key below is answered from that copy.
+    sim().readIniFile();
     for (QCheckBox* box : chkDef_)
         box->setChecked(false);
     chkCascade_->setChecked(false);
@@ -365,13 +367,9 @@ bool DefaultWindow::saveDefaultsToIni()
         {"OPENWINDOW4", flagText(chkDef_[5]->isChecked())},
         {"OPENWINDOW5", flagText(chkDef_[6]->isChecked())},
     };
-    // The profile writer itself, not putIniValue, which keeps a failure to
-    // itself: here the learner must hear of it.
-    for (const auto& [key, value] : keys) {
-        if (!platform::writeProfileString(kSection, key, value, sim().iniPath))
-            return false;
-    }
-    return true;
+    // All keys in one piece, not putIniValue key by key, which also keeps a
+    // failure to itself: here the learner must hear of it.
+    return sim().putIniValues(kSection, {std::begin(keys), std::end(keys)});
 }
 
 void DefaultWindow::applyDefaultsToSettings()

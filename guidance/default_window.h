@@ -19,10 +19,13 @@
 //   - A flag (check box, duplex option) is set when its number is greater
 //     than 0; saving writes it back as "1" or "0".
 //
-// A save that cannot write the file (a read-only folder or file, a missing
-// folder) stops at the first key that fails and says so in the program's
-// own dialog; the window keeps the learner's choices, so they can be saved
-// again or applied with "今すぐ設定".
+// The window reads the file once when it is created and answers every key
+// from that copy. A save writes all eighteen keys into one fresh copy of the
+// file and replaces the file once, so the file holds either the old or the
+// new settings whole. A save that cannot write the file (a read-only folder
+// or file, a missing folder) leaves it as it was and says so in the
+// program's own dialog; the window keeps the learner's choices, so they can
+// be saved again or applied with "今すぐ設定".
 
 #include <QWidget>
 
@@ -81,8 +84,8 @@ private:
 
     // Controls from the file (at creation only).
     void loadDefaultsFromIni();
-    // Controls to the file, key by key; false when a key could not be
-    // written (the keys after it are not tried).
+    // Controls to the file, all keys in one replacement; false when the
+    // file could not be written (it is then unchanged).
     bool saveDefaultsToIni();
     // Controls to the settings record.
     void applyDefaultsToSettings();

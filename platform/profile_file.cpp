@@ -1,10 +1,16 @@
 #include "platform/profile_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvid::platform {
 namespace {
@@ -36,30 +42,29 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-// One line of the file: its text without the line end, and the line end
+// One line of a file: its text without the line end, and the line end
 // itself ("\r\n", "\n", or empty for a last line that has none).
-struct Line {
+struct LineView {
     std::string_view text;
     std::string_view end;
 };
 
-std::vector<Line> splitLines(std::string_view data)
+template <typename Each>
+void forEachLine(std::string_view data, Each each)
 {
-    std::vector<Line> lines;
     std::size_t pos = 0;
     while (pos < data.size()) {
         std::size_t nl = data.find('\n', pos);
         if (nl == std::string_view::npos) {
-            lines.push_back({data.substr(pos), {}});
+            each(LineView{data.substr(pos), {}});
             break;
         }
         std::size_t textEnd = nl;
         if (textEnd > pos && data[textEnd - 1] == '\r')
             --textEnd;
-        lines.push_back({data.substr(pos, textEnd - pos), data.substr(textEnd, nl + 1 - textEnd)});
+        each(LineView{data.substr(pos, textEnd - pos), data.substr(textEnd, nl + 1 - textEnd)});
         pos = nl + 1;
     }
-    return lines;
 }
 
 // What a line means to the lookup. A byte-order mark in front of the first
@@ -86,14 +91,15 @@ Parsed parseLine(std::string_view text, bool first)
     return {Parsed::Key, trim(t.substr(0, eq)), trim(t.substr(eq + 1))};
 }
 
-// The first section named `section`: the index of its header line and the
-// index one past its last line. Not found: header == lines.size().
+// The first section named `section` among the lines: the index of its header
+// line and the index one past its last line. Not found: header == size.
 struct SectionSpan {
     std::size_t header;
     std::size_t end;
 };
 
-SectionSpan findSection(const std::vector<Line>& lines, std::string_view section)
+template <typename Lines>
+SectionSpan findSection(const Lines& lines, std::string_view section)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Parsed p = parseLine(lines[i].text, i == 0);
@@ -107,29 +113,71 @@ SectionSpan findSection(const std::vector<Line>& lines, std::string_view section
     return {lines.size(), lines.size()};
 }
 
-enum class ReadResult { Ok, Missing, Failed };
+ProfileStepHook g_stepHook = nullptr;
 
-// Reads the whole file. A missing file is Missing; a file that exists but
-// cannot be read in full (a folder, a device, a read error) is Failed.
-ReadResult readFile(const fs::path& file, std::string& data)
+void report(ProfileStep step, const fs::path& file)
+{
+    if (g_stepHook)
+        g_stepHook(step, file);
+}
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+// Reads the whole file, unless it holds more than maxBytes.
+ProfileLoad readFile(const fs::path& file, std::string& data, std::uintmax_t maxBytes)
 {
     data.clear();
     std::error_code ec;
     fs::file_status st = fs::status(file, ec);
     if (st.type() == fs::file_type::not_found)
-        return ReadResult::Missing;
+        return ProfileLoad::Missing;
     if (ec || st.type() != fs::file_type::regular)
-        return ReadResult::Failed;
-    std::FILE* f = std::fopen(file.string().c_str(), "rb");
-    if (!f)
-        return ReadResult::Failed;
+        return ProfileLoad::Failed;
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return ProfileLoad::Failed;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return ProfileLoad::Failed;
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > maxBytes)
+        return ProfileLoad::TooLarge;
+    data.reserve(static_cast<std::size_t>(size));
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.append(buf, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return failed ? ReadResult::Failed : ReadResult::Ok;
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            data.clear();
+            return ProfileLoad::Failed;
+        }
+        data.append(buf, static_cast<std::size_t>(n));
+        if (data.size() > maxBytes) { // it grew while being read
+            data.clear();
+            return ProfileLoad::TooLarge;
+        }
+    }
+    return ProfileLoad::Ok;
 }
 
 bool hasLineBreak(std::string_view s)
@@ -137,55 +185,130 @@ bool hasLineBreak(std::string_view s)
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-// Writes data to a fresh file beside target and renames it over target.
-// On failure the target is untouched and the temporary is removed.
-bool replaceFile(const fs::path& target, std::string_view data)
+bool writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Temporary files of a save: "." + the file's name + this + eight hex digits,
+// in the file's folder.
+constexpr std::string_view kTempInfix = ".korvid-save.";
+constexpr std::size_t kTempDigits = 8;
+
+std::string tempPrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + std::string(kTempInfix);
+}
+
+bool isOurTemporary(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + kTempDigits || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+// The file a save replaces: through a symbolic link, the file it points to.
+bool saveTarget(const fs::path& file, fs::path& target)
 {
     std::error_code ec;
+    target = file;
+    if (fs::is_symlink(file, ec)) {
+        target = fs::canonical(file, ec);
+        if (ec)
+            return false;
+    }
+    return true;
+}
+
+// Creates a fresh temporary beside target and takes its lock, which it holds
+// until it is closed: a later start leaves a locked temporary alone.
+bool createTemporary(const fs::path& target, fs::path& tmp, Fd& fd)
+{
     fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    const std::string prefix = tempPrefix(target);
     std::random_device rd;
-    fs::path tmp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd()));
-        f = std::fopen(tmp.string().c_str(), "wbx"); // fails if the name is taken
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char digits[kTempDigits + 1];
+        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(rd()));
+        tmp = dir / (prefix + digits);
+        fd.reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (fd.get() < 0) {
+            if (errno == EEXIST)
+                continue; // the name is taken
+            return false;
+        }
+        // A start that cleaned up between the create and the lock has
+        // removed the file: try another name.
+        struct stat held {}, named {};
+        if (::flock(fd.get(), LOCK_EX) == 0 && ::fstat(fd.get(), &held) == 0 &&
+            ::lstat(tmp.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev)
+            return true;
+        fd.reset();
     }
-    if (!f)
-        return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) {
-        // Keep the old file's permissions on the new one.
-        fs::file_status st = fs::status(target, ec);
-        if (!ec && fs::exists(st))
-            fs::permissions(tmp, st.permissions(), ec);
-        fs::rename(tmp, target, ec);
-        ok = !ec;
-    }
-    if (!ok)
-        fs::remove(tmp, ec);
-    return ok;
+    return false;
+}
+
+void syncFolder(const fs::path& dir)
+{
+    Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        (void)::fsync(fd.get());
 }
 
 } // namespace
 
-std::string readProfileString(const std::string& section, const std::string& key,
-                              const std::string& def, const std::filesystem::path& file,
-                              std::size_t bufferSize)
+void setProfileStepHook(ProfileStepHook hook)
+{
+    g_stepHook = hook;
+}
+
+ProfileLoad ProfileFile::load(const std::filesystem::path& file, std::uintmax_t maxBytes)
+{
+    lines_.clear();
+    ProfileLoad result = ProfileLoad::Failed;
+    try {
+        std::string data;
+        result = readFile(file, data, maxBytes);
+        if (result == ProfileLoad::Ok)
+            forEachLine(data, [this](const LineView& l) {
+                lines_.push_back({std::string(l.text), std::string(l.end)});
+            });
+    } catch (...) {
+        lines_.clear();
+        result = ProfileLoad::Failed;
+    }
+    report(ProfileStep::Loaded, file);
+    return result;
+}
+
+std::string ProfileFile::read(const std::string& section, const std::string& key,
+                              const std::string& def, std::size_t bufferSize) const
 {
     if (bufferSize == 0)
         return {};
     const std::size_t limit = bufferSize - 1;
     try {
-        std::string data;
-        if (readFile(file, data) != ReadResult::Ok)
-            return def.substr(0, limit);
-        std::vector<Line> lines = splitLines(data);
-        SectionSpan span = findSection(lines, trim(section));
+        SectionSpan span = findSection(lines_, trim(section));
         std::string_view wanted = trim(key);
         for (std::size_t i = span.header + 1; i < span.end; ++i) {
-            Parsed p = parseLine(lines[i].text, false);
+            Parsed p = parseLine(lines_[i].text, false);
             if (p.kind == Parsed::Key && sameName(p.name, wanted))
                 return std::string(p.value.substr(0, limit));
         }
@@ -195,8 +318,8 @@ std::string readProfileString(const std::string& section, const std::string& key
     }
 }
 
-bool writeProfileString(const std::string& section, const std::string& key,
-                        const std::string& value, const std::filesystem::path& file)
+bool ProfileFile::write(const std::string& section, const std::string& key,
+                        const std::string& value)
 {
     // Names or values that would not read back as written are refused.
     std::string_view sec = trim(section);
@@ -207,83 +330,170 @@ bool writeProfileString(const std::string& section, const std::string& key,
         return false;
 
     try {
-        std::error_code ec;
-        fs::path target = file;
-        if (fs::is_symlink(file, ec)) {
-            target = fs::canonical(file, ec); // write through the link, keep it
-            if (ec)
-                return false;
-        }
-
-        std::string data;
-        ReadResult read = readFile(target, data);
-        if (read == ReadResult::Failed)
-            return false;
-        if (read == ReadResult::Ok) {
-            // A file the user has made read-only stays as it is.
-            std::FILE* probe = std::fopen(target.string().c_str(), "r+b");
-            if (!probe)
-                return false;
-            std::fclose(probe);
-        }
-        std::vector<Line> lines = splitLines(data);
-
-        // The file keeps the line end of its first line; a new file, or one
-        // without any line end yet, gets CRLF.
-        std::string_view eol = "\r\n";
-        if (!lines.empty() && lines.front().end == "\n")
-            eol = "\n";
-
-        std::string out;
-        out.reserve(data.size() + section.size() + key.size() + value.size() + 8);
-        auto emit = [&](const Line& l) {
-            out.append(l.text);
-            out.append(l.end);
+        // The copy keeps the line end of its first line; an empty one, or
+        // one without any line end yet, gets CRLF.
+        const std::string eol = (!lines_.empty() && lines_.front().end == "\n") ? "\n" : "\r\n";
+        const std::string tail = "=" + value;
+        // A new line after line `at` (or at the end); the line before it
+        // gets a line end if it had none.
+        const auto insertAfter = [&](std::size_t at, std::string text) {
+            if (lines_[at].end.empty())
+                lines_[at].end = eol;
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                          Line{std::move(text), eol});
         };
-        auto emitNew = [&](std::string_view text) {
-            if (!out.empty() && out.back() != '\n')
-                out.append(eol); // the line before had no line end
-            out.append(text);
-            out.append(eol);
-        };
-        const std::string keyLineTail = "=" + value;
 
-        SectionSpan span = findSection(lines, sec);
-        if (span.header == lines.size()) {
-            for (const Line& l : lines)
-                emit(l);
-            emitNew("[" + std::string(sec) + "]");
-            emitNew(std::string(k) + keyLineTail);
-        } else {
-            std::size_t found = lines.size();
-            std::size_t lastKey = span.header;
-            for (std::size_t i = span.header + 1; i < span.end; ++i) {
-                Parsed p = parseLine(lines[i].text, false);
-                if (p.kind != Parsed::Key)
-                    continue;
-                lastKey = i;
-                if (sameName(p.name, k)) {
-                    found = i;
-                    break;
-                }
-            }
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                if (i == found) {
-                    Parsed p = parseLine(lines[i].text, false);
-                    out.append(p.name); // the key as the file spells it
-                    out.append(keyLineTail);
-                    out.append(lines[i].end.empty() ? eol : lines[i].end);
-                    continue;
-                }
-                emit(lines[i]);
-                if (found == lines.size() && i == lastKey)
-                    emitNew(std::string(k) + keyLineTail);
+        SectionSpan span = findSection(lines_, sec);
+        if (span.header == lines_.size()) {
+            if (!lines_.empty() && lines_.back().end.empty())
+                lines_.back().end = eol;
+            lines_.push_back({"[" + std::string(sec) + "]", eol});
+            lines_.push_back({std::string(k) + tail, eol});
+            return true;
+        }
+        std::size_t lastKey = span.header;
+        for (std::size_t i = span.header + 1; i < span.end; ++i) {
+            Parsed p = parseLine(lines_[i].text, false);
+            if (p.kind != Parsed::Key)
+                continue;
+            lastKey = i;
+            if (sameName(p.name, k)) {
+                Line& line = lines_[i];
+                line.text = std::string(p.name) + tail; // the key as the file spells it
+                if (line.end.empty())
+                    line.end = eol;
+                return true;
             }
         }
-        return replaceFile(target, out);
+        insertAfter(lastKey, std::string(k) + tail);
+        return true;
     } catch (...) {
         return false;
     }
+}
+
+std::string ProfileFile::contents() const
+{
+    std::string out;
+    std::size_t size = 0;
+    for (const Line& l : lines_)
+        size += l.text.size() + l.end.size();
+    out.reserve(size);
+    for (const Line& l : lines_) {
+        out.append(l.text);
+        out.append(l.end);
+    }
+    return out;
+}
+
+bool ProfileFile::save(const std::filesystem::path& file) const
+{
+    fs::path tmp;
+    Fd fd;
+    bool created = false;
+    try {
+        fs::path target;
+        if (!saveTarget(file, target))
+            return false;
+
+        // A folder in the file's place, or a file the user has made
+        // read-only, stays as it is.
+        std::error_code ec;
+        const fs::file_status old = fs::status(target, ec);
+        const bool exists = !ec && fs::exists(old);
+        if (exists) {
+            if (old.type() != fs::file_type::regular || ::access(target.c_str(), W_OK) != 0)
+                return false;
+        }
+
+        const std::string data = contents();
+        if (!createTemporary(target, tmp, fd))
+            return false;
+        created = true;
+        report(ProfileStep::TempCreated, file);
+
+        const std::string_view bytes(data);
+        const std::size_t half = bytes.size() / 2;
+        bool ok = writeAll(fd.get(), bytes.substr(0, half));
+        report(ProfileStep::HalfWritten, file);
+        ok = ok && writeAll(fd.get(), bytes.substr(half));
+        report(ProfileStep::Written, file);
+        // The old file's permissions on the new one, everything on disk
+        // before the rename.
+        if (ok && exists)
+            ok = ::fchmod(fd.get(), static_cast<mode_t>(old.permissions()) & 07777) == 0;
+        ok = ok && ::fsync(fd.get()) == 0;
+        if (!ok) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        report(ProfileStep::Flushed, file);
+
+        if (::rename(tmp.c_str(), target.c_str()) != 0) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        created = false;
+        report(ProfileStep::Renamed, file);
+        syncFolder(target.parent_path());
+        return true;
+    } catch (...) {
+        if (created)
+            ::unlink(tmp.c_str());
+        return false;
+    }
+}
+
+int removeStaleTemporaries(const std::filesystem::path& file)
+{
+    int removed = 0;
+    try {
+        fs::path target;
+        if (!saveTarget(file, target))
+            target = file;
+        fs::path dir = target.parent_path();
+        if (dir.empty())
+            dir = ".";
+        const std::string prefix = tempPrefix(target);
+
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& p = it->path();
+            if (isOurTemporary(p.filename().string(), prefix) &&
+                fs::symlink_status(p, ec).type() == fs::file_type::regular)
+                found.push_back(p);
+            ec.clear();
+        }
+        for (const fs::path& p : found) {
+            // A save under way holds the lock of its temporary.
+            Fd fd(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+            if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+                continue;
+            if (::unlink(p.c_str()) == 0)
+                ++removed;
+        }
+    } catch (...) {
+    }
+    return removed;
+}
+
+std::string readProfileString(const std::string& section, const std::string& key,
+                              const std::string& def, const std::filesystem::path& file,
+                              std::size_t bufferSize)
+{
+    ProfileFile profile;
+    profile.load(file);
+    return profile.read(section, key, def, bufferSize);
+}
+
+bool writeProfileString(const std::string& section, const std::string& key,
+                        const std::string& value, const std::filesystem::path& file)
+{
+    ProfileFile profile;
+    if (profile.load(file) == ProfileLoad::Failed)
+        return false;
+    return profile.write(section, key, value) && profile.save(file);
 }
 
 } // namespace korvid::platform

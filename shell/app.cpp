@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QMdiArea>
@@ -109,6 +110,7 @@ void Main()
     startupDone = false;
     Simulator& s = sim();
     s.loadSettings(platform::programFolder());
+    const bool settingsTooLarge = s.iniLoad == platform::ProfileLoad::TooLarge;
 
     // The beep's player sits on the board window: its first use creates the
     // main window and the board window in its client area.
@@ -137,6 +139,31 @@ void Main()
         v->progressText()->show();
         v->progressBar()->show();
     }
+
+    if (settingsTooLarge)
+        reportSettingsFileTooLarge();
+}
+
+void reportSettingsFileTooLarge()
+{
+    // The start-up window stands in front of every other window until it
+    // closes itself: the message waits for it.
+    if (VersionWindow* startup = VersionWindow::instance(); startup && startup->isVisible()) {
+        QObject::connect(startup, &QObject::destroyed, qApp, [] {
+            QTimer::singleShot(0, qApp, [] {
+                if (!exitRequested)
+                    reportSettingsFileTooLarge();
+            });
+        });
+        return;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(sim().iniPath.string()));
+    showDialog(QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。\r\n"
+                              "ファイル：%1\r\n"
+                              "初期値で起動しました。ファイルはそのまま残してあります。\r\n"
+                              "「設定をファイルに保存」を押すと、今の設定で置き換えられます。")
+                   .arg(path),
+               0, QStringLiteral("   警 告"));
 }
 
 void loadWindows()

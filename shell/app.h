@@ -29,6 +29,12 @@ void restartSimulation();
 // its line, and the bar grown by one step of eight.
 void showStartupProgress(const QString& message);
 void exitApplication();
+// Tells the learner, in the program's own dialog, that the settings file was
+// too large to read: the program runs on the values of a missing file and
+// leaves the file as it is until the settings are saved over it. Start-up
+// calls it once, when it is done, if loadSettings found the file too large;
+// while the start-up window is shown, the dialog waits until it has closed.
+void reportSettingsFileTooLarge();
 
 // The main window, created on first use.
 MainWindow* mainWindow();

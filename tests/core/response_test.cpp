@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "core/host_bus.h"
 #include "engine_rig.h"
 
 using namespace korvid;
@@ -562,6 +564,107 @@ TEST(Response, SingleCycleStartedDuringARepeatingScan)
     EXPECT_EQ(r.ssrLow(), 0x81);
     EXPECT_EQ(r.sim.state.scanSA, 1);
     EXPECT_EQ(r.sim.state.scanLastSA, 4);
+}
+
+namespace {
+
+// One line of a scan script: an SCR write the way the host makes it, or
+// steps of the engine.
+struct ScanOp {
+    enum Kind { Low, High, HostWord, Steps } kind;
+    int value;
+};
+
+// SAs from..to, every stride-th.
+std::vector<int> sas(int from, int to, int stride = 1)
+{
+    std::vector<int> v;
+    for (int sa = from; sa <= to; sa += stride)
+        v.push_back(sa);
+    return v;
+}
+
+std::vector<int> joined(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> v;
+    for (const auto& p : parts)
+        v.insert(v.end(), p.begin(), p.end());
+    return v;
+}
+
+} // namespace
+
+// Scripts of SCR writes and steps on the powered-on installation (boards at
+// SAs 1 to 4): the SAs the steps serve (0: none), and how the engine stands
+// afterwards. No step ever serves SA 0 or an SA past 63, so the word at SA 0
+// stays untouched and C1CR counts only SAs where no board answers.
+TEST(Response, ScanScriptsServeOnlySAs1To63)
+{
+    const struct {
+        const char* name;
+        std::vector<ScanOp> script;
+        std::vector<int> served;
+        int c1cr;
+        int scr; // SCR afterwards
+        bool loop, once, ledLit;
+    } rows[] = {
+        {"power-on scan", {{ScanOp::Low, 0x04}, {ScanOp::Steps, 8}},
+         {1, 2, 3, 4, 1, 2, 3, 4}, 0, 0x0004, true, false, true},
+        {"single cycle", {{ScanOp::High, 0x03}, {ScanOp::Steps, 4}},
+         {1, 2, 3, 0}, 0, 0x0000, false, false, false},
+        {"repeating scan stopped", {{ScanOp::Low, 0x04}, {ScanOp::Steps, 1}, {ScanOp::Low, 0x00},
+                                    {ScanOp::Steps, 4}},
+         {1, 2, 3, 4, 0}, 0, 0x0000, false, false, false},
+        // The repeating scan stops while the single cycle it shares the SA
+        // with has one SA to go: the single cycle serves it and ends.
+        {"repeating scan stops under a single cycle",
+         {{ScanOp::Low, 0x04}, {ScanOp::High, 0x02}, {ScanOp::Steps, 1}, {ScanOp::Low, 0x00},
+          {ScanOp::Steps, 4}},
+         {1, 1, 3, 4, 0}, 0, 0x0000, false, false, false},
+        // Only six bits of each SCR byte count, however the byte was written.
+        {"SCR low 40H", {{ScanOp::Low, 0x40}, {ScanOp::Steps, 3}},
+         {0, 0, 0}, 0, 0x0040, false, false, false},
+        {"SCR high C3H", {{ScanOp::High, 0xC3}, {ScanOp::Steps, 4}},
+         {1, 2, 3, 0}, 0, 0x0000, false, false, false},
+        {"SCR low 85H", {{ScanOp::Low, 0x85}, {ScanOp::Steps, 10}},
+         joined({sas(1, 5), sas(1, 5)}), 1, 0x0085, true, false, true},
+        // Both bytes B1H (SA 49): the single cycle and the repeating scan
+        // share the SA, two SAs a step, until the single cycle ends at 49
+        // (darkening the scan LED); the repeating scan goes on alone.
+        {"host word B1B1H", {{ScanOp::HostWord, 0xB1B1}, {ScanOp::Steps, 25 + 49 + 2}},
+         joined({sas(1, 49, 2), sas(1, 49), sas(1, 2)}), 45, 0x00B1, true, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rig r;
+        std::vector<int> served;
+        for (const ScanOp& op : row.script) {
+            switch (op.kind) {
+            case ScanOp::Low:
+                r.scrLow() = static_cast<std::uint8_t>(op.value);
+                break;
+            case ScanOp::High:
+                r.scrHigh() = static_cast<std::uint8_t>(op.value);
+                break;
+            case ScanOp::HostWord:
+                hostWriteWord(r.sim, addr::SCR, static_cast<std::uint16_t>(op.value));
+                break;
+            case ScanOp::Steps:
+                for (int i = 0; i < op.value; ++i)
+                    served.push_back(r.stepServed());
+                break;
+            }
+        }
+        EXPECT_EQ(served, row.served);
+        EXPECT_EQ(r.word(addr::control), 0x0000); // SA 0's control and status bytes
+        EXPECT_EQ(r.word(addr::C1CR), row.c1cr);
+        EXPECT_EQ(r.word(addr::C2CR), 0);
+        EXPECT_EQ(r.word(addr::SCR), row.scr);
+        EXPECT_EQ(r.sim.state.scanLoopActive, row.loop);
+        EXPECT_EQ(r.sim.state.scanOnceActive, row.once);
+        EXPECT_EQ(r.sim.board.scanLedOn, row.ledLit);
+        EXPECT_LE(r.sim.state.scanSA, 63);
+    }
 }
 
 // In a steady scan the engine draws nothing but the MON LEDs it re-arms.

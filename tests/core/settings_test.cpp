@@ -4,19 +4,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using korvid::formatNumber;
 using korvid::numericPrefix;
 using korvid::settingValue;
+using korvid::platform::ProfileLoad;
+using korvid::platform::ProfileStep;
 
 namespace {
+
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+
+// The eighteen keys a save of the settings window writes, all with one value.
+KeyValues saveOf(const std::string& value)
+{
+    KeyValues keys;
+    for (const char* key : {"CABLECONNECTION", "MEMORYCLEAR", "TRANSFER", "CPUTYPE", "SA-ZLK10",
+                            "SA-ZLK40", "SA-ZLK20", "CLOCK-ZLK10", "CLOCK-ZLK40", "CLOCK-ZLK20",
+                            "CASCADE-ZLK10", "IOS-ZLK20", "MODE-ZLK20", "OPENWINDOW1",
+                            "OPENWINDOW2", "OPENWINDOW3", "OPENWINDOW4", "OPENWINDOW5"})
+        keys.emplace_back(key, value);
+    return keys;
+}
+
+// Counts the loads and saves of profile files while it lives.
+std::vector<ProfileStep> g_steps;
+struct StepCounter {
+    StepCounter()
+    {
+        g_steps.clear();
+        korvid::platform::setProfileStepHook(
+            [](ProfileStep step, const fs::path&) { g_steps.push_back(step); });
+    }
+    ~StepCounter() { korvid::platform::setProfileStepHook(nullptr); }
+    int count(ProfileStep step) const
+    {
+        return static_cast<int>(std::count(g_steps.begin(), g_steps.end(), step));
+    }
+};
 
 TEST(NumericPrefix, ReadsTheLeadingNumber)
 {
@@ -185,7 +225,8 @@ TEST_F(SettingsFileTest, BadFilesReadWithoutCrash)
     cpu2.cpuType = 2;
     EXPECT_EQ(load(garbage + "\n[INIT]\nCPUTYPE=2\n"), flat(cpu2));
 
-    const std::string mega(1024 * 1024, '1');
+    // Lines of nearly a megabyte, the whole file just within the bound.
+    const std::string mega(korvid::kSettingsFileLimit - 64, '1');
     EXPECT_EQ(load("[INIT]\n" + mega + "\nCPUTYPE=2\n"), flat(cpu2));
     EXPECT_EQ(load("[INIT]\nCPUTYPE=" + mega + "\n"), zeros()); // 255 digits: far too big
 }
@@ -242,6 +283,133 @@ TEST_F(SettingsFileTest, PutIniValueIntoReadOnlyFolderKeepsTheFile)
     sim.putIniValue("INIT", "CPUTYPE", "1");
     EXPECT_EQ(get(), before);
     EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});
+}
+
+// Start-up reads the file once, after removing what an interrupted save left.
+TEST_F(SettingsFileTest, StartUpReadsTheFileOnceAfterCleaningUp)
+{
+    put("[INIT]\r\nCPUTYPE=2\r\nTRANSFER=1\r\n");
+    scratch.write(dir / ".Korvid2.INI.korvid-save.0badf00d", "[INIT]\r\nCPU");
+    StepCounter steps;
+    sim.loadSettings(dir);
+    EXPECT_EQ(steps.count(ProfileStep::Loaded), 1);
+    EXPECT_EQ(sim.iniLoad, ProfileLoad::Ok);
+    EXPECT_EQ(sim.settings.cpuType, 2);
+    EXPECT_EQ(sim.settings.transferMode[4], 1);
+    EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});
+}
+
+// A file over 1 MB is not read: the record gets the values of a missing
+// file, and the file stays as it is until settings are saved over it.
+TEST_F(SettingsFileTest, FileOverTheBoundIsNotReadNorTouched)
+{
+    const std::string text = "; big\r\n[INIT]\r\nTRANSFER=1\r\n";
+    korvid::Settings halfDuplex;
+    halfDuplex.transferMode = {1, 1, 1, 1, 1};
+    const struct {
+        const char* what;
+        std::uintmax_t size; // the text, then NUL bytes
+        ProfileLoad expected;
+    } cases[] = {
+        {"at the bound", korvid::kSettingsFileLimit, ProfileLoad::Ok},
+        {"one byte over", korvid::kSettingsFileLimit + 1, ProfileLoad::TooLarge},
+        {"100 MB", 100u << 20, ProfileLoad::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(text);
+        fs::resize_file(ini, c.size); // sparse
+        sim.settings.cpuType = 3;
+        sim.loadSettings(dir);
+        EXPECT_EQ(sim.iniLoad, c.expected);
+        EXPECT_EQ(flat(sim.settings), c.expected == ProfileLoad::Ok ? flat(halfDuplex) : zeros());
+        EXPECT_EQ(fs::file_size(ini), c.size);
+        std::ifstream in(ini, std::ios::binary);
+        std::string head(text.size(), '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, text);
+    }
+
+    // Saving replaces it with the saved keys alone.
+    ASSERT_TRUE(sim.putIniValues("INIT", {{"CPUTYPE", "2"}, {"TRANSFER", "0"}}));
+    EXPECT_EQ(get(), "[INIT]\r\nCPUTYPE=2\r\nTRANSFER=0\r\n");
+    EXPECT_EQ(sim.iniLoad, ProfileLoad::Ok);
+    EXPECT_EQ(sim.getIniValue("INIT", "CPUTYPE", ""), "2");
+    EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});
+}
+
+// A save of many keys reads the file once and replaces it once; comments,
+// unknown keys, line order and line ends stay as they were.
+TEST_F(SettingsFileTest, PutIniValuesReplacesTheFileOnce)
+{
+    put("; my notes\r\n[INIT]\r\nMEMORYCLEAR=1\r\nMYKEY=abc\r\ncputype = 3 \r\n\r\n[OTHER]\r\nX=1\r\n");
+    sim.loadSettings(dir);
+    StepCounter steps;
+    ASSERT_TRUE(sim.putIniValues("INIT", {{"CPUTYPE", "1"}, {"TRANSFER", "1"}, {"MEMORYCLEAR", "1"}}));
+    EXPECT_EQ(get(), "; my notes\r\n[INIT]\r\nMEMORYCLEAR=1\r\nMYKEY=abc\r\ncputype=1\r\nTRANSFER=1\r\n"
+                     "\r\n[OTHER]\r\nX=1\r\n");
+    EXPECT_EQ(steps.count(ProfileStep::Loaded), 1);
+    EXPECT_EQ(steps.count(ProfileStep::TempCreated), 1);
+    EXPECT_EQ(steps.count(ProfileStep::Renamed), 1);
+    EXPECT_EQ(sim.getIniValue("INIT", "TRANSFER", ""), "1"); // from the saved copy
+
+    // A key that cannot be written stops the save before the file is touched.
+    const std::string before = get();
+    EXPECT_FALSE(sim.putIniValues("INIT", {{"CPUTYPE", "2"}, {"TRANSFER", "0\r\n[X]"}}));
+    EXPECT_EQ(get(), before);
+    EXPECT_EQ(sim.getIniValue("INIT", "CPUTYPE", ""), "1");
+    EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});
+}
+
+// A program saving over and over, killed at random moments: the next start
+// finds the old or the new settings whole, every other line kept, and no
+// temporary left.
+TEST_F(SettingsFileTest, KilledSavesLeaveTheOldOrTheNewSettingsWhole)
+{
+    // Notes of some size, so that many kills fall inside a save.
+    std::string notes;
+    for (int i = 0; i < 2000; ++i)
+        notes += "; note " + std::to_string(i) + " of the learner's own, kept by every save\r\n";
+    put(notes + "[INIT]\r\nMYKEY=abc\r\n");
+    sim.loadSettings(dir);
+    const KeyValues saves[] = {saveOf("1"), saveOf("2")};
+    std::vector<int> whole[2];
+    for (int i : {1, 0}) {
+        ASSERT_TRUE(sim.putIniValues("INIT", saves[i]));
+        sim.loadSettings(dir);
+        whole[i] = flat(sim.settings);
+    }
+    const std::string first = get();
+    ASSERT_NE(whole[0], whole[1]);
+
+    std::mt19937 gen(21);
+    std::uniform_int_distribution<int> micros(0, 60000);
+    int interrupted = 0;
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (int n = 1;; ++n)
+                sim.putIniValues("INIT", saves[n % 2]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(micros(gen)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        interrupted += entries().size() > 1 ? 1 : 0;
+
+        korvid::Simulator next;
+        next.loadSettings(dir);
+        EXPECT_EQ(next.iniLoad, ProfileLoad::Ok);
+        const std::vector<int> got = flat(next.settings);
+        EXPECT_TRUE(got == whole[0] || got == whole[1]);
+        const std::string text = get();
+        EXPECT_EQ(text.size(), first.size());
+        EXPECT_EQ(text.rfind(notes + "[INIT]\r\nMYKEY=abc\r\nCABLECONNECTION=", 0), 0u);
+        EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});
+    }
+    RecordProperty("killsThatLeftATemporary", interrupted);
 }
 
 } // namespace

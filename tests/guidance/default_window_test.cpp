@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,8 +22,10 @@
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "guidance/default_window.h"
+#include "platform/profile_file.h"
 #include "platform/qt/platform.h"
 #include "shell/shell_test_support.h"
+#include "shell/version_window.h"
 #include "support/scratch_folder.h"
 #include "winkit/dialog.h"
 
@@ -65,6 +68,22 @@ KeyValues keyLines(const std::string& text)
     }
     return lines;
 }
+
+// Counts the reads and saves of profile files while it lives.
+std::vector<platform::ProfileStep> g_steps;
+struct StepCounter {
+    StepCounter()
+    {
+        g_steps.clear();
+        platform::setProfileStepHook(
+            [](platform::ProfileStep step, const std::filesystem::path&) { g_steps.push_back(step); });
+    }
+    ~StepCounter() { platform::setProfileStepHook(nullptr); }
+    int count(platform::ProfileStep step) const
+    {
+        return static_cast<int>(std::count(g_steps.begin(), g_steps.end(), step));
+    }
+};
 
 std::string valueOf(const KeyValues& lines, const std::string& key)
 {
@@ -568,6 +587,85 @@ TEST_F(DefaultWindowTest, ReadOnlySettingsFileOrFolderIsReported)
         EXPECT_EQ(w->cmbCPUType()->currentIndex(), 3);
         EXPECT_EQ(readIni(), before);
     }
+}
+
+// The window reads the file once when it is created; a save reads it once
+// more and replaces it once, with every line it does not write kept.
+TEST_F(DefaultWindowTest, TheFileIsReadOnceAndSavedInOnePiece)
+{
+    writeIni("; my notes\r\n[INIT]\r\nCPUTYPE=2\r\nMYKEY=x\r\n\r\n[OTHER]\r\nA=1\r\n");
+    StepCounter steps;
+    DefaultWindow* w = openFromToolStrip();
+    EXPECT_EQ(steps.count(platform::ProfileStep::Loaded), 1);
+    EXPECT_EQ(w->cmbCPUType()->currentIndex(), 2);
+
+    w->optHF(1)->setChecked(true);
+    click(w->cmdAction(2));
+    EXPECT_TRUE(dialogsSeen().empty());
+    EXPECT_EQ(steps.count(platform::ProfileStep::Loaded), 2);
+    EXPECT_EQ(steps.count(platform::ProfileStep::TempCreated), 1);
+    EXPECT_EQ(steps.count(platform::ProfileStep::Renamed), 1);
+
+    std::string expected = "; my notes\r\n[INIT]\r\nCPUTYPE=2\r\nMYKEY=x\r\n";
+    for (const std::string& key : kSavedKeys) {
+        if (key != "CPUTYPE")
+            expected += key + (key == "TRANSFER" ? "=1\r\n" : "=0\r\n");
+    }
+    expected += "\r\n[OTHER]\r\nA=1\r\n";
+    EXPECT_EQ(readIni(), expected);
+    EXPECT_EQ(scratch().entries(), std::vector<std::filesystem::path>{"Korvid2.INI"});
+}
+
+// A settings file over 1 MB: start-up reads nothing and says so once; the
+// window shows the values the program runs on, without a word of its own;
+// the file stays as it is until the learner saves over it.
+TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
+{
+    const std::string head = "; huge\r\n[INIT]\r\nCPUTYPE=2\r\n";
+    writeIni(head);
+    const std::uintmax_t size = 100u << 20;
+    std::filesystem::resize_file(ini(), size); // sparse
+    sim().loadSettings(scratch().path());
+    ASSERT_EQ(sim().iniLoad, platform::ProfileLoad::TooLarge);
+    EXPECT_EQ(sim().settings.cpuType, 0);
+
+    // Start-up ends with its window still in front: the message waits until
+    // that window has closed.
+    VersionWindow::showWindow();
+    reportSettingsFileTooLarge();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogsSeen().empty());
+    VersionWindow::instance()->Form_Click(); // startupDone: it closes
+    for (int i = 0; i < 3; ++i) { // the window deleted, then the message
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    const std::vector<SeenDialog> seen = dialogsSeen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, QStringLiteral("   警 告"));
+    EXPECT_FALSE(seen[0].withCancel);
+    const QStringList lines = seen[0].message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。"));
+    EXPECT_EQ(lines[1], QStringLiteral("ファイル：") + QString::fromStdString(ini().string()));
+    EXPECT_EQ(lines[2], QStringLiteral("初期値で起動しました。ファイルはそのまま残してあります。"));
+
+    DefaultWindow* w = openFromToolStrip();
+    EXPECT_EQ(showing(w), Shown{});
+    click(w->cmdAction(0));
+    EXPECT_TRUE(dialogsSeen().empty());
+    EXPECT_EQ(std::filesystem::file_size(ini()), size);
+    std::string start(head.size(), '\0');
+    std::ifstream(ini(), std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, head);
+
+    openFromToolStrip();
+    click(w->cmdAction(2));
+    EXPECT_TRUE(dialogsSeen().empty());
+    KeyValues zeros;
+    for (const std::string& key : kSavedKeys)
+        zeros.emplace_back(key, "0");
+    EXPECT_EQ(readIni(), iniText(zeros));
 }
 
 } // namespace

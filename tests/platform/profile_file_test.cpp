@@ -12,8 +12,19 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
+using korvid::platform::ProfileFile;
+using korvid::platform::ProfileLoad;
+using korvid::platform::ProfileStep;
 using korvid::platform::readProfileString;
+using korvid::platform::removeStaleTemporaries;
+using korvid::platform::setProfileStepHook;
 using korvid::platform::writeProfileString;
 
 namespace {
@@ -174,6 +185,173 @@ TEST_F(ProfileFileTest, ReadOnlyFolderKeepsOldFile)
     EXPECT_FALSE(writeProfileString("S", "A", "2", file));
     EXPECT_EQ(get(), before);
     EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
+}
+
+// What the step hook saw, and the step at which it kills the process.
+std::vector<ProfileStep> g_steps;
+ProfileStep g_killAt = ProfileStep::Loaded;
+bool g_kill = false;
+
+void recordStep(ProfileStep step, const fs::path&)
+{
+    if (g_kill && step == g_killAt)
+        ::raise(SIGKILL);
+    g_steps.push_back(step);
+}
+
+// Records the steps of loads and saves while it lives.
+struct StepRecorder {
+    StepRecorder()
+    {
+        g_steps.clear();
+        g_kill = false;
+        setProfileStepHook(recordStep);
+    }
+    ~StepRecorder() { setProfileStepHook(nullptr); }
+    int count(ProfileStep step) const
+    {
+        return static_cast<int>(std::count(g_steps.begin(), g_steps.end(), step));
+    }
+};
+
+// A file over the bound is not read at all; up to the bound it is.
+TEST_F(ProfileFileTest, LoadIsBoundedBySize)
+{
+    const std::string text = "[S]\r\nA=1\r\n";
+    const struct {
+        const char* what;
+        std::uintmax_t size; // the text, then NUL bytes up to this size
+        std::uintmax_t bound;
+        ProfileLoad expected;
+    } cases[] = {
+        {"below the bound", text.size(), 64, ProfileLoad::Ok},
+        {"at the bound", 64, 64, ProfileLoad::Ok},
+        {"one byte over", 65, 64, ProfileLoad::TooLarge},
+        {"2 MB, no bound", 2u << 20, ProfileFile::kNoLimit, ProfileLoad::Ok},
+        {"100 MB over 1 MB", 100u << 20, 1u << 20, ProfileLoad::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(text);
+        fs::resize_file(file, c.size); // sparse: no disk space taken
+        ProfileFile profile;
+        profile.write("S", "B", "2"); // replaced by the load
+        EXPECT_EQ(profile.load(file, c.bound), c.expected);
+        const bool read = c.expected == ProfileLoad::Ok;
+        EXPECT_EQ(profile.read("S", "A", "def"), read ? "1" : "def");
+        EXPECT_EQ(profile.read("S", "B", "def"), "def");
+        EXPECT_EQ(fs::file_size(file), c.size);
+    }
+
+    ProfileFile profile;
+    EXPECT_EQ(profile.load(dir / "missing.ini"), ProfileLoad::Missing);
+    EXPECT_EQ(profile.load(dir), ProfileLoad::Failed);
+    EXPECT_EQ(profile.contents(), "");
+}
+
+// Many keys written into one copy, the file replaced once; every line the
+// writes do not touch stays byte for byte.
+TEST_F(ProfileFileTest, SaveWritesTheCopyInOnePiece)
+{
+    put("; comment\r\n[S]\r\nA=1\r\nUNKNOWN = x \r\n\r\n[T]\r\nA=9");
+    StepRecorder steps;
+    ProfileFile profile;
+    ASSERT_EQ(profile.load(file), ProfileLoad::Ok);
+    for (const char* key : {"A", "B", "C"})
+        ASSERT_TRUE(profile.write("S", key, "5"));
+    ASSERT_TRUE(profile.write("U", "A", "7"));
+    EXPECT_FALSE(profile.write("S", "D", "1\n[X]"));
+    const std::string expected =
+        "; comment\r\n[S]\r\nA=5\r\nUNKNOWN = x \r\nB=5\r\nC=5\r\n\r\n[T]\r\nA=9\r\n"
+        "[U]\r\nA=7\r\n";
+    EXPECT_EQ(profile.contents(), expected);
+    ASSERT_TRUE(profile.save(file));
+    EXPECT_EQ(get(), expected);
+    EXPECT_EQ(steps.count(ProfileStep::Loaded), 1);
+    EXPECT_EQ(steps.count(ProfileStep::TempCreated), 1);
+    EXPECT_EQ(steps.count(ProfileStep::Renamed), 1);
+    EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
+}
+
+// The program killed at each step of a save: the file holds the old or the
+// new contents whole, and the next start's clean-up leaves the file alone
+// and nothing else behind.
+TEST_F(ProfileFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileWhole)
+{
+    const std::string before = "; mine\r\n[S]\r\nA=1\r\nB=1\r\n";
+    const struct {
+        ProfileStep step;
+        bool renamed;
+    } cases[] = {
+        {ProfileStep::TempCreated, false}, {ProfileStep::HalfWritten, false},
+        {ProfileStep::Written, false},     {ProfileStep::Flushed, false},
+        {ProfileStep::Renamed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        put(before);
+        ProfileFile profile;
+        ASSERT_EQ(profile.load(file), ProfileLoad::Ok);
+        profile.write("S", "A", "2");
+        profile.write("S", "B", "2");
+        const std::string after = profile.contents();
+
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            StepRecorder steps;
+            g_kill = true;
+            g_killAt = c.step;
+            profile.save(file);
+            ::_exit(0); // not reached when the step came
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+        EXPECT_EQ(get(), c.renamed ? after : before);
+        EXPECT_EQ(entries().size(), c.renamed ? 1u : 2u); // the temporary, until the next start
+        EXPECT_EQ(removeStaleTemporaries(file), c.renamed ? 0 : 1);
+        EXPECT_EQ(get(), c.renamed ? after : before);
+        EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
+    }
+}
+
+// The clean-up removes only temporaries that saves of this file made and
+// that no save still holds.
+TEST_F(ProfileFileTest, CleanUpRemovesOnlyOurOwnStaleTemporaries)
+{
+    put("[S]\nA=1\n");
+    const std::vector<std::string> kept = {
+        ".test.ini.korvid-save.0000beef", // a save under way holds it
+        ".test.ini.korvid-save.0000BEEF", // not a name we make
+        ".test.ini.korvid-save.beef",
+        ".test.ini.korvid-save.0000beef~",
+        ".test.ini.tmp12345678", // another program's
+        ".other.ini.korvid-save.0000beef",
+        "test.ini.korvid-save.0000beef",
+    };
+    for (const std::string& name : kept)
+        scratch.write(dir / name, "x");
+    const int held = ::open((dir / kept[0]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    fs::create_directory(dir / ".test.ini.korvid-save.00000001");
+    fs::create_symlink(dir / "test.ini", dir / ".test.ini.korvid-save.00000002");
+    scratch.write(dir / ".test.ini.korvid-save.12345678", "stale");
+    scratch.write(dir / ".test.ini.korvid-save.9abcdef0", "");
+
+    EXPECT_EQ(removeStaleTemporaries(file), 2);
+    ::close(held);
+    std::vector<fs::path> expected{"test.ini", ".test.ini.korvid-save.00000001",
+                                   ".test.ini.korvid-save.00000002"};
+    expected.insert(expected.end(), kept.begin(), kept.end());
+    std::vector<fs::path> left = entries();
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(get(), "[S]\nA=1\n");
 }
 
 } // namespace
