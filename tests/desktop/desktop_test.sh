@@ -29,8 +29,10 @@ data=${2:?usage: desktop_test.sh PROGRAM DATA_FOLDER [SCALE]}
 scale=${3:-1}
 
 # Waits are for conditions, polled every 0.1 s up to this many seconds; a
-# slow machine only makes the stage slower.
-timeout_s=${KORVID_DESKTOP_TIMEOUT:-30}
+# slow machine only makes the stage slower (a wait that ends well never
+# lasts that long, so the deadline is generous: a sanitized program on a
+# busy machine can take half a minute to start).
+timeout_s=${KORVID_DESKTOP_TIMEOUT:-90}
 
 for tool in Xvfb openbox xdotool xprop xwininfo import; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -244,9 +246,20 @@ click_main "$(px 600)" "$(px 270)"
 check_register_above "after a click on the board"
 
 # 4. "Register Write", opened by a double-click on the SCR value and closed
-# by its Cancel button.
-xdotool mousemove --window "$register" "$(px 10)" "$(px 27)" click --repeat 2 --delay 60 1
-if wait_until shown "Register Write"; then
+# by its Cancel button. The two clicks are a double-click only when they
+# come close enough together; on a busy machine xdotool may be held up
+# between them, so the double-click is given again (up to three times)
+# while no dialog has come up. A dialog that was only slow is modal: the
+# clicks given meanwhile cannot open a second one.
+register_write_shown() {
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$register" "$(px 10)" "$(px 27)" click --repeat 2 --delay 60 1
+        timeout_s=$((timeout_s / 3)) wait_until shown "Register Write" && return 0
+    done
+    wait_until shown "Register Write"
+}
+if register_write_shown; then
     editor=$(window_named "Register Write")
     xdotool mousemove --window "$editor" "$(px 52)" "$(px 117)" click 1
     not_editor() { ! active_is "$editor"; }
