@@ -2,7 +2,7 @@
 // Board-4's sixteen I/O pins in each pin mode, and Board-4's motor display
 // with its power LEDs, speed pictures, belt and direction arrow. DO words
 // arrive through the scan engine, pin modes through the IOS selector; the
-// motor timer is stepped by calling its handler.
+// motor timer ticks only when a test gives it a tick (support/held_timers.h).
 
 #include <QImage>
 #include <QTimer>
@@ -14,6 +14,7 @@
 #include "board_test_support.h"
 #include "core/simulator.h"
 #include "resources/circuit_diagrams.h"
+#include "support/held_timers.h"
 
 namespace korvid::test {
 namespace {
@@ -354,14 +355,13 @@ TEST_F(BoardOutputTest, MotorTimerStepsTheBeltAndTheArrow)
         {0x0081, {2, 3, 1, 2, 3}, {2, 3, 4, 1, 2}},
     };
     loadScanned(7);
-    HardWindow* board = hardWindow();
     for (const Run& r : runs) {
         SCOPED_TRACE(testing::Message() << std::hex << r.word);
         deliverToBoard4(r.word);
         ASSERT_EQ(pictureOf(el("imgBelt")), 1);
         std::vector<QImage> frames{el("imgBelt")->grab().toImage()};
         for (std::size_t t = 0; t < r.belts.size(); ++t) {
-            board->timMotor_Timer();
+            ASSERT_TRUE(HeldTimers::tick(timMotor())) << "tick " << t;
             EXPECT_EQ(pictureOf(el("imgBelt")), r.belts[t]) << "tick " << t;
             EXPECT_EQ(pictureOf(el("picTriangle")), r.arrows[t]) << "tick " << t;
             frames.push_back(el("imgBelt")->grab().toImage());

@@ -31,8 +31,10 @@ data=${2:?usage: desktop_test.sh PROGRAM DATA_FOLDER [SCALE]}
 scale=${3:-1}
 
 # Waits are for conditions, polled every 0.1 s up to this many seconds; a
-# slow machine only makes the stage slower.
-timeout_s=${KORVID_DESKTOP_TIMEOUT:-30}
+# slow machine only makes the stage slower (a wait that ends well never
+# lasts that long, so the deadline is generous: a sanitized program on a
+# busy machine can take half a minute to start).
+timeout_s=${KORVID_DESKTOP_TIMEOUT:-90}
 
 for tool in Xvfb openbox xdotool xprop xwininfo import; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -299,13 +301,23 @@ check_register_above "after a click on the board"
 check_diagram() { # BOARD X Y FILE: the chip's middle in the main window
     local file where=
     file=$(picture_file "$scratch/prog/Kairozu/$4")
-    xdotool mousemove --window "$main" "$2" "$3" click --repeat 2 --delay 60 1
-    xdotool mousemove --window "$main" "$(px 100)" "$(px 1000)"
     diagram_found() {
         where=$(find_picture "$file" $((main_x + $(px 657))) $((main_y + $(px 65))) \
             $(px 72) $(px 92))
     }
-    if ! wait_until diagram_found; then
+    # The double-click is given again (up to three times) while the diagram
+    # has not come up: on a busy machine its two clicks may come too far
+    # apart to be a double-click.
+    diagram_opened() {
+        local attempt
+        for attempt in 1 2 3; do
+            xdotool mousemove --window "$main" "$2" "$3" click --repeat 2 --delay 60 1
+            xdotool mousemove --window "$main" "$(px 100)" "$(px 1000)"
+            timeout_s=$((timeout_s / 3)) wait_until diagram_found && return 0
+        done
+        wait_until diagram_found
+    }
+    if ! diagram_opened "$@"; then
         fail "the $1 diagram ($4) does not show at the diagram window's top-left corner"
         return
     fi
@@ -320,9 +332,20 @@ check_diagram Board-3 "$(px 645)" "$(px 517)" ZLK10_NEST.BMP
 check_diagram Center-Board "$(px 374)" "$(px 97)" ZLK30_FULL_16BIT.BMP
 
 # 5. "Register Write", opened by a double-click on the SCR value and closed
-# by its Cancel button.
-xdotool mousemove --window "$register" "$(px 10)" "$(px 27)" click --repeat 2 --delay 60 1
-if wait_until shown "Register Write"; then
+# by its Cancel button. The two clicks are a double-click only when they
+# come close enough together; on a busy machine xdotool may be held up
+# between them, so the double-click is given again (up to three times)
+# while no dialog has come up. A dialog that was only slow is modal: the
+# clicks given meanwhile cannot open a second one.
+register_write_shown() {
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$register" "$(px 10)" "$(px 27)" click --repeat 2 --delay 60 1
+        timeout_s=$((timeout_s / 3)) wait_until shown "Register Write" && return 0
+    done
+    wait_until shown "Register Write"
+}
+if register_write_shown; then
     editor=$(window_named "Register Write")
     xdotool mousemove --window "$editor" "$(px 52)" "$(px 117)" click 1
     not_editor() { ! active_is "$editor"; }

@@ -1,6 +1,8 @@
 // The shell tests' entry point: the offscreen platform (with a 1280 x 1024
 // screen) unless another one was asked for, one QApplication for every test,
-// the shell's window host installed as at start-up, then GoogleTest.
+// the shell's window host installed as at start-up, the program's timers
+// held for the whole run (support/held_timers.h: a test gives every tick
+// itself), then GoogleTest.
 
 #include <QApplication>
 #include <QByteArray>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell_host.h"
+#include "support/held_timers.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,5 +20,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     korvid::setWindowHost(&korvid::shellHost());
+    const korvid::test::HeldTimers held;
     return RUN_ALL_TESTS();
 }
