@@ -1,9 +1,10 @@
 # One layer's link check (run by CTest; see layers.cmake). LINK_FILE, which
 # the build writes, sets:
 #   LAYER     the layer library
-#   WHOLE     its archive (and a fixture's object files), linked in whole
+#   WHOLE     its archive, linked in whole (or a fixture's object files,
+#             linked as files of the layer)
 #   ARCHIVES  the archives of the layers it links (declares, or gets
-#             through a layer it declares)
+#             through a layer it declares), and with a fixture its own
 #   LINKED    those layers' names; BELOW: the layers below it
 #   ITEMS     the rest of what it links: Qt and system libraries, objects
 #   MAIN      the object file with main(); FLAGS: the program link flags
@@ -50,7 +51,7 @@ list(REMOVE_DUPLICATES undefined)
 
 if(UNDEFINED)
   if(rc EQUAL 0)
-    string(APPEND faults "\n  it links, but \"${UNDEFINED}\" is not in a layer it links")
+    string(APPEND faults "\n  it links with \"${UNDEFINED}\", which no layer it links should define")
   elseif(NOT undefined STREQUAL UNDEFINED)
     string(APPEND faults "\n  it does not link for another reason than \"${UNDEFINED}\" left undefined:\n${output}")
   else()

@@ -150,17 +150,21 @@ foreach(layer IN LISTS KORVID_LAYERS)
 endforeach()
 
 # korvid_link_test(<test> <layer> [<fixture target> <symbol left undefined>]):
-# the test links the layer library on its own, with the fixture's files if
-# given, and leaves nothing undefined, or exactly the symbol given.
+# the test links the layer library on its own, or the fixture's files as
+# files of that library, and leaves nothing undefined, or exactly the
+# symbol given.
 function(korvid_link_test test layer)
+  korvid_link_closure(${layer} linked items)
   set(whole "$<TARGET_FILE:${layer}>")
+  set(archives "")
   set(undefined "")
   if(ARGC GREATER 2)
-    string(APPEND whole ";$<TARGET_OBJECTS:${ARGV2}>")
+    # The fixture's files in whole, and the layer's own like those below
+    # it: the layer itself has a test of its own.
+    set(whole "$<TARGET_OBJECTS:${ARGV2}>")
+    set(archives "$<TARGET_FILE:${layer}>")
     set(undefined "${ARGV3}")
   endif()
-  korvid_link_closure(${layer} linked items)
-  set(archives "")
   foreach(other IN LISTS linked)
     list(APPEND archives "$<TARGET_FILE:${other}>")
   endforeach()
