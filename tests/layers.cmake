@@ -67,3 +67,139 @@ foreach(layer IN LISTS KORVID_LAYERS)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/check_layer.cmake)
   set_tests_properties(${layer}_includes PROPERTIES LABELS layers)
 endforeach()
+
+# The links. For each layer library a test (label "layers"): the library
+# linked on its own, in whole, into a program with nothing but a main()
+# (tests/layer_links/main.cpp), against only what the library links: the
+# layers it declares and theirs, and their Qt and system libraries. The
+# linker leaves no symbol undefined, so a function of a layer beside or
+# above, declared by hand and called, fails this link (the program itself,
+# which links every layer, would find it). The layers a library links must
+# all be below it. A fixture shows the check bites: a file that calls a
+# memory window function (tests/layer_links/calls_monitor.cpp) fails the
+# link with the board window's library and with the window kit's, and links
+# with the shell's.
+
+# korvid_link_closure(<target> <layers var> <items var>): what linking the
+# target brings in, as CMake resolves it: the layer libraries, and the rest
+# (Qt and system libraries, flags, expressions for the link to evaluate).
+# Interface and object libraries linked through another library bring in
+# only what they link themselves.
+function(korvid_link_closure target layers_var items_var)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  if(NOT queue)
+    set(queue "")
+  endif()
+  set(seen "")
+  set(layers "")
+  set(items "")
+  list(LENGTH queue left)
+  while(left GREATER 0)
+    list(POP_FRONT queue item)
+    math(EXPR left "${left} - 1")
+    if(item MATCHES "^\\$<(LINK_ONLY|TARGET_NAME_IF_EXISTS):([^<>$]+)>$")
+      set(item ${CMAKE_MATCH_2})
+      if(NOT TARGET ${item})
+        continue()
+      endif()
+    endif()
+    if(NOT TARGET "${item}")
+      if(NOT item STREQUAL "")
+        list(APPEND items "${item}")
+      endif()
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(type ${item} TYPE)
+    if(item IN_LIST KORVID_LAYERS)
+      list(APPEND layers ${item})
+    elseif(type MATCHES "^(STATIC|SHARED|MODULE|UNKNOWN)_LIBRARY$")
+      list(APPEND items "$<TARGET_LINKER_FILE:${item}>")
+    endif()
+    get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND queue ${next})
+      list(LENGTH queue left)
+    endif()
+  endwhile()
+  set(${layers_var} ${layers} PARENT_SCOPE)
+  set(${items_var} ${items} PARENT_SCOPE)
+endfunction()
+
+# main() for the links, compiled by the build as a program's files are (the
+# fixture too, below), and the program link flags.
+add_library(korvid_link_main OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/layer_links/main.cpp)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+set(korvid_link_flags ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}
+  ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${config}})
+separate_arguments(korvid_link_flags UNIX_COMMAND "${korvid_link_flags}")
+set(korvid_link_layers "")
+set(korvid_link_archives "")
+foreach(layer IN LISTS KORVID_LAYERS)
+  if(TARGET ${layer})
+    list(APPEND korvid_link_layers ${layer})
+    list(APPEND korvid_link_archives "$<TARGET_FILE:${layer}>")
+  endif()
+endforeach()
+
+# korvid_link_test(<test> <layer> [<fixture target> <symbol left undefined>]):
+# the test links the layer library on its own, or the fixture's files as
+# files of that library, and leaves nothing undefined, or exactly the
+# symbol given.
+function(korvid_link_test test layer)
+  korvid_link_closure(${layer} linked items)
+  set(whole "$<TARGET_FILE:${layer}>")
+  set(archives "")
+  set(undefined "")
+  if(ARGC GREATER 2)
+    # The fixture's files in whole, and the layer's own like those below
+    # it: the layer itself has a test of its own.
+    set(whole "$<TARGET_OBJECTS:${ARGV2}>")
+    set(archives "$<TARGET_FILE:${layer}>")
+    set(undefined "${ARGV3}")
+  endif()
+  foreach(other IN LISTS linked)
+    list(APPEND archives "$<TARGET_FILE:${other}>")
+  endforeach()
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/layer_checks/${test})
+  # Written for the main() object, as for a program's file: Qt's resource
+  # objects, which a library hands on to the program that links it, are
+  # then named.
+  file(GENERATE OUTPUT ${scratch}/link.cmake CONTENT "\
+set(LAYER ${layer})
+set(WHOLE [==[${whole}]==])
+set(ARCHIVES [==[${archives}]==])
+set(LINKED [==[${linked}]==])
+set(BELOW [==[${${layer}_BELOW}]==])
+set(ITEMS [==[${items}]==])
+set(MAIN [==[$<TARGET_OBJECTS:korvid_link_main>]==])
+set(FLAGS [==[${korvid_link_flags};$<TARGET_PROPERTY:korvid_link_main,LINK_OPTIONS>]==])
+set(LAYER_NAMES [==[${korvid_link_layers}]==])
+set(LAYER_ARCHIVES [==[${korvid_link_archives}]==])
+set(UNDEFINED [==[${undefined}]==])
+" TARGET korvid_link_main)
+  add_test(NAME ${test}
+    COMMAND ${CMAKE_COMMAND}
+      -DCOMPILER=${CMAKE_CXX_COMPILER} -DNM=${CMAKE_NM}
+      -DLINK_FILE=${scratch}/link.cmake -DSCRATCH=${scratch}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/check_links.cmake)
+  set_tests_properties(${test} PROPERTIES LABELS layers)
+endfunction()
+
+foreach(layer IN LISTS korvid_link_layers)
+  korvid_link_test(${layer}_links ${layer})
+endforeach()
+if(TARGET korvid_board AND TARGET korvid_monitor AND TARGET korvid_shell)
+  add_library(korvid_link_fixture OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/layer_links/calls_monitor.cpp)
+  set(called "korvid::refreshAllMemoryWindows()")
+  korvid_link_test(korvid_board_links_refuse_peer korvid_board korvid_link_fixture ${called})
+  korvid_link_test(korvid_winkit_links_refuse_above korvid_winkit korvid_link_fixture ${called})
+  korvid_link_test(korvid_shell_links_below korvid_shell korvid_link_fixture "")
+endif()
