@@ -5,11 +5,13 @@
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "platform/qt/platform.h"
+#include "board/board_windows.h"
 
 namespace korvid {
 
 BoardExplanations::BoardExplanations(HardWindow& window, const BoardElements& elements)
-    : window_(window), picSSA_(elements.array<5>("picSSA")), picSSB_(elements.array<5>("picSSB"))
+    : window_(window), windows_(window.boardWindows()), picSSA_(elements.array<5>("picSSA")),
+      picSSB_(elements.array<5>("picSSB"))
 {
     onEach(elements.array<5>("picZLK"), &BoardPicture::doubleClicked, &window,
            [this](int d) { picZLK_DblClick(d); });
@@ -21,12 +23,12 @@ BoardExplanations::BoardExplanations(HardWindow& window, const BoardElements& el
 
 void BoardExplanations::picZLK_DblClick(int index)
 {
-    setKAIROZU(index);
+    windows_.setKAIROZU(index);
 }
 
 void BoardExplanations::picPWM_DblClick()
 {
-    setKAIROZU(4);
+    windows_.setKAIROZU(4);
 }
 
 void BoardExplanations::picSTB_DblClick(int index)
@@ -49,8 +51,8 @@ void BoardExplanations::openStrobeExplanation(int station)
         return;
     const int top = platform::pixelsToTwips(window_.y()) + kPlace[station].top;
     const int left = platform::pixelsToTwips(window_.x()) + kPlace[station].left;
-    const bool shown = strobeWindowShown();
-    StrobeWindow* w = strobeWindow();
+    const bool shown = windows_.strobeWindowShown();
+    StrobeWindow* w = windows_.strobeWindow();
     w->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
     showHandshakeDiagram(station);
     if (shown)
@@ -73,7 +75,7 @@ void BoardExplanations::showHandshakeDiagram(int station)
         picture += 2;
     if (station == 2)
         picture += 4;
-    if (StrobeWindow* w = strobeWindowIfExists())
+    if (StrobeWindow* w = windows_.strobeWindowIfExists())
         w->initPicture(picture);
 }
 

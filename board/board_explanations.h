@@ -12,6 +12,7 @@ namespace korvid {
 class BoardElements;
 class BoardPicture;
 class HardWindow;
+class BoardWindows;
 
 class BoardExplanations {
 public:
@@ -29,6 +30,7 @@ private:
     void showHandshakeDiagram(int station);
 
     HardWindow& window_;
+    BoardWindows& windows_;
     std::array<BoardPicture*, 5> picSSA_;
     std::array<BoardPicture*, 5> picSSB_;
 };

@@ -8,6 +8,8 @@
 #include "resources/board_pictures.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
+#include "board/board_windows.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -26,7 +28,8 @@ int cableAtConnector(int index)
 } // namespace
 
 BoardLine::BoardLine(HardWindow& window, const BoardElements& elements)
-    : window_(window), picBOARD1_RXD_(elements.array<2>("picBOARD1_RXD")),
+    : window_(window), sim_(window.simulator()), host_(window.host()),
+      windows_(window.boardWindows()), picBOARD1_RXD_(elements.array<2>("picBOARD1_RXD")),
       picBOARD2_RXD_(elements.array<6>("picBOARD2_RXD")),
       picCableUp_(elements.array<3>("picCableUp")), picCableDn_(elements.array<3>("picCableDn")),
       picBridge_(elements.one("picBridge")), picBoard3_(elements.at<QWidget>("picBoard", 2)),
@@ -54,7 +57,7 @@ BoardLine::BoardLine(HardWindow& window, const BoardElements& elements)
 // duplex and any other value full duplex.
 void BoardLine::applyBoardDefaults()
 {
-    const Settings& settings = sim().settings;
+    const Settings& settings = sim_.settings;
     if (settings.cableConnection == 1) {
         if (picBOARD1_RXD_[0]->tag() != kOn)
             picBOARD1_RXD_DblClick(0);
@@ -66,7 +69,7 @@ void BoardLine::applyBoardDefaults()
     if (settings.cascadeMode == 1)
         picFConn_DblClick(0);
 
-    sim().state.duplexJumper = settings.transferMode[0] == 1 ? 0x00 : 0x10;
+    sim_.state.duplexJumper = settings.transferMode[0] == 1 ? 0x00 : 0x10;
     showDuplexJumpers();
 }
 
@@ -85,7 +88,7 @@ void BoardLine::printRXDLabels()
 
 void BoardLine::plugCable(int cable, bool plugged)
 {
-    Simulator& s = sim();
+    Simulator& s = sim_;
     s.board.cablePlugged[cable] = plugged;
     picCableUp_[cable]->showPicture(pictures::ilsCable(), plugged ? 2 : 1);
     picCableDn_[cable]->showPicture(pictures::ilsCable(), plugged ? 4 : 3);
@@ -104,7 +107,7 @@ void BoardLine::plugCable(int cable, bool plugged)
 // it from the other connector).
 void BoardLine::picBOARD1_RXD_DblClick(int index)
 {
-    Simulator& s = sim();
+    Simulator& s = sim_;
     if (index == 0 || index == 1) {
         const bool holds = s.board.cablePlugged[0] && s.board.cable0Connector == index;
         if (holds) {
@@ -123,7 +126,7 @@ void BoardLine::picBOARD2_RXD_DblClick(int index)
 {
     const int k = cableAtConnector(index);
     if (k >= 0)
-        plugCable(k, !sim().board.cablePlugged[k]);
+        plugCable(k, !sim_.board.cablePlugged[k]);
     placeTerminators();
     window_.chkSADup();
 }
@@ -131,7 +134,7 @@ void BoardLine::picBOARD2_RXD_DblClick(int index)
 void BoardLine::picCableUp_Click(int index)
 {
     switch (index) {
-    case 0: picBOARD1_RXD_DblClick(sim().board.cable0Connector); break;
+    case 0: picBOARD1_RXD_DblClick(sim_.board.cable0Connector); break;
     case 1: picBOARD2_RXD_DblClick(1); break;
     case 2: picBOARD2_RXD_DblClick(3); break;
     default: break;
@@ -149,7 +152,7 @@ void BoardLine::picCableDn_Click(int index)
 // cables from the Center-Board reaches (Board-1, Board-2 or Board-4).
 void BoardLine::placeTerminators()
 {
-    const BoardState& b = sim().board;
+    const BoardState& b = sim_.board;
     auto show = [this](int t, bool shown) {
         picTermR_[t]->setVisible(shown);
         lblRt_[t]->setVisible(shown);
@@ -169,23 +172,23 @@ void BoardLine::placeTerminators()
 
 void BoardLine::picFConn_DblClick(int)
 {
-    sim().board.cascadePlugged = true;
+    sim_.board.cascadePlugged = true;
     picBridge_->show();
     picBridge_->raise();
     picBoard3_->setProperty("tag", kOn);
     picBoard3_->show();
     window_.setFormWidth();
-    changeKAIROZU(1); // Board-2's diagram shows the cascade
+    windows_.changeKAIROZU(1); // Board-2's diagram shows the cascade
 }
 
 void BoardLine::picBridge_DblClick()
 {
-    sim().board.cascadePlugged = false;
+    sim_.board.cascadePlugged = false;
     picBridge_->hide();
     picBoard3_->setProperty("tag", kOff);
     picBoard3_->hide();
     window_.setFormWidth();
-    hideKAIROZU();
+    windows_.hideKAIROZU();
 }
 
 // ---------------------------------------------------------------------------
@@ -196,31 +199,32 @@ void BoardLine::picBridge_DblClick()
 // not touch: a disagreement is pointed out whatever the answer was.
 void BoardLine::picJumper_DblClick(int)
 {
-    Simulator& s = sim();
+    Simulator& s = sim_;
     if (s.state.scanLoopActive || s.state.scanOnceActive) {
-        showMessage(QStringLiteral("スキャン中の変更は禁止です。"));
+        host_.services().showMessage(QStringLiteral("スキャン中の変更は禁止です。"));
         return;
     }
-    const std::int16_t answer =
-        showDialog(QStringLiteral("すべてのボードの通信方式を切り替えます。\r\nよろしいですか？"), 1,
-                   QStringLiteral("切り替え確認"));
+    const std::int16_t answer = host_.services().showDialog(
+        QStringLiteral("すべてのボードの通信方式を切り替えます。\r\nよろしいですか？"), 1,
+        QStringLiteral("切り替え確認"));
     if (answer == 1) {
         s.state.duplexJumper = s.state.duplexJumper == 0x10 ? 0x00 : 0x10;
         showDuplexJumpers();
     }
     if ((s.chipMemory[addr::BCR] & 0x10) != s.state.duplexJumper) {
-        showDialog(QStringLiteral("設定がＺＬＫ３０のレジスタ設定と一致していません。"), 0,
-                   QStringLiteral("   警 告"));
+        host_.services().showDialog(
+            QStringLiteral("設定がＺＬＫ３０のレジスタ設定と一致していません。"), 0,
+            QStringLiteral("   警 告"));
     }
     for (int d = 0; d <= 5; ++d)
-        changeKAIROZU(d);
+        windows_.changeKAIROZU(d);
 }
 
 // The jumpers, their captions and the second pulse transformer of every
 // line port as duplexJumper says: 10H full duplex, 0 half duplex.
 void BoardLine::showDuplexJumpers()
 {
-    const bool half = sim().state.duplexJumper != 0x10;
+    const bool half = sim_.state.duplexJumper != 0x10;
     for (int t : {1, 3, 5, 7, 9})
         picPTR_[t]->setVisible(!half);
     for (int j = 0; j < 4; ++j) {

@@ -17,6 +17,9 @@ class BoardCaption;
 class BoardElements;
 class BoardPicture;
 class HardWindow;
+class Simulator;
+class WindowHost;
+class BoardWindows;
 
 class BoardLine {
 public:
@@ -41,6 +44,9 @@ private:
     void showDuplexJumpers();
 
     HardWindow& window_;
+    Simulator& sim_;
+    WindowHost& host_;
+    BoardWindows& windows_;
     std::array<BoardPicture*, 2> picBOARD1_RXD_;
     std::array<BoardPicture*, 6> picBOARD2_RXD_;
     std::array<BoardPicture*, 3> picCableUp_;

@@ -49,9 +49,9 @@ constexpr int kBeltFrames = 3;
 constexpr int kArrowFrames = 4;
 constexpr int kArrowUnknown = 9;
 
-int board4Mode()
+int board4Mode(const Simulator& s)
 {
-    return std::clamp<int>(sim().settings.board4IOS, 0, 7);
+    return std::clamp<int>(s.settings.board4IOS, 0, 7);
 }
 
 // The mode-7 motor timer's interval for power value v: no ticks at 0, 125 ms
@@ -73,7 +73,7 @@ int motorInterval(int v)
 } // namespace
 
 BoardOutputs::BoardOutputs(HardWindow& window, const BoardElements& elements)
-    : window_(window),
+    : window_(window), sim_(window.simulator()),
       picScanLed_(elements.one("picScanLed")),
       picChkLED_(elements.array<2>("picChkLED")),
       picMON_LED40_(elements.one("picMON_LED40")),
@@ -148,7 +148,7 @@ void BoardOutputs::showSatelliteDO(int panel)
     if (panel < 1 || panel > 4)
         return;
     const int first = 16 * (panel - 1);
-    const std::int32_t word = sim().state.boardDO[panel];
+    const std::int32_t word = sim_.state.boardDO[panel];
     for (int b = 15; b >= 0; --b) {
         BoardPicture* led = picPO_[first + b];
         const bool lit = (word >> b) & 1;
@@ -164,7 +164,7 @@ void BoardOutputs::showSatelliteDO(int panel)
 // pins, the counter frame, the motor display, then the window width.
 void BoardOutputs::showIOSMode()
 {
-    const int mode = board4Mode();
+    const int mode = board4Mode(sim_);
     picIOS_->showPicture(pictures::ilsDIP3(), mode + 1);
     if (mode == 7)
         fraCounter20_->show();
@@ -177,7 +177,7 @@ void BoardOutputs::showIOSMode()
 // 7 from the counter, which its bits 0 to 11 carry).
 void BoardOutputs::applyIOPattern(const QString& pattern, bool pwm)
 {
-    const int mode = board4Mode();
+    const int mode = board4Mode(sim_);
     for (int i = 0; i < 16; ++i) {
         BoardPicture* pin = picPI_[64 + i];
         const QChar use = pattern.size() == 16 ? pattern.at(15 - i) : QLatin1Char('*');
@@ -198,7 +198,7 @@ void BoardOutputs::applyIOPattern(const QString& pattern, bool pwm)
         }
     }
 
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     st.stationDI[8] = 0;
     st.stationDI[9] = 0;
 
@@ -238,7 +238,7 @@ void BoardOutputs::applyIOPattern(const QString& pattern, bool pwm)
 // switches. Then the PWM display in the motor modes.
 void BoardOutputs::showBoard4Outputs()
 {
-    const std::int32_t word = sim().state.board4DO;
+    const std::int32_t word = sim_.state.board4DO;
     for (int i = 15; i >= 0; --i) {
         BoardPicture* pin = picPI_[64 + i];
         if (!pin->tag().startsWith(QLatin1Char('O')))
@@ -247,7 +247,7 @@ void BoardOutputs::showBoard4Outputs()
         pin->showPicture(pictures::ilsLED_G(), lit ? 2 : 1);
         pin->setTag(lit ? QStringLiteral("O1") : QStringLiteral("O0"));
     }
-    if (board4Mode() >= 6)
+    if (board4Mode(sim_) >= 6)
         showBoard4PWM();
 }
 
@@ -256,8 +256,8 @@ void BoardOutputs::showBoard4Outputs()
 // stop it, and the mode-6 motor turns only with 01.
 void BoardOutputs::showBoard4PWM()
 {
-    EngineState& st = sim().state;
-    const int mode = board4Mode();
+    EngineState& st = sim_.state;
+    const int mode = board4Mode(sim_);
     int v = st.board4DO & 0x3F;
     const int d = st.board4DOLow & 0xC0;
     if (d != 0x40 && d != 0x80)
@@ -288,7 +288,7 @@ void BoardOutputs::showBoard4PWM()
 // backwards otherwise.
 void BoardOutputs::timMotor_Timer()
 {
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     if (st.board4DOLow & 0x80) {
         st.motorBeltFrame = static_cast<std::int16_t>(st.motorBeltFrame % kBeltFrames + 1);
         st.motorArrowFrame = static_cast<std::int16_t>(st.motorArrowFrame % kArrowFrames + 1);
@@ -307,7 +307,7 @@ void BoardOutputs::timMotor_Timer()
 // pictures 1 to 4 (direction 1) or 5 to 8 (direction 0).
 void BoardOutputs::showMotorFrames()
 {
-    const EngineState& st = sim().state;
+    const EngineState& st = sim_.state;
     const int belt = st.motorBeltFrame >= 1 && st.motorBeltFrame <= kBeltFrames ? st.motorBeltFrame : 1;
     imgBelt_->showPicture(pictures::ilsMotor(), belt);
     const bool known = st.motorArrowFrame >= 1 && st.motorArrowFrame <= kArrowFrames &&

@@ -19,6 +19,7 @@ class BoardCaption;
 class BoardElements;
 class BoardPicture;
 class HardWindow;
+class Simulator;
 
 class BoardOutputs {
 public:
@@ -48,6 +49,7 @@ private:
     void showMotorFrames();
 
     HardWindow& window_;
+    Simulator& sim_;
     BoardPicture* picScanLed_;
     std::array<BoardPicture*, 2> picChkLED_;
     BoardPicture* picMON_LED40_;

@@ -20,6 +20,7 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
+#include "board/board_windows.h"
 
 namespace korvid {
 
@@ -30,7 +31,8 @@ const QString kWarningTitle = QStringLiteral("   警 告");
 } // namespace
 
 BoardSelectors::BoardSelectors(HardWindow& window, const BoardElements& elements)
-    : window_(window),
+    : window_(window), sim_(window.simulator()), host_(window.host()),
+      windows_(window.boardWindows()),
       picCPU_(elements.one("picCPU")),
       lblClock_(elements.array<4, BoardCaption>("lblClock")),
       picBPSS_(elements.one("picBPSS")),
@@ -76,7 +78,7 @@ BoardSelectors::~BoardSelectors() = default;
 // for the two lists that do not commit.
 void BoardSelectors::initCombo()
 {
-    Settings& settings = sim().settings;
+    Settings& settings = sim_.settings;
     selector(CPUType).setPosition(settings.cpuType);
     settings.cpuType = static_cast<std::int16_t>(selector(CPUType).position());
     picCPU_->showDrawing(pictures::cpuPins(picCPU_->size(), settings.cpuType));
@@ -104,14 +106,14 @@ void BoardSelectors::initCombo()
 void BoardSelectors::cmbCPUType_LostFocus()
 {
     const auto type = static_cast<std::int16_t>(selector(CPUType).position());
-    sim().settings.cpuType = type;
+    sim_.settings.cpuType = type;
     picCPU_->showDrawing(pictures::cpuPins(picCPU_->size(), type));
     selector(CPUType).close();
     // The memory read dialog reads as over an 8-bit bus: a 16-bit bus closes it.
     if (!isEightBitBus(type))
-        windowHost().hideMemoryReadWindow();
-    windowHost().relayoutMemoryWindows();
-    changeKAIROZU(0);
+        host_.hideMemoryReadWindow();
+    host_.relayoutMemoryWindows();
+    windows_.changeKAIROZU(0);
 }
 
 // Clocks: Board-2's oscillator (Board-3 shares it) and Board-4's; the
@@ -119,7 +121,7 @@ void BoardSelectors::cmbCPUType_LostFocus()
 void BoardSelectors::commitClock10()
 {
     lblClock_[1]->setText(selector(Clock10).list()->currentText());
-    sim().settings.boardClock[1] = static_cast<std::int16_t>(selector(Clock10).position());
+    sim_.settings.boardClock[1] = static_cast<std::int16_t>(selector(Clock10).position());
 }
 
 // While the BPSS pin is high Board-4 runs one speed code slower than its
@@ -128,14 +130,14 @@ void BoardSelectors::commitClock20()
 {
     lblClock_[3]->setText(selector(Clock20).list()->currentText());
     const int high = picBPSS_->tag() == QLatin1String("1") ? 1 : 0;
-    sim().settings.boardClock[3] = static_cast<std::int16_t>(selector(Clock20).position() + high);
+    sim_.settings.boardClock[3] = static_cast<std::int16_t>(selector(Clock20).position() + high);
 }
 
 // Board-1's transfer rate.
 void BoardSelectors::commitBPS40()
 {
     const int position = selector(BPS40).position();
-    sim().settings.boardClock[2] = static_cast<std::int16_t>(position);
+    sim_.settings.boardClock[2] = static_cast<std::int16_t>(position);
     picBPS40_->showPicture(pictures::ilsDIP2(), position + 1);
 }
 
@@ -143,11 +145,11 @@ void BoardSelectors::commitBPS40()
 // follow; the circuit diagram once the list is gone.
 void BoardSelectors::commitIOS()
 {
-    sim().settings.board4IOS = static_cast<std::int16_t>(selector(IOS).position());
+    sim_.settings.board4IOS = static_cast<std::int16_t>(selector(IOS).position());
     window_.outputs().showIOSMode();
     window_.outputs().showBoard4Outputs();
     selector(IOS).close();
-    changeKAIROZU(4);
+    windows_.changeKAIROZU(4);
 }
 
 // Board-4's counter mode: the list opens and closes like the others but
@@ -156,8 +158,9 @@ void BoardSelectors::cmbMode_LostFocus()
 {
     selector(Mode).close();
     selector(Mode).list()->setCurrentIndex(0);
-    showDialog(QStringLiteral("ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
-               0, kWarningTitle);
+    host_.services().showDialog(
+        QStringLiteral("ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
+        0, kWarningTitle);
 }
 
 // The duplicate check runs (and may ask its question) before the list goes.
@@ -177,7 +180,7 @@ void BoardSelectors::setSASwitch(int sw, const QString& digits)
         return;
     picSA_[2 * sw]->showPicture(pictures::ilsRSW(), (address >> 4) + 1);
     picSA_[2 * sw + 1]->showPicture(pictures::ilsRSW(), (address & 0xF) + 1);
-    sim().settings.stationAddress[sw] = static_cast<std::int16_t>(address);
+    sim_.settings.stationAddress[sw] = static_cast<std::int16_t>(address);
     chkSADup();
 }
 
@@ -193,7 +196,7 @@ void BoardSelectors::setSASwitch(int sw, const QString& digits)
 // during start-up and restart the check stays silent.
 void BoardSelectors::chkSADup()
 {
-    const BoardState& line = sim().board;
+    const BoardState& line = sim_.board;
     const bool toBoard1 = line.cablePlugged[0];
     const bool toBoard2 = toBoard1 && line.cablePlugged[1];
     const bool toBoard4 = toBoard2 && line.cablePlugged[2];
@@ -219,10 +222,11 @@ void BoardSelectors::chkSADup()
             if (!present(table[j]) || table[j].sa != table[i].sa)
                 continue;
             if (startupDone) {
-                showDialog(QStringLiteral("ボード%1と、ボード%2のＳＡが重複しています｡正常な通信が行えません｡ ")
-                               .arg(table[i].boardNumber)
-                               .arg(table[j].boardNumber),
-                           0, kWarningTitle);
+                host_.services().showDialog(
+                    QStringLiteral("ボード%1と、ボード%2のＳＡが重複しています｡正常な通信が行えません｡ ")
+                        .arg(table[i].boardNumber)
+                        .arg(table[j].boardNumber),
+                    0, kWarningTitle);
             }
             return;
         }

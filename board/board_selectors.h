@@ -17,6 +17,9 @@ class BoardCaption;
 class BoardElements;
 class BoardPicture;
 class HardWindow;
+class Simulator;
+class WindowHost;
+class BoardWindows;
 class PinSelector;
 
 class BoardSelectors {
@@ -47,6 +50,9 @@ private:
     void commitSA(int sw);
 
     HardWindow& window_;
+    Simulator& sim_;
+    WindowHost& host_;
+    BoardWindows& windows_;
     std::array<std::unique_ptr<PinSelector>, kSelectors> selectors_;
 
     BoardPicture* picCPU_ = nullptr;

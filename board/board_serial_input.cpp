@@ -14,11 +14,14 @@
 #include "winkit/message_popup.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
+#include "board/board_windows.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
 SerialInput::SerialInput(HardWindow& window, const BoardElements& elements)
-    : window_(window),
+    : window_(window), sim_(window.simulator()), host_(window.host()),
+      windows_(window.boardWindows()),
       picSE_(elements.array<2>("picSE")),
       picSerialInt_(elements.array<2>("picSerialInt")),
       timSE_(new QTimer(&window))
@@ -46,15 +49,16 @@ void SerialInput::picSDI_DblClick(int index)
 {
     if (index != 0 && index != 1)
         return;
-    Simulator& s = sim();
+    Simulator& s = sim_;
     if (s.state.serialPending[index]) {
-        showMessage(QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
+        host_.services().showMessage(
+            QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
         return;
     }
     s.state.serialStation = static_cast<std::int16_t>(index);
-    QPointer<SerialGenerator> generator = serialGenerator();
+    QPointer<SerialGenerator> generator = windows_.serialGenerator();
     generator->lblAdr()->setText(QString::number(index + 1));
-    if (MessagePopup* popup = MessagePopup::instance(false))
+    if (MessagePopup* popup = host_.services().popupIfExists())
         popup->hide();
     const int top = platform::pixelsToTwips(window_.y()) + 5900;
     const int left = platform::pixelsToTwips(window_.x()) + 7500 + (index == 1 ? 5100 : 0);

@@ -14,6 +14,9 @@ namespace korvid {
 class BoardElements;
 class BoardPicture;
 class HardWindow;
+class Simulator;
+class WindowHost;
+class BoardWindows;
 
 class SerialInput {
 public:
@@ -27,6 +30,9 @@ public:
 
 private:
     HardWindow& window_;
+    Simulator& sim_;
+    WindowHost& host_;
+    BoardWindows& windows_;
     std::array<BoardPicture*, 2> picSE_;
     std::array<BoardPicture*, 2> picSerialInt_;
     QTimer* timSE_;

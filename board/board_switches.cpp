@@ -30,7 +30,7 @@ void countUp(std::uint8_t& low, std::uint8_t& high)
 } // namespace
 
 BoardSwitches::BoardSwitches(HardWindow& window, const BoardElements& elements)
-    : window_(window),
+    : window_(window), sim_(window.simulator()),
       picReset_(elements.array<6>("picReset")),
       picCLR_(elements.array<5>("picCLR")),
       picCounter_(elements.array<26>("picCounter")),
@@ -83,7 +83,7 @@ void BoardSwitches::picReset_DblClick(int index)
 {
     if (index < 0 || index > 5)
         return;
-    Simulator& s = sim();
+    Simulator& s = sim_;
     picReset_[index]->showPicture(pictures::ilsRESET(), 2);
     if (index == 0) {
         s.state.scanLoopActive = false;
@@ -119,7 +119,7 @@ void BoardSwitches::picReset_MouseUp(int index)
 {
     if (index < 0 || index > 5)
         return;
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     picReset_[index]->showPicture(pictures::ilsRESET(), 1);
     if (index >= 1 && index <= 4)
         st.boardReset[index] = false;
@@ -131,7 +131,7 @@ void BoardSwitches::picCLR_DblClick(int index)
 {
     if (index < 0 || index > 4 || !picCLR_[index])
         return;
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     picCLR_[index]->showPicture(pictures::ilsCount(), 4);
     if (index <= 2) {
         st.boardDOClear[index + 1] = true;
@@ -148,7 +148,7 @@ void BoardSwitches::picCLR_MouseUp(int index)
 {
     if (index < 0 || index > 4 || !picCLR_[index])
         return;
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     picCLR_[index]->showPicture(pictures::ilsCount(), 3);
     if (index <= 2)
         st.boardDOClear[index + 1] = false;
@@ -160,7 +160,7 @@ void BoardSwitches::picCounter_MouseDown(int index)
 {
     if (index < 0 || index > 25 || !picCounter_[index])
         return;
-    Simulator& s = sim();
+    Simulator& s = sim_;
     picCounter_[index]->showPicture(pictures::ilsCount(), 2);
     if (index == 25 && s.settings.board4CounterMode == 0) {
         s.state.stationCounters[48] = 0;
@@ -174,7 +174,7 @@ void BoardSwitches::picCounter_MouseUp(int index)
 {
     if (index < 0 || index > 25 || !picCounter_[index])
         return;
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     picCounter_[index]->showPicture(pictures::ilsCount(), 1);
     if (index == 25)
         return;
@@ -189,7 +189,7 @@ void BoardSwitches::picCounter_MouseUp(int index)
 
 void BoardSwitches::picNoise_MouseDown()
 {
-    EngineState& st = sim().state;
+    EngineState& st = sim_.state;
     st.noiseHeld = true;
     st.noiseDelay = 500;
     picNoise_->showPicture(pictures::ilsNOISE(), 2);
@@ -197,7 +197,7 @@ void BoardSwitches::picNoise_MouseDown()
 
 void BoardSwitches::picNoise_MouseUp()
 {
-    sim().state.noiseHeld = false;
+    sim_.state.noiseHeld = false;
     picNoise_->showPicture(pictures::ilsNOISE(), 1);
 }
 
@@ -211,7 +211,7 @@ void BoardSwitches::picPI_Click(int index)
     BoardPicture* pin = picPI_[index];
     if (!pin->tag().startsWith(QLatin1Char('I')))
         return; // an output or hidden pin
-    Simulator& s = sim();
+    Simulator& s = sim_;
     int byte = index / 8;
     int bit = index & 7;
     const int b = index % 16;
@@ -234,7 +234,7 @@ void BoardSwitches::picPI_Click(int index)
 
 void BoardSwitches::picBPSS_DblClick()
 {
-    std::int16_t& code = sim().settings.boardClock[3];
+    std::int16_t& code = sim_.settings.boardClock[3];
     if (picBPSS_->tag() == kOn) {
         picBPSS_->showPicture(pictures::ilsDIP1(), 3);
         picBPSS_->setTag(kOff);
@@ -268,7 +268,7 @@ void BoardSwitches::picSSB_DblClick(int index)
     const bool on = sw->tag() != kOn;
     sw->showPicture(pictures::ilsDIP1(), on ? 4 : 3);
     sw->setTag(on ? kOn : kOff);
-    sim().board.ssbOn[index] = on;
+    sim_.board.ssbOn[index] = on;
     window_.explanations().openStrobeExplanation(index);
 }
 

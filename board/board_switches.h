@@ -13,6 +13,7 @@ class BoardCaption;
 class BoardElements;
 class BoardPicture;
 class HardWindow;
+class Simulator;
 
 class BoardSwitches {
 public:
@@ -42,6 +43,7 @@ public:
 
 private:
     HardWindow& window_;
+    Simulator& sim_;
     std::array<BoardPicture*, 6> picReset_;
     std::array<BoardPicture*, 5> picCLR_;      // no element 3
     std::array<BoardPicture*, 26> picCounter_; // 0-11, 24, 25

@@ -11,51 +11,24 @@
 #include <QStringList>
 
 #include "board/board_element.h"
-#include "core/simulator.h"
+#include "board/board_windows.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_files.h"
 #include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
-#include "winkit/bus_types.h"
-#include "winkit/program.h"
-#include "winkit/single_window.h"
 #include "winkit/window_host.h"
 
 namespace korvid {
 
 namespace {
 
-SingleWindow<DiagramWindow> g_diagramWindow;
-SingleWindow<StrobeWindow> g_strobeWindow;
-
-int g_currentDiagram = 0;
-std::filesystem::path g_diagramFolder; // empty: beside the program
-
-// Twips in the client area.
-constexpr int kDiagramLeft = 10000;
-constexpr int kDiagramTop = 900;
 // The strobe explanation's client area, twips.
 constexpr int kStrobeWidth = 4200;
 constexpr int kStrobeHeight = 4860;
 
-constexpr std::uint8_t kFullDuplex = 0x10;
-
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-// The files of diagram d for the configuration as it stands (the overlay
-// empty: none).
-pictures::DiagramFileNames chooseDiagramFiles(int diagram)
-{
-    const Simulator& s = sim();
-    pictures::DiagramConfiguration configuration;
-    configuration.fullDuplex = s.state.duplexJumper == kFullDuplex;
-    configuration.wideBus = !isEightBitBus(s.settings.cpuType);
-    configuration.cascade = s.board.cascadePlugged;
-    configuration.ios = s.settings.board4IOS;
-    return pictures::chooseCircuitDiagram(diagram, configuration);
 }
 
 QString qtPath(const std::filesystem::path& path)
@@ -65,27 +38,26 @@ QString qtPath(const std::filesystem::path& path)
 
 // The file as the learner should find it: the diagram folder's own name and
 // the file name ("Kairozu/ZLK30_FULL_16BIT.BMP").
-QString shownName(const QString& file)
+QString shownName(std::filesystem::path folder, const QString& file)
 {
-    std::filesystem::path folder = diagramFolder();
     if (folder.filename().empty())
         folder = folder.parent_path();
     const QString name = qtPath(folder.filename());
     return name.isEmpty() ? file : name + QLatin1Char('/') + file;
 }
 
-QString unreadableText(const QString& file)
+QString unreadableText(const std::filesystem::path& folder, const QString& file)
 {
-    return QStringLiteral("回路図ファイル「%1」を読み込めませんでした。").arg(shownName(file));
+    return QStringLiteral("回路図ファイル「%1」を読み込めませんでした。")
+        .arg(shownName(folder, file));
 }
 
 // The bitmap of a diagram file for a screen of that pixel ratio (its "@2x"
 // twin from 1.5 on, when there is one), or a null image when the file is
 // missing or no readable bitmap.
-QImage readDiagram(const QString& file, qreal ratio)
+QImage readDiagram(const std::filesystem::path& folder, const QString& file, qreal ratio)
 {
-    return pictures::readPictureFile(qtPath(diagramFolder()) + QLatin1Char('/') + file, ratio,
-                                     "BMP");
+    return pictures::readPictureFile(qtPath(folder) + QLatin1Char('/') + file, ratio, "BMP");
 }
 
 void showBitmap(QLabel* label, const QImage& image)
@@ -115,22 +87,10 @@ void showUnreadable(QLabel* label, const QStringList& lines, bool framed)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The diagram folder
-
-std::filesystem::path diagramFolder()
-{
-    return g_diagramFolder.empty() ? platform::programFolder() / "Kairozu" : g_diagramFolder;
-}
-
-void setDiagramFolder(const std::filesystem::path& folder)
-{
-    g_diagramFolder = folder;
-}
-
-// ---------------------------------------------------------------------------
 // The circuit-diagram window
 
-DiagramWindow::DiagramWindow(QWidget* area)
+DiagramWindow::DiagramWindow(WindowHost& host, BoardWindows& windows, QWidget* area)
+    : host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmKAIROZU"));
     setWindowTitle(QStringLiteral("回路図"));
@@ -169,21 +129,22 @@ DiagramWindow::DiagramWindow(QWidget* area)
 
 DiagramWindow::~DiagramWindow()
 {
-    g_diagramWindow.forget(this);
+    windows_.forget(this);
 }
 
 void DiagramWindow::showDiagram(const QString& mainFile, const QString& overlayFile)
 {
     picKAIROZU_->move(0, 0);
+    const std::filesystem::path folder = windows_.diagramFolder();
     QStringList unreadable;
-    const QImage main = readDiagram(mainFile, devicePixelRatioF());
+    const QImage main = readDiagram(folder, mainFile, devicePixelRatioF());
     if (main.isNull())
-        unreadable << unreadableText(mainFile);
+        unreadable << unreadableText(folder, mainFile);
     QImage overlay;
     if (!overlayFile.isEmpty()) {
-        overlay = readDiagram(overlayFile, devicePixelRatioF());
+        overlay = readDiagram(folder, overlayFile, devicePixelRatioF());
         if (overlay.isNull())
-            unreadable << unreadableText(overlayFile);
+            unreadable << unreadableText(folder, overlayFile);
     }
 
     if (main.isNull()) {
@@ -221,60 +182,23 @@ void DiagramWindow::picKAIROZU_Resize()
 
 void DiagramWindow::Form_Activate()
 {
-    windowHost().hideDumpSelector();
+    host_.hideDumpSelector();
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    g_diagramWindow.forget(this);
+    windows_.forget(this);
     QMdiSubWindow::closeEvent(event);
-}
-
-DiagramWindow* diagramWindowIfExists()
-{
-    return g_diagramWindow.ifExists();
-}
-
-void setKAIROZU(int diagram)
-{
-    if (diagram < 0 || diagram > 4)
-        return;
-    const pictures::DiagramFileNames files = chooseDiagramFiles(diagram);
-    DiagramWindow* w = g_diagramWindow.get([] { return new DiagramWindow(clientArea()); });
-    w->showDiagram(files.main, files.overlay);
-    g_currentDiagram = diagram;
-
-    // Back at its place, also after the learner moved it.
-    w->move(px(kDiagramLeft), px(kDiagramTop));
-    w->show();
-    w->raise();
-}
-
-void changeKAIROZU(int diagram)
-{
-    DiagramWindow* w = g_diagramWindow.ifExists();
-    if (w && !w->isHidden() && diagram == g_currentDiagram)
-        setKAIROZU(diagram);
-}
-
-void hideKAIROZU()
-{
-    if (DiagramWindow* w = g_diagramWindow.ifExists())
-        w->hide();
-}
-
-int currentDiagram()
-{
-    return g_currentDiagram;
 }
 
 // ---------------------------------------------------------------------------
 // The strobe explanation window
 
-StrobeWindow::StrobeWindow(QWidget* owner)
+StrobeWindow::StrobeWindow(BoardWindows& windows, QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+                         Qt::WindowCloseButtonHint),
+      windows_(windows)
 {
     setObjectName(QStringLiteral("frmPellam"));
     setWindowTitle(QStringLiteral("STB解説"));
@@ -289,7 +213,7 @@ StrobeWindow::StrobeWindow(QWidget* owner)
 
 StrobeWindow::~StrobeWindow()
 {
-    g_strobeWindow.forget(this);
+    windows_.forget(this);
 }
 
 void StrobeWindow::initPicture(int iIndex)
@@ -300,23 +224,8 @@ void StrobeWindow::initPicture(int iIndex)
 
 void StrobeWindow::closeEvent(QCloseEvent* event)
 {
-    g_strobeWindow.forget(this);
+    windows_.forget(this);
     event->accept();
-}
-
-StrobeWindow* strobeWindow()
-{
-    return g_strobeWindow.get([] { return new StrobeWindow(mainFrameIfAny()); });
-}
-
-StrobeWindow* strobeWindowIfExists()
-{
-    return g_strobeWindow.ifExists();
-}
-
-bool strobeWindowShown()
-{
-    return g_strobeWindow.shown();
 }
 
 } // namespace korvid

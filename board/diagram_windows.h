@@ -20,40 +20,21 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
-#include <filesystem>
-
 class QLabel;
 
 namespace korvid {
 
 class BoardPicture;
-
-// Diagram numbers d: 0 Center-Board, 1 Board-2, 2 Board-3, 3 Board-1,
-// 4 Board-4.
-
-// Puts up diagram d as the configuration stands now and shows the window at
-// its place (Top 900, Left 10000 twips), in front; other numbers change
-// nothing.
-void setKAIROZU(int diagram);
-// Puts up diagram d again if the window is shown and shows that diagram;
-// otherwise nothing (a hidden or closed window stays so).
-void changeKAIROZU(int diagram);
-// Hides the circuit-diagram window, whichever diagram it shows.
-void hideKAIROZU();
-// The diagram number setKAIROZU last put up (0 before the first).
-int currentDiagram();
-
-// The folder the diagram files are read from: programFolder()/"Kairozu"
-// unless another one is set; an empty path goes back to that.
-std::filesystem::path diagramFolder();
-void setDiagramFolder(const std::filesystem::path& folder);
+class BoardWindows;
+class WindowHost;
 
 class DiagramWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    explicit DiagramWindow(QWidget* area); // created hidden
+    // Created hidden in the client area area; windows is its set (for the
+    // diagram folder), host hears of its activation.
+    DiagramWindow(WindowHost& host, BoardWindows& windows, QWidget* area);
     ~DiagramWindow() override;
 
     // The main diagram at the top-left corner; the half-duplex overlay at
@@ -77,20 +58,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    WindowHost& host_;
+    BoardWindows& windows_;
     QWidget* client_ = nullptr;
     QLabel* picKAIROZU_ = nullptr;
     QLabel* picHalf_ = nullptr;
 };
-
-// The circuit-diagram window when it exists, else nullptr.
-DiagramWindow* diagramWindowIfExists();
 
 // The strobe explanation window frmPellam.
 class StrobeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StrobeWindow(QWidget* owner); // created hidden, with picture 1
+    // Created hidden, with picture 1, owned by owner; windows is its set.
+    StrobeWindow(BoardWindows& windows, QWidget* owner);
     ~StrobeWindow() override;
 
     // The timing picture; its `picture` property is the number shown.
@@ -103,13 +84,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    BoardWindows& windows_;
     BoardPicture* picSTB_ = nullptr;
 };
-
-// The one strobe explanation window, created hidden on first use, owned by
-// the main window; the title-bar close destroys it.
-StrobeWindow* strobeWindow();
-StrobeWindow* strobeWindowIfExists();
-bool strobeWindowShown();
 
 } // namespace korvid

@@ -14,18 +14,14 @@
 #include "board/board_selectors.h"
 #include "board/board_serial_input.h"
 #include "board/board_switches.h"
+#include "board/board_windows.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
 #include "winkit/cursors.h"
-#include "winkit/program.h"
-#include "winkit/services.h"
-#include "winkit/single_window.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<HardWindow> g_hardWindow;
 
 constexpr int kClientHeightTwips = 12420;
 constexpr int kWideTwips = 13330;
@@ -42,7 +38,8 @@ int px(int twips)
 // ---------------------------------------------------------------------------
 // Load
 
-HardWindow::HardWindow(QMdiArea* area)
+HardWindow::HardWindow(Simulator& sim, WindowHost& host, BoardWindows& windows, QMdiArea* area)
+    : sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmHard"));
     setWindowTitle(QStringLiteral("HardWare"));
@@ -68,7 +65,7 @@ HardWindow::HardWindow(QMdiArea* area)
     area->addSubWindow(this);
 
     // The line state starts unplugged with every new window.
-    Simulator& s = sim();
+    Simulator& s = sim_;
     s.board.cablePlugged.fill(false);
     s.board.cable0Connector = 0;
     s.board.cascadePlugged = false;
@@ -97,7 +94,7 @@ HardWindow::HardWindow(QMdiArea* area)
 // window goes without committing.
 HardWindow::~HardWindow()
 {
-    g_hardWindow.forget(this);
+    windows_.forget(this);
     selectors_.reset();
 }
 
@@ -149,7 +146,7 @@ void HardWindow::setFormWidth()
         if (picBoard_[2]->property("tag").toString() == QLatin1String("1") ||
             picBoard_[4]->property("tag").toString() == QLatin1String("1"))
             widthTwips = kWideTwips;
-        else if (sim().settings.board4IOS > 5)
+        else if (sim_.settings.board4IOS > 5)
             widthTwips = kWideTwips;
         const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
         const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
@@ -235,28 +232,6 @@ void HardWindow::picSTB_DblClick(int index)
 void HardWindow::timMotor_Timer()
 {
     outputs_->timMotor_Timer();
-}
-
-// ---------------------------------------------------------------------------
-// The one board window
-
-HardWindow* hardWindow()
-{
-    return g_hardWindow.get([] { return new HardWindow(clientArea()); });
-}
-
-bool hardWindowExists()
-{
-    return g_hardWindow.exists();
-}
-
-void destroyHardWindow()
-{
-    // The beep's sound goes with the window.
-    if (g_hardWindow.exists()) {
-        g_hardWindow.destroy();
-        closeBeep();
-    }
 }
 
 } // namespace korvid

@@ -29,10 +29,13 @@ namespace korvid {
 
 class BoardExplanations;
 class BoardLine;
+class BoardWindows;
 class BoardOutputs;
 class BoardSelectors;
 class BoardSwitches;
 class SerialInput;
+class Simulator;
+class WindowHost;
 
 class HardWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -40,9 +43,15 @@ class HardWindow : public QMdiSubWindow {
 public:
     // Creating the window is its load (Form_Load): it joins the client area,
     // the settings record is applied to the boards and setFormWidth sizes and
-    // shows the window.
-    explicit HardWindow(QMdiArea* area);
+    // shows the window. windows is the set that holds it (BoardWindows
+    // creates it), through which its parts open the other board windows.
+    HardWindow(Simulator& sim, WindowHost& host, BoardWindows& windows, QMdiArea* area);
     ~HardWindow() override;
+
+    // What the window and its parts were given.
+    Simulator& simulator() const { return sim_; }
+    WindowHost& host() const { return host_; }
+    BoardWindows& boardWindows() const { return windows_; }
 
     // Sizes the window for the boards shown (13330 twips wide while Board-3
     // is cascaded or Board-4's pin mode shows the motor display, else 7890),
@@ -89,6 +98,10 @@ private:
     void Form_Activate();
     void setBoardCursors();
 
+    Simulator& sim_;
+    WindowHost& host_;
+    BoardWindows& windows_;
+
     QWidget* client_ = nullptr;
     BoardElements elements_;
     std::array<QWidget*, kPanelCount> picBoard_{};
@@ -103,11 +116,5 @@ private:
 
     bool resizing_ = false;
 };
-
-// The one board window: created on first use (the main window first, in
-// whose client area it lives); it has no close button, a restart destroys it.
-HardWindow* hardWindow();
-bool hardWindowExists();
-void destroyHardWindow();
 
 } // namespace korvid

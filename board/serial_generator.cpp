@@ -9,20 +9,17 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "board/board_windows.h"
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
 #include "winkit/hex_entry_field.h"
-#include "winkit/program.h"
-#include "winkit/single_window.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<SerialGenerator> g_serialGenerator;
 
 using namespace serialwave;
 
@@ -180,9 +177,10 @@ unsigned leadingHexValue(const QString& text)
 // ---------------------------------------------------------------------------
 // The dialog
 
-SerialGenerator::SerialGenerator(QWidget* owner)
+SerialGenerator::SerialGenerator(Simulator& sim, BoardWindows& windows, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+                         Qt::WindowCloseButtonHint),
+      sim_(sim), windows_(windows)
 {
     setObjectName(QStringLiteral("frmEditSerial"));
     setWindowTitle(QStringLiteral("Serial Data Generator"));
@@ -265,7 +263,7 @@ SerialGenerator::SerialGenerator(QWidget* owner)
 
 SerialGenerator::~SerialGenerator()
 {
-    g_serialGenerator.forget(this);
+    windows_.forget(this);
 }
 
 QPushButton* SerialGenerator::cmdAction(int index) const
@@ -343,8 +341,8 @@ void SerialGenerator::cmdAction_Click(int index)
             button->setEnabled(false);
         timEnter_->setInterval(kTickMs);
         timEnter_->start();
-        if (hardWindowExists())
-            hardWindow()->setSerialIndicator(sim().state.serialStation, true);
+        if (HardWindow* board = windows_.hardWindowIfExists())
+            board->setSerialIndicator(sim_.state.serialStation, true);
         setDefaultButton(0);
         break;
     default:
@@ -377,7 +375,7 @@ void SerialGenerator::closeEvent(QCloseEvent* event)
     timEnter_->stop();
     // Gone for every caller from here on; the board window still reads
     // pbCancel once the modal wait has ended.
-    g_serialGenerator.forget(this);
+    windows_.forget(this);
     event->accept();
     deleteLater();
 }
@@ -398,16 +396,6 @@ void SerialGenerator::drawSerialWaveform()
         p.drawPolyline(trace);
     p.end();
     picDREQ_Data_->setPixmap(QPixmap::fromImage(image));
-}
-
-SerialGenerator* serialGenerator()
-{
-    return g_serialGenerator.get([] { return new SerialGenerator(mainFrameIfAny()); });
-}
-
-SerialGenerator* serialGeneratorIfExists()
-{
-    return g_serialGenerator.ifExists();
 }
 
 } // namespace korvid

@@ -26,7 +26,9 @@ class QTimer;
 
 namespace korvid {
 
+class BoardWindows;
 class HexEntryField;
+class Simulator;
 
 // The drawing's geometry, in pixels of the 461 x 115 picture.
 namespace serialwave {
@@ -53,7 +55,9 @@ class SerialGenerator : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SerialGenerator(QWidget* owner); // created hidden; the load sizes it
+    // Created hidden, owned by owner; the load sizes it. windows is its set,
+    // whose board window shows the "sending" arrow.
+    SerialGenerator(Simulator& sim, BoardWindows& windows, QWidget* owner);
     ~SerialGenerator() override;
 
     // Read by the board window after the dialog has closed.
@@ -95,10 +99,9 @@ private:
     QLabel* picDREQ_Data_ = nullptr;
     std::array<QLabel*, 3> label2_{};
     QTimer* timEnter_ = nullptr;
-};
 
-// The one generator, created hidden on first use, owned by the main window.
-SerialGenerator* serialGenerator();
-SerialGenerator* serialGeneratorIfExists();
+    Simulator& sim_;
+    BoardWindows& windows_;
+};
 
 } // namespace korvid

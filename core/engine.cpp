@@ -252,9 +252,9 @@ void Simulator::missingAnswer()
         if (count < 7)
             s.cycleNoAnswer = true;
         if (count == 1)
-            raiseChk1();
+            raiseChk(1);
         if (count == 3)
-            raiseChk2();
+            raiseChk(2);
     }
     if (count != 0)
         st |= 0x04;
@@ -263,24 +263,15 @@ void Simulator::missingAnswer()
     status = static_cast<std::uint8_t>(st);
 }
 
-void Simulator::raiseChk1()
+void Simulator::raiseChk(int which)
 {
-    std::uint8_t& counter = chipMemory[addr::C1CR];
+    const bool first = which == 1;
+    std::uint8_t& counter = chipMemory[first ? addr::C1CR : addr::C2CR];
     if (counter != 0xFF)
         ++counter;
-    view_->setChkLed(1, true);
-    state.chk1LedTimer = kChkLedSteps;
-    state.cycleChk1 = true;
-}
-
-void Simulator::raiseChk2()
-{
-    std::uint8_t& counter = chipMemory[addr::C2CR];
-    if (counter != 0xFF)
-        ++counter;
-    view_->setChkLed(2, true);
-    state.chk2LedTimer = kChkLedSteps;
-    state.cycleChk2 = true;
+    view_->setChkLed(which, true);
+    (first ? state.chk1LedTimer : state.chk2LedTimer) = kChkLedSteps;
+    (first ? state.cycleChk1 : state.cycleChk2) = true;
 }
 
 void Simulator::advanceAreaCode()

@@ -192,8 +192,9 @@ public:
     void scanRequest();
     void scanResponse();
     void injectNoise();
-    void raiseChk1();
-    void raiseChk2();
+    // CHK1 (which 1) or CHK2 (which 2): its error counter up (held at FF),
+    // its LED lit for the hold time, the cycle's flag set.
+    void raiseChk(int which);
     void advanceAreaCode();
     void raiseCycleInterrupts();
     void showInterruptLed();

@@ -25,6 +25,8 @@
 #include "winkit/single_window.h"
 #include "winkit/window_parts.h"
 #include "winkit/list_texts.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -47,13 +49,13 @@ QRect twipsRect(int left, int top, int width, int height)
 // A flag of the file: set when its number is greater than 0.
 bool iniFlag(const std::string& key)
 {
-    return numericPrefix(sim().getIniValue(kSection, key, "")) > 0;
+    return numericPrefix(legacySim().getIniValue(kSection, key, "")) > 0;
 }
 
 // A list position of the file, the nearest one the list has.
 int iniPosition(const std::string& key, const QComboBox* list)
 {
-    const int value = settingValue(sim().getIniValue(kSection, key, ""));
+    const int value = settingValue(legacySim().getIniValue(kSection, key, ""));
     return std::clamp(value, 0, std::max(0, list->count() - 1));
 }
 
@@ -323,7 +325,7 @@ void DefaultWindow::fillCounterModeList()
 void DefaultWindow::loadDefaultsFromIni()
 {
     // The file is read once; every key below is answered from that copy.
-    sim().readIniFile();
+    legacySim().readIniFile();
     for (QCheckBox* box : chkDef_)
         box->setChecked(false);
     chkCascade_->setChecked(false);
@@ -369,12 +371,12 @@ bool DefaultWindow::saveDefaultsToIni()
     };
     // All keys in one piece, not putIniValue key by key, which also keeps a
     // failure to itself: here the learner must hear of it.
-    return sim().putIniValues(kSection, {std::begin(keys), std::end(keys)});
+    return legacySim().putIniValues(kSection, {std::begin(keys), std::end(keys)});
 }
 
 void DefaultWindow::applyDefaultsToSettings()
 {
-    Settings& s = sim().settings;
+    Settings& s = legacySim().settings;
     s.cableConnection = chkDef_[0]->isChecked() ? 1 : 0;
     s.memoryClear = chkDef_[1]->isChecked() ? 1 : 0;
     s.cpuType = position(cmbCPUType_);
@@ -413,7 +415,7 @@ void DefaultWindow::setRecommendedDefaults()
 
 void DefaultWindow::reportSaveFailure()
 {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(sim().iniPath.string()));
+    const QString path = QFile::decodeName(QByteArray::fromStdString(legacySim().iniPath.string()));
     const QString message =
         QStringLiteral("設定をファイルに保存できませんでした。\r\n"
                        "保存先：%1\r\n"
@@ -422,7 +424,7 @@ void DefaultWindow::reportSaveFailure()
             .arg(path);
     QPointer<DefaultWindow> self(this);
     leaveTopLayer(this);
-    showDialog(message, 0, QStringLiteral("   警 告"));
+    legacyHost().services().showDialog(message, 0, QStringLiteral("   警 告"));
     if (self && isVisible() && !exitRequested)
         platform::setAlwaysOnTop(this);
 }
@@ -434,15 +436,14 @@ void DefaultWindow::cmdAction_Click(int index)
 {
     switch (index) {
     case 0: // "閉じる"
-        if (mainFrameExists())
-            toolLabel(Tool::Default)->setCursor(clickCursor());
+        legacyHost().setToolWindowOpen(Tool::Default, false);
         hide();
         break;
     case 1: { // "今すぐ設定": the restart hides this window and selects RUN
         applyDefaultsToSettings();
-        requestRestart();
-        if (!exitRequested && mainFrameExists())
-            toolLabel(Tool::Default)->setCursor(clickCursor());
+        legacyHost().requestRestart();
+        if (!exitRequested)
+            legacyHost().setToolWindowOpen(Tool::Default, false);
         break;
     }
     case 2: // "設定をファイルに保存"
@@ -468,8 +469,7 @@ void DefaultWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
     g_defaultWindow.forget(this);
-    if (mainFrameExists())
-        toolLabel(Tool::Default)->setCursor(clickCursor());
+    legacyHost().setToolWindowOpen(Tool::Default, false);
     event->accept();
 }
 
@@ -495,7 +495,7 @@ void destroyDefaultWindow()
 
 void Mdef_Set()
 {
-    Settings& s = sim().settings;
+    Settings& s = legacySim().settings;
     s.cableConnection = 1;
     s.memoryClear = 1;
     s.cpuType = 0;

@@ -19,6 +19,8 @@
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -256,13 +258,12 @@ void HintWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
-    if (mainFrameExists())
-        toolLabel(Tool::RegisterHint)->setCursor(clickCursor());
+    legacyHost().setToolWindowOpen(Tool::RegisterHint, false);
 }
 
 HintWindow* hintWindow()
 {
-    return g_hintWindow.get([] { return new HintWindow(clientArea()); });
+    return g_hintWindow.get([] { return new HintWindow(legacyHost().clientArea()); });
 }
 
 bool hintWindowExists()

@@ -18,6 +18,8 @@
 #include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/single_window.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -180,7 +182,7 @@ void NaviListWindow::cmdStart_Click()
 
     hide();
     Mdef_Set();
-    requestRestart();
+    legacyHost().requestRestart();
     if (exitRequested)
         return;
     NavigationWindow* player = navigationWindow();
@@ -228,13 +230,10 @@ void openNaviListFromPlayer()
     }
     // While the list is up the tool label shows no double-click cursor, as
     // when the label opened it.
-    QLabel* label = mainFrameExists() ? toolLabel(Tool::Navigator) : nullptr;
-    QPointer<QLabel> guardedLabel = label;
-    if (label)
-        label->setCursor(Qt::ArrowCursor);
+    legacyHost().setToolWindowOpen(Tool::Navigator, true);
     list->exec();
-    if (guardedLabel && !exitRequested)
-        guardedLabel->setCursor(doubleClickCursor());
+    if (!exitRequested)
+        legacyHost().setToolWindowOpen(Tool::Navigator, false);
 }
 
 } // namespace korvid

@@ -6,6 +6,8 @@
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "winkit/program.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -56,7 +58,7 @@ void readNaviIndex(const QString& folder)
 
 void loadNaviIndex()
 {
-    showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));
+    legacyHost().showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));
     const QString folder = QString::fromStdString(
         (platform::programFolder() / "NaviData").string()) + QLatin1Char('/');
     readNaviIndex(folder);

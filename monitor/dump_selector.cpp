@@ -19,6 +19,7 @@
 #include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
+#include "winkit/legacy_access.h"
 
 namespace korvid {
 
@@ -111,14 +112,15 @@ void DumpSelector::cmdAREA_Click(int index)
 void DumpSelector::openMemoryReadWindow()
 {
     // The host reads byte by byte only over an 8-bit bus.
-    if (!isEightBitBus(sim().settings.cpuType)) {
-        showMessage(QStringLiteral("８ビットバス選択時のみ機能します"));
+    if (!isEightBitBus(legacySim().settings.cpuType)) {
+        legacyHost().services().showMessage(
+            QStringLiteral("８ビットバス選択時のみ機能します"));
         return;
     }
     MemoryReadWindow* w = memoryReadWindow();
     // Over the board window, 1800 twips right of and 2500 below its corner.
-    QPoint corner = clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
-    if (QWidget* board = windowHost().boardWindow())
+    QPoint corner = legacyHost().clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
+    if (QWidget* board = legacyHost().boardWindow())
         corner = board->mapToGlobal(QPoint(0, 0));
     w->move(corner + QPoint(platform::twipsToPixels(1800), platform::twipsToPixels(2500)));
     w->show();
@@ -128,7 +130,7 @@ void DumpSelector::openMemoryReadWindow()
 
 DumpSelector* dumpSelector()
 {
-    return g_dumpSelector.get([] { return new DumpSelector(clientArea()); });
+    return g_dumpSelector.get([] { return new DumpSelector(legacyHost().clientArea()); });
 }
 
 bool dumpSelectorExists()

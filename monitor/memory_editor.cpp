@@ -19,6 +19,8 @@
 #include "winkit/services.h"
 #include "winkit/single_window.h"
 #include "winkit/window_parts.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -136,7 +138,7 @@ void MemoryEditor::setAccessWidth(std::int16_t mode)
 
 void MemoryEditor::showCurrentValue(std::int16_t mode)
 {
-    const Simulator& s = sim();
+    const Simulator& s = legacySim();
     const int a = cellAddress();
     const int word = a & ~1;
     const int shownAddress = mode == 0 ? word : a;
@@ -199,7 +201,7 @@ void MemoryEditor::cmdAction_Click(int index)
 
 void MemoryEditor::write()
 {
-    Simulator& s = sim();
+    Simulator& s = legacySim();
     const QString text = txtWriteData_->text();
     HostWriteOutcome outcome;
     if (opnAccess_[0]->isChecked()) {
@@ -216,17 +218,17 @@ void MemoryEditor::write()
     refreshRegisterWindow();
     hide();
     if (outcome.result == HostWrite::Protected)
-        showMessageAt(
+        legacyHost().services().showMessageAt(
             QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト。"), this);
     if (outcome.result == HostWrite::Parked)
-        showMessageAt(
+        legacyHost().services().showMessageAt(
             QStringLiteral("ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。"),
             this);
 }
 
 MemoryEditor* memoryEditor()
 {
-    return g_memoryEditor.get([] { return new MemoryEditor(mainFrameIfAny()); });
+    return g_memoryEditor.get([] { return new MemoryEditor(legacyHost().mainFrameIfAny()); });
 }
 
 bool memoryEditorExists()

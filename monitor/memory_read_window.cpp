@@ -15,6 +15,8 @@
 #include "winkit/services.h"
 #include "winkit/single_window.h"
 #include "winkit/window_parts.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -190,11 +192,11 @@ void MemoryReadWindow::readMemory()
     if (a < 0 || a > kLastAddress) {
         // Only the beep: the field keeps its text, the result the last read.
         txtAddress_->setFocus();
-        playBeep();
+        legacyHost().services().playBeep();
         return;
     }
 
-    const HostReadOutcome read = hostReadByte(sim(), a);
+    const HostReadOutcome read = hostReadByte(legacySim(), a);
     switch (read.source) {
     case HostRead::FromBuffer:
         lblGuide_->setText(QStringLiteral("リードテンポラリバッファからデータを取得しました。"));
@@ -240,7 +242,8 @@ void MemoryReadWindow::closeEvent(QCloseEvent* event)
 
 MemoryReadWindow* memoryReadWindow()
 {
-    return g_memoryReadWindow.get([] { return new MemoryReadWindow(mainFrameIfAny()); });
+    return g_memoryReadWindow.get(
+        [] { return new MemoryReadWindow(legacyHost().mainFrameIfAny()); });
 }
 
 bool memoryReadWindowExists()

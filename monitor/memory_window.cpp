@@ -30,6 +30,7 @@
 #include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
+#include "winkit/legacy_access.h"
 
 namespace korvid {
 
@@ -119,7 +120,7 @@ QFont fixedFont(bool bold = false)
 
 int busType()
 {
-    return sim().settings.cpuType;
+    return legacySim().settings.cpuType;
 }
 
 // What an ASCII cell shows for a byte: the character, or "." outside the
@@ -590,7 +591,7 @@ void MemoryWindow::refresh()
 {
     if (!isVisible())
         return;
-    Simulator& s = sim();
+    Simulator& s = legacySim();
     const int base = baseAddress();
     const int count = byteCount();
     std::uint8_t* memory = s.chipMemory.data() + base;
@@ -680,19 +681,21 @@ void MemoryWindow::lblData_DblClick(int index)
     // on an 8-bit bus the upper bytes of the control words (the even columns
     // on both byte orders), are not offered for writing.
     const int cell = hostByteIndex(busType(), dumpCellAddress(lblAdr_[0]->text(), index));
-    switch (scanWriteProtect(sim(), cell)) {
+    switch (scanWriteProtect(legacySim(), cell)) {
     case ScanWriteProtect::ControlUpperByte:
-        showMessage(QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト"));
+        legacyHost().services().showMessage(
+            QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト"));
         return;
     case ScanWriteProtect::Area:
-        showMessage(QStringLiteral("スキャン中はライトプロテクト"));
+        legacyHost().services().showMessage(
+            QStringLiteral("スキャン中はライトプロテクト"));
         return;
     case ScanWriteProtect::None:
         break;
     }
     // A control-area cell turns the hint window to the control word's page.
     if (number_ == 0 && index < 128)
-        windowHost().selectHintPage(6);
+        legacyHost().selectHintPage(6);
     openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture1_, index));
 }
 
@@ -708,7 +711,8 @@ MemoryWindow* memoryWindow(int number)
 {
     if (!validNumber(number))
         return nullptr;
-    return slot(number).get([number] { return new MemoryWindow(number, clientArea()); });
+    return slot(number).get(
+        [number] { return new MemoryWindow(number, legacyHost().clientArea()); });
 }
 
 bool memoryWindowExists(int number)
@@ -753,7 +757,7 @@ void setDumpWindowMode(int number)
         else
             layoutMemoryWindowLittle(w);
     }
-    Simulator& s = sim();
+    Simulator& s = legacySim();
     s.forceMemoryRefresh = true;
     refreshAllMemoryWindows();
     s.forceMemoryRefresh = false;
@@ -869,7 +873,7 @@ void openMemoryEditor(MemoryWindow* window, const QString& firstRowCaption, int 
     editor->psStartAddress = firstRowCaption;
     editor->selectAccess(wordAccess);
 
-    if (MessagePopup* popup = MessagePopup::instance(false))
+    if (MessagePopup* popup = legacyHost().services().popupIfExists())
         popup->hide();
     editor->exec();
 }

@@ -22,6 +22,7 @@
 #include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
+#include "winkit/legacy_access.h"
 
 namespace korvid {
 
@@ -67,7 +68,7 @@ int px(double twips)
 
 std::uint8_t& memoryAt(int index)
 {
-    return sim().chipMemory[static_cast<std::size_t>(index)];
+    return legacySim().chipMemory[static_cast<std::size_t>(index)];
 }
 
 // The register of row (1 to 8).
@@ -181,7 +182,7 @@ void RegisterEditor::markRow(bool upperRed, bool lowRed)
 void RegisterEditor::setAccessWidth()
 {
     // The host CPU's address of the register, or of the byte edited.
-    const int cpuType = sim().settings.cpuType;
+    const int cpuType = legacySim().settings.cpuType;
     int address = piAdress;
     QString range;
     if (piMode == 0) {
@@ -271,8 +272,8 @@ void RegisterEditor::cmdAction_Click(int index)
             access = RegisterAccess::Lower;
         }
         const RegisterWriteOutcome written =
-            writeRegister(sim(), registerOfRow(piIndex), access, static_cast<std::uint8_t>(upper),
-                          static_cast<std::uint8_t>(low));
+            writeRegister(legacySim(), registerOfRow(piIndex), access,
+                          static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(low));
         refreshAllMemoryWindows();
         refreshRegisterWindow();
         finish({refusalText(written.refusal), warningText(written.warning)}, hprLowBefore);
@@ -287,11 +288,11 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
     markRow(false, false);
     hide();
     if (!outcome.warning.isEmpty())
-        showDialog(outcome.warning, 0, kWarningTitle);
+        legacyHost().services().showDialog(outcome.warning, 0, kWarningTitle);
     if (!outcome.refusal.isEmpty())
-        showMessageAt(outcome.refusal, this);
+        legacyHost().services().showMessageAt(outcome.refusal, this);
     if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore)
-        windowHost().resetMemoryReadWindow();
+        legacyHost().resetMemoryReadWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -299,7 +300,7 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
 
 RegisterEditor* registerEditor()
 {
-    return g_registerEditor.get([] { return new RegisterEditor(mainFrameIfAny()); });
+    return g_registerEditor.get([] { return new RegisterEditor(legacyHost().mainFrameIfAny()); });
 }
 
 bool registerEditorExists()
@@ -314,9 +315,9 @@ void destroyRegisterEditor()
 
 void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half)
 {
-    const RegisterRefusal refusal = registerWriteRefusal(sim(), registerOfRow(row));
+    const RegisterRefusal refusal = registerWriteRefusal(legacySim(), registerOfRow(row));
     if (refusal != RegisterRefusal::None) {
-        showMessage(refusalText(refusal));
+        legacyHost().services().showMessage(refusalText(refusal));
         return;
     }
     if (row < SCRRow || row > BCRRow)
@@ -326,7 +327,7 @@ void openRegisterEditor(RegisterWindow* window, const QString& name, int row, do
     if (!ok)
         return; // not one of the eight names
 
-    windowHost().showRegisterHint(name);
+    legacyHost().showRegisterHint(name);
 
     RegisterEditor* editor = registerEditor();
     // Below the row; near the bottom of the screen above it instead.
@@ -343,10 +344,10 @@ void openRegisterEditor(RegisterWindow* window, const QString& name, int row, do
     editor->piAdress = static_cast<std::int16_t>(address);
     editor->piIndex = static_cast<std::int16_t>(row);
     editor->piHL = static_cast<std::int16_t>(half);
-    const int cpuType = sim().settings.cpuType;
+    const int cpuType = legacySim().settings.cpuType;
     editor->selectAccess(!isEightBitBus(cpuType));
 
-    if (MessagePopup* popup = MessagePopup::instance(false))
+    if (MessagePopup* popup = legacyHost().services().popupIfExists())
         popup->hide();
     editor->exec();
 }

@@ -14,6 +14,8 @@
 #include "winkit/program.h"
 #include "winkit/single_window.h"
 #include "winkit/window_parts.h"
+#include "winkit/legacy_access.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -290,7 +292,7 @@ void RegisterWindow::refresh()
 {
     if (!isVisible())
         return;
-    Simulator& s = sim();
+    Simulator& s = legacySim();
     for (int r = 1; r <= kRegisterRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
         const int index = addr::SCR + 2 * (r - 1);
@@ -380,8 +382,7 @@ void RegisterWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
     g_registerWindow.forget(this);
-    if (mainFrameExists())
-        toolLabel(Tool::RegisterWindow)->setCursor(clickCursor());
+    legacyHost().setToolWindowOpen(Tool::RegisterWindow, false);
     event->accept();
 }
 
@@ -390,7 +391,7 @@ void RegisterWindow::closeEvent(QCloseEvent* event)
 
 RegisterWindow* registerWindow()
 {
-    return g_registerWindow.get([] { return new RegisterWindow(mainFrame()); });
+    return g_registerWindow.get([] { return new RegisterWindow(legacyHost().mainFrame()); });
 }
 
 bool registerWindowExists()
@@ -418,8 +419,7 @@ void hideRegisterWindow()
 {
     if (RegisterWindow* w = g_registerWindow.ifExists())
         w->hide();
-    if (mainFrameExists())
-        toolLabel(Tool::RegisterWindow)->setCursor(clickCursor());
+    legacyHost().setToolWindowOpen(Tool::RegisterWindow, false);
 }
 
 void refreshRegisterWindow()

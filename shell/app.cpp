@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/diagram_windows.h"
+#include "board/board_windows.h"
 #include "board/hard_window.h"
 #include "guidance/default_window.h"
 #include "guidance/hint_window.h"
@@ -26,14 +26,27 @@
 #include "resources/program_icon.h"
 #include "winkit/cursors.h"
 #include "shell/main_window.h"
-#include "shell/shell_host.h"
-#include "winkit/services.h"
-#include "shell/shell_view.h"
+#include "shell/program_windows.h"
 #include "shell/version_window.h"
+#include "winkit/services.h"
 
 namespace korvid {
 
 std::int16_t progressStep = 0;
+
+Simulator& sim()
+{
+    static Simulator simulator;
+    return simulator;
+}
+
+ProgramWindows& programWindows()
+{
+    // Never destroyed: the windows it holds go at exit, before the
+    // application does.
+    static ProgramWindows* const owner = new ProgramWindows(sim());
+    return *owner;
+}
 
 namespace {
 
@@ -64,8 +77,8 @@ void openRegisterWindowAsSet()
     RegisterWindow* w = registerWindow();
     if (sim().settings.openWindow[1] != 0)
         showAndRedraw(w);
-    mainWindow()->lblRegisterWindow()->setCursor(registerWindowShown() ? QCursor(Qt::ArrowCursor)
-                                                                       : clickCursor());
+    programWindows().mainWindow()->lblRegisterWindow()->setCursor(
+        registerWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
 }
 
 // The memory windows that the settings ask for, Control+DI+DO last; its
@@ -87,8 +100,8 @@ void openMemoryWindowsAsSet()
 
 void setHintLabelCursor()
 {
-    mainWindow()->lblRegisterHint()->setCursor(hintWindowShown() ? QCursor(Qt::ArrowCursor)
-                                                                 : clickCursor());
+    programWindows().mainWindow()->lblRegisterHint()->setCursor(
+        hintWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
 }
 
 void clearOrRandomizeMemory()
@@ -104,7 +117,7 @@ void clearOrRandomizeMemory()
 
 void Main()
 {
-    setWindowHost(&shellHost());
+    ProgramWindows& windows = programWindows();
     // Our own icon on every window (child windows take the program's).
     QApplication::setWindowIcon(pictures::programIcon());
     startupDone = false;
@@ -114,11 +127,11 @@ void Main()
 
     // The beep's player sits on the board window: its first use creates the
     // main window and the board window in its client area.
-    hardWindow();
-    openBeep();
-    hardWindow()->setFormWidth();
+    windows.board().hardWindow();
+    windows.services().openBeep();
+    windows.board().hardWindow()->setFormWidth();
 
-    VersionWindow* version = VersionWindow::showWindow();
+    VersionWindow* version = windows.showVersionWindow();
     version->progressText()->show();
     version->progressBar()->resize(0, version->progressBar()->height());
     version->progressBar()->show();
@@ -135,7 +148,7 @@ void Main()
     s.chipMemory[addr::SCR] = 0x04;
 
     // The strip keeps the last text and the full bar until the window closes.
-    if (VersionWindow* v = VersionWindow::instance()) {
+    if (VersionWindow* v = windows.versionWindowIfExists()) {
         v->progressText()->show();
         v->progressBar()->show();
     }
@@ -148,7 +161,8 @@ void reportSettingsFileTooLarge()
 {
     // The start-up window stands in front of every other window until it
     // closes itself: the message waits for it.
-    if (VersionWindow* startup = VersionWindow::instance(); startup && startup->isVisible()) {
+    if (VersionWindow* startup = programWindows().versionWindowIfExists();
+        startup && startup->isVisible()) {
         QObject::connect(startup, &QObject::destroyed, qApp, [] {
             QTimer::singleShot(0, qApp, [] {
                 if (!exitRequested)
@@ -158,22 +172,24 @@ void reportSettingsFileTooLarge()
         return;
     }
     const QString path = QFile::decodeName(QByteArray::fromStdString(sim().iniPath.string()));
-    showDialog(QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。\r\n"
-                              "ファイル：%1\r\n"
-                              "初期値で起動しました。ファイルはそのまま残してあります。\r\n"
-                              "「設定をファイルに保存」を押すと、今の設定で置き換えられます。")
-                   .arg(path),
-               0, QStringLiteral("   警 告"));
+    programWindows().services().showDialog(
+        QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。\r\n"
+                       "ファイル：%1\r\n"
+                       "初期値で起動しました。ファイルはそのまま残してあります。\r\n"
+                       "「設定をファイルに保存」を押すと、今の設定で置き換えられます。")
+            .arg(path),
+        0, QStringLiteral("   警 告"));
 }
 
 void loadWindows()
 {
+    ProgramWindows& windows = programWindows();
     showStartupProgress(QStringLiteral("メインウィンドウロード中です。"));
-    MainWindow* main = mainWindow();
+    MainWindow* main = windows.mainWindow();
     main->showMaximized();
 
     showStartupProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
-    HardWindow* board = hardWindow();
+    HardWindow* board = windows.board().hardWindow();
     board->move(0, 0);
     showAndRedraw(board);
     QApplication::processEvents();
@@ -219,7 +235,7 @@ void showStartupProgress(const QString& message)
     if (progressStep < kProgressSteps)
         ++progressStep;
 
-    VersionWindow* version = VersionWindow::instance();
+    VersionWindow* version = programWindows().versionWindowIfExists();
     if (!version)
         return;
     QLabel* line = version->progressText();
@@ -234,11 +250,12 @@ void showStartupProgress(const QString& message)
 
 void restartSimulation()
 {
-    Simulator& s = sim();
+    ProgramWindows& windows = programWindows();
+    Simulator& s = windows.simulator();
     runMode = 4;
     startupDone = false;
 
-    destroyHardWindow();
+    windows.board().destroyHardWindow();
     destroyRegisterWindow();
     for (int n = 0; n < kMemoryWindowCount; ++n)
         destroyMemoryWindow(n);
@@ -247,8 +264,8 @@ void restartSimulation()
         hintWindow()->hide();
     if (defaultWindowExists())
         defaultWindow()->hide();
-    hideKAIROZU();
-    MainWindow* main = mainWindow();
+    windows.board().hideKAIROZU();
+    MainWindow* main = windows.mainWindow();
     main->lblDefault()->setCursor(clickCursor());
 
     clearOrRandomizeMemory();
@@ -256,7 +273,7 @@ void restartSimulation()
     s.resetSimulationState();
     s.chipMemory[addr::SCR] = 0x04;
 
-    HardWindow* board = hardWindow();
+    HardWindow* board = windows.board().hardWindow();
     board->move(0, 0);
     showAndRedraw(board);
 
@@ -274,16 +291,16 @@ void restartSimulation()
     }
     setHintLabelCursor();
 
-    openBeep();
+    windows.services().openBeep();
     s.state.scanLoopActive = false;
-    mainWindow()->lblRunMode_Click(0);
+    windows.mainWindow()->lblRunMode_Click(0);
     startupDone = true;
 }
 
 void exitApplication()
 {
     exitRequested = true;
-    QPointer<MainWindow> main = mainWindowExists() ? mainWindow() : nullptr;
+    QPointer<MainWindow> main = programWindows().mainWindowIfExists();
     if (main)
         main->timTick()->stop();
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// Program-wide state of the application shell and the life-cycle operations:
-// start-up, restart and exit.
+// The program's entry points, as outside drivers use them: Main(), sim()
+// (the running simulator), the run mode and the start-up flag (runMode,
+// startupDone: winkit/program.h), restartSimulation(); and the shell's
+// life-cycle operations: start-up, restart and exit.
 
 #include <QString>
 
@@ -14,8 +16,13 @@ class QWidget;
 
 namespace korvid {
 
-class MainWindow;      // frmMDI
-class VersionWindow;   // frmVersion
+class ProgramWindows;
+
+// The program's one simulator.
+Simulator& sim();
+// The owner of the program's windows, made at its first use (Main() makes
+// it first thing); for the shell and its tests.
+ProgramWindows& programWindows();
 
 // Progress texts shown so far (0 to 8); never reset.
 extern std::int16_t progressStep;
@@ -35,9 +42,5 @@ void exitApplication();
 // calls it once, when it is done, if loadSettings found the file too large;
 // while the start-up window is shown, the dialog waits until it has closed.
 void reportSettingsFileTooLarge();
-
-// The main window, created on first use.
-MainWindow* mainWindow();
-bool mainWindowExists();
 
 } // namespace korvid

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "board/hard_window.h"
+#include "core/simulator.h"
 #include "guidance/default_window.h"
 #include "guidance/hint_window.h"
 #include "guidance/navi_list.h"
@@ -20,6 +20,7 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
 #include "winkit/cached_label.h"
 #include "winkit/cursors.h"
 #include "winkit/services.h"
@@ -29,8 +30,6 @@
 namespace korvid {
 
 namespace {
-
-QPointer<MainWindow> g_mainWindow;
 
 // Tool strip colours (Windows BGR values).
 constexpr unsigned kStripColour = 0x404040;
@@ -78,9 +77,9 @@ protected:
     }
 };
 
-void refreshMonitors()
+void refreshMonitors(const Simulator& s)
 {
-    if (SimulatorView* view = sim().view()) {
+    if (SimulatorView* view = s.view()) {
         view->refreshRegisterWindow();
         view->refreshAllMemoryWindows();
     }
@@ -140,7 +139,7 @@ QMessageBox::StandardButton MainWindow::systemExitQuestion(QWidget* parent, cons
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(ProgramWindows& windows) : windows_(windows)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Korvid"));
@@ -170,8 +169,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    if (g_mainWindow == this)
-        g_mainWindow = nullptr;
+    windows_.forget(this);
 }
 
 ToolLabel* MainWindow::addToolLabel(const QString& name, const QString& caption, int left,
@@ -265,18 +263,18 @@ void MainWindow::timTick_Timer()
     switch (runMode) {
     case 0:
         for (int i = 0; i < kStepsPerRunTick; ++i)
-            sim().simulationStep();
+            windows_.simulator().simulationStep();
         advanceTickMarker();
-        refreshMonitors();
+        refreshMonitors(windows_.simulator());
         break;
     case 2:
-        sim().simulationStep();
+        windows_.simulator().simulationStep();
         advanceTickMarker();
-        refreshMonitors();
+        refreshMonitors(windows_.simulator());
         break;
     case 1:
     case 3:
-        refreshMonitors();
+        refreshMonitors(windows_.simulator());
         break;
     default:
         break; // a restart is rebuilding the windows
@@ -301,12 +299,13 @@ void MainWindow::lblRunMode_Click(int index)
     shpTick_->resize(mode.markerWidth, shpTick_->height());
     if (index == 3) {
         QPointer<MainWindow> self(this);
-        playBeep(); // pending events run here; the close question may end the program
+        // Pending events run in the beep; the close question may end the program.
+        windows_.services().playBeep();
         if (!self || exitRequested)
             return;
-        sim().simulationStep();
+        windows_.simulator().simulationStep();
         advanceTickMarker();
-        refreshMonitors();
+        refreshMonitors(windows_.simulator());
     }
 }
 
@@ -368,7 +367,7 @@ void MainWindow::lblRegisterHint_Click()
 void MainWindow::lblVersion_Click()
 {
     hideDumpSelector();
-    VersionWindow::showWindow();
+    windows_.showVersionWindow();
     QApplication::processEvents();
 }
 
@@ -387,7 +386,7 @@ void MainWindow::lblDefault_Click()
 
 void MainWindow::lblNagigator_DblClick()
 {
-    if (VersionWindow::isShownNow())
+    if (windows_.versionWindowShown())
         return;
     hideDumpSelector();
     if (naviListWindowShown()) {
@@ -424,18 +423,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     exitApplication();
-}
-
-MainWindow* mainWindow()
-{
-    if (!g_mainWindow)
-        g_mainWindow = new MainWindow;
-    return g_mainWindow;
-}
-
-bool mainWindowExists()
-{
-    return !g_mainWindow.isNull();
 }
 
 } // namespace korvid

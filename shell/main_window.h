@@ -15,6 +15,8 @@ class QTimer;
 
 namespace korvid {
 
+class ProgramWindows;
+
 // A label of the tool strip that reports clicks the way the tool buttons
 // need them: on release, first released() (any button), then clicked() when
 // the left button was pressed and released over the label. The second press
@@ -51,7 +53,9 @@ public:
     static QMessageBox::StandardButton systemExitQuestion(QWidget* parent, const QString& title,
                                                           const QString& text);
 
-    MainWindow();
+    // windows is the owner that holds it (ProgramWindows::mainWindow creates
+    // it): the simulator its tick steps, the beep, the start-up window.
+    explicit MainWindow(ProgramWindows& windows);
     ~MainWindow() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -93,6 +97,7 @@ private:
                             unsigned colour);
     void setToolCursors();
 
+    ProgramWindows& windows_;
     QMdiArea* mdiArea_ = nullptr;
     QWidget* toolBox_ = nullptr;
     QWidget* shpTick_ = nullptr;

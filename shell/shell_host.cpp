@@ -1,5 +1,6 @@
 #include "shell/shell_host.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMdiArea>
 
@@ -10,57 +11,97 @@
 #include "monitor/memory_window.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
-#include "shell/shell_view.h"
+#include "shell/program_windows.h"
+#include "winkit/cursors.h"
 
 namespace korvid {
 
-namespace {
-
-class ShellHost : public WindowHost {
-public:
-    QWidget* mainFrame() override { return mainWindow(); }
-    bool mainFrameExists() override { return mainWindowExists(); }
-    QMdiArea* clientArea() override { return mainWindow()->mdiArea(); }
-
-    QLabel* toolLabel(Tool which) override
-    {
-        MainWindow* main = mainWindow();
-        switch (which) {
-        case Tool::MemoryWindow: return main->lblMemoryWindow();
-        case Tool::RegisterWindow: return main->lblRegisterWindow();
-        case Tool::RegisterHint: return main->lblRegisterHint();
-        case Tool::Version: return main->lblVersion();
-        case Tool::Default: return main->lblDefault();
-        case Tool::Navigator: return main->lblNagigator();
-        }
-        return nullptr;
-    }
-
-    SimulatorView& engineView() override { return shellView(); }
-    void showProgress(const QString& message) override { showStartupProgress(message); }
-    void requestRestart() override { restartSimulation(); }
-
-    void relayoutMemoryWindows() override { setDumpWindowMode(-1); }
-    void hideMemoryReadWindow() override { ::korvid::hideMemoryReadWindow(); }
-
-    void resetMemoryReadWindow() override
-    {
-        if (memoryReadWindowShown())
-            initReadMemory();
-    }
-
-    QWidget* boardWindow() override { return hardWindowExists() ? hardWindow() : nullptr; }
-    void hideDumpSelector() override { ::korvid::hideDumpSelector(); }
-    void selectHintPage(int page) override { ::korvid::selectHintPage(page); }
-    void showRegisterHint(const QString& name) override { ::korvid::showRegisterHint(name); }
-};
-
-} // namespace
-
-WindowHost& shellHost()
+QWidget* ShellHost::mainFrame()
 {
-    static ShellHost host;
-    return host;
+    return windows_.mainWindow();
+}
+
+QWidget* ShellHost::mainFrameIfAny()
+{
+    return windows_.mainWindowIfExists();
+}
+
+QMdiArea* ShellHost::clientArea()
+{
+    return windows_.mainWindow()->mdiArea();
+}
+
+void ShellHost::setToolWindowOpen(Tool which, bool open)
+{
+    MainWindow* main = windows_.mainWindowIfExists();
+    if (main == nullptr)
+        return;
+    QLabel* label = nullptr;
+    switch (which) {
+    case Tool::MemoryWindow: label = main->lblMemoryWindow(); break;
+    case Tool::RegisterWindow: label = main->lblRegisterWindow(); break;
+    case Tool::RegisterHint: label = main->lblRegisterHint(); break;
+    case Tool::Version: label = main->lblVersion(); break;
+    case Tool::Default: label = main->lblDefault(); break;
+    case Tool::Navigator: label = main->lblNagigator(); break;
+    }
+    if (label == nullptr)
+        return;
+    if (open)
+        label->setCursor(Qt::ArrowCursor);
+    else
+        label->setCursor(which == Tool::Navigator ? doubleClickCursor() : clickCursor());
+}
+
+Services& ShellHost::services()
+{
+    return windows_.services();
+}
+
+void ShellHost::showProgress(const QString& message)
+{
+    showStartupProgress(message);
+}
+
+void ShellHost::requestRestart()
+{
+    restartSimulation();
+}
+
+void ShellHost::relayoutMemoryWindows()
+{
+    setDumpWindowMode(-1);
+}
+
+void ShellHost::hideMemoryReadWindow()
+{
+    ::korvid::hideMemoryReadWindow();
+}
+
+void ShellHost::resetMemoryReadWindow()
+{
+    if (memoryReadWindowShown())
+        initReadMemory();
+}
+
+QWidget* ShellHost::boardWindow()
+{
+    return windows_.board().hardWindowIfExists();
+}
+
+void ShellHost::hideDumpSelector()
+{
+    ::korvid::hideDumpSelector();
+}
+
+void ShellHost::selectHintPage(int page)
+{
+    ::korvid::selectHintPage(page);
+}
+
+void ShellHost::showRegisterHint(const QString& name)
+{
+    ::korvid::showRegisterHint(name);
 }
 
 } // namespace korvid

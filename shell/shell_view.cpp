@@ -1,5 +1,6 @@
 #include "shell/shell_view.h"
 
+#include "board/board_windows.h"
 #include "board/hard_window.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
@@ -8,44 +9,44 @@ namespace korvid {
 
 void ShellView::setScanLed(bool lit)
 {
-    if (hardWindowExists())
-        hardWindow()->setScanLed(lit);
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->setScanLed(lit);
 }
 
 void ShellView::setChkLed(int led, bool lit)
 {
-    if (hardWindowExists())
-        hardWindow()->setChkLed(led, lit);
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->setChkLed(led, lit);
 }
 
 void ShellView::setMonLed(int board, bool lit)
 {
-    if (hardWindowExists())
-        hardWindow()->setMonLed(board, lit);
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->setMonLed(board, lit);
 }
 
 void ShellView::setSeLedOff(int station)
 {
-    if (hardWindowExists())
-        hardWindow()->setSeLedOff(station);
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->setSeLedOff(station);
 }
 
 void ShellView::setInterruptLamp(int picture, bool visible)
 {
-    if (hardWindowExists())
-        hardWindow()->setInterruptLamp(picture, visible);
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->setInterruptLamp(picture, visible);
 }
 
 void ShellView::showSatelliteDO(int panel)
 {
-    if (hardWindowExists())
-        hardWindow()->showSatelliteDO(panel);
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->showSatelliteDO(panel);
 }
 
 void ShellView::showBoard4Outputs()
 {
-    if (hardWindowExists())
-        hardWindow()->showBoard4Outputs();
+    if (HardWindow* w = board_.hardWindowIfExists())
+        w->showBoard4Outputs();
 }
 
 void ShellView::refreshAllMemoryWindows()
@@ -56,12 +57,6 @@ void ShellView::refreshAllMemoryWindows()
 void ShellView::refreshRegisterWindow()
 {
     ::korvid::refreshRegisterWindow();
-}
-
-ShellView& shellView()
-{
-    static ShellView view;
-    return view;
 }
 
 } // namespace korvid

@@ -2,14 +2,19 @@
 
 // The engine's drawing as the windows carry it out: board drawing goes to the
 // board window (when it exists), the refreshes to the register and memory
-// windows.
+// windows. The owner (ProgramWindows) holds it and makes it the simulator's
+// view.
 
 #include "core/simulator_view.h"
 
 namespace korvid {
 
+class BoardWindows;
+
 class ShellView : public SimulatorView {
 public:
+    explicit ShellView(BoardWindows& board) : board_(board) {}
+
     void setScanLed(bool lit) override;
     void setChkLed(int led, bool lit) override;
     void setMonLed(int board, bool lit) override;
@@ -19,9 +24,9 @@ public:
     void showBoard4Outputs() override;
     void refreshAllMemoryWindows() override;
     void refreshRegisterWindow() override;
-};
 
-// The view that sim() starts with.
-ShellView& shellView();
+private:
+    BoardWindows& board_;
+};
 
 } // namespace korvid

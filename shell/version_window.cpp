@@ -4,6 +4,7 @@
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
 #include "winkit/cursors.h"
 #include "winkit/window_parts.h"
 
@@ -130,36 +131,10 @@ protected:
     }
 };
 
-VersionWindow* g_instance = nullptr;
-
 } // namespace
 
-VersionWindow* VersionWindow::instance(bool create)
-{
-    if (g_instance == nullptr && create)
-        g_instance = new VersionWindow();
-    return g_instance;
-}
-
-VersionWindow* VersionWindow::showWindow()
-{
-    VersionWindow* window = instance(true);
-    if (window->isVisible())
-        window->raise(); // a window shown anew comes up in front anyway
-    else
-        window->show();
-    window->activateWindow();
-    window->repaint();
-    return window;
-}
-
-bool VersionWindow::isShownNow()
-{
-    return g_instance != nullptr && g_instance->isVisible();
-}
-
-VersionWindow::VersionWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+VersionWindow::VersionWindow(ProgramWindows& windows)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), windows_(windows)
 {
     setObjectName(QStringLiteral("frmVersion"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -169,8 +144,7 @@ VersionWindow::VersionWindow()
 
 VersionWindow::~VersionWindow()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    windows_.forget(this);
 }
 
 void VersionWindow::build()
@@ -341,8 +315,7 @@ void VersionWindow::showEvent(QShowEvent* event)
 void VersionWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
-    if (g_instance == this)
-        g_instance = nullptr; // destroyed now; the next show makes a new one
+    windows_.forget(this); // destroyed now; the next show makes a new one
     event->accept();
 }
 
@@ -371,10 +344,9 @@ void VersionWindow::Form_Click()
         timTimer_->stop();
         hide();
         Form_Unload();
-        // Destroyed: from here on instance() makes a new window; this one is
+        // Destroyed: from here on the owner makes a new window; this one is
         // deleted once control returns to the event loop.
-        if (g_instance == this)
-            g_instance = nullptr;
+        windows_.forget(this);
         deleteLater();
         return;
     }

@@ -18,19 +18,15 @@ class QTimer;
 
 namespace korvid {
 
+class ProgramWindows;
+
 class VersionWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The window while it exists; created (hidden, centred on the screen)
-    // when create is set and it does not.
-    static VersionWindow* instance(bool create = false);
-    // Creates the window if needed, shows it modeless without owner, brings
-    // it to the front and redraws it. The caller yields to pending events.
-    static VersionWindow* showWindow();
-    // The window exists and is visible (the navigator waits for it).
-    static bool isShownNow();
-
+    // Created hidden, centred on the screen; windows is the owner that holds
+    // it (ProgramWindows::versionWindow creates it).
+    explicit VersionWindow(ProgramWindows& windows);
     ~VersionWindow() override;
 
     // The progress strip picProgress and its two labels: lblProcess(0), the
@@ -64,13 +60,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    VersionWindow();
     void build();
     void centreOnScreen();
     // A left click on widget runs handler; a widget with an empty handler
     // swallows its clicks.
     void watchClicks(QWidget* widget, std::function<void()> handler);
 
+    ProgramWindows& windows_;
     QWidget* client_ = nullptr;
     QWidget* picProgress_ = nullptr;
     QLabel* lblProcess_[2] = {nullptr, nullptr};

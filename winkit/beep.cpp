@@ -4,6 +4,8 @@
 
 #include "winkit/beep_probe.h"
 #include "winkit/services.h"
+#include "winkit/dialog.h"
+#include "winkit/message_popup.h"
 
 #include "platform/qt/platform.h"
 
@@ -21,16 +23,11 @@
 
 namespace korvid {
 
-bool soundReady = false;
-
 namespace {
 
 constexpr char kSoundFileName[] = "BEEP.WAV";
 // Opening waits this long at most for the sound to be decoded.
 constexpr int kOpenWaitMs = 1000;
-
-QPointer<QSoundEffect> g_effect;
-long g_soundFileBeeps = 0;
 
 // The file is called BEEP.WAV; a copy whose name differs only in case (as a
 // Windows folder would not tell apart) is taken as well.
@@ -54,23 +51,33 @@ std::filesystem::path findSoundFile(const std::filesystem::path& folder)
     return {};
 }
 
-void releaseEffect()
-{
-    if (g_effect) {
-        g_effect->stop();
-        delete g_effect.data();
-    }
-    g_effect.clear();
-}
-
 bool settled(QSoundEffect::Status status)
 {
     return status == QSoundEffect::Ready || status == QSoundEffect::Error;
 }
 
-void openBeepIn(const std::filesystem::path& folder)
+} // namespace
+
+Services::Services(WindowHost& host) : host_(host) {}
+
+Services::~Services()
 {
-    soundReady = false;
+    if (QCoreApplication::instance() != nullptr)
+        releaseEffect();
+}
+
+void Services::releaseEffect()
+{
+    if (effect_) {
+        effect_->stop();
+        delete effect_.data();
+    }
+    effect_.clear();
+}
+
+void Services::openBeepIn(const std::filesystem::path& folder)
+{
+    soundReady_ = false;
     releaseEffect();
     if (QCoreApplication::instance() == nullptr)
         return;
@@ -103,63 +110,67 @@ void openBeepIn(const std::filesystem::path& folder)
         delete effect;
         return;
     }
-    g_effect = effect;
-    soundReady = true;
+    effect_ = effect;
+    soundReady_ = true;
 }
 
-} // namespace
-
-void openBeep()
+void Services::openBeep()
 {
     openBeepIn(platform::programFolder());
 }
 
-void closeBeep()
+void Services::closeBeep()
 {
     releaseEffect();
 }
 
-void playBeep()
+void Services::playBeep()
 {
-    if (!soundReady) {
+    if (!soundReady_) {
         platform::systemBeep();
         return;
     }
-    if (!g_effect)
+    if (!effect_)
         return; // the sound went with the board window; this beep is silent
     // Back to the start, then play; pending events run in between, as they
     // did with the media control.
-    g_effect->stop();
+    effect_->stop();
     QCoreApplication::processEvents();
-    if (!g_effect)
+    if (!effect_)
         return;
-    g_effect->play();
-    ++g_soundFileBeeps;
+    effect_->play();
+    ++soundFileBeeps_;
     QCoreApplication::processEvents();
+}
+
+long beepProbeSoundFileBeeps(const Services& services)
+{
+    return services.soundFileBeeps_;
+}
+
+void beepProbeOpenBeepFrom(Services& services, const std::filesystem::path& folder)
+{
+    services.openBeepIn(folder);
+}
+
+void beepProbeOpenSilentSound(Services& services)
+{
+    services.releaseEffect();
+    services.effect_ = new QSoundEffect(QCoreApplication::instance());
+    services.soundReady_ = true;
+}
+
+void beepProbeForgetSound(Services& services)
+{
+    services.releaseEffect();
+    services.soundReady_ = false;
 }
 
 namespace beepProbe {
 
-long soundFileBeeps()
-{
-    return g_soundFileBeeps;
-}
-
 long systemBeeps()
 {
     return platform::systemBeepCount();
-}
-
-void openBeepFrom(const std::filesystem::path& folder)
-{
-    openBeepIn(folder);
-}
-
-void openSilentSound()
-{
-    releaseEffect();
-    g_effect = new QSoundEffect(QCoreApplication::instance());
-    soundReady = true;
 }
 
 } // namespace beepProbe

@@ -1,10 +1,8 @@
 #include "winkit/dialog.h"
 
 #include "platform/qt/platform.h"
-#include "winkit/message_popup.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
+#include "winkit/window_host.h"
 #include "winkit/window_parts.h"
 
 #include <QGuiApplication>
@@ -34,8 +32,6 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonBottomGapPx = 8;
 
-SingleWindow<MessageDialog> g_dialog;
-
 QString fontName()
 {
     return QStringLiteral("ＭＳ Ｐゴシック");
@@ -49,15 +45,8 @@ double roundHalfEven(double value)
 
 } // namespace
 
-MessageDialog* MessageDialog::instance(bool create)
-{
-    if (!create)
-        return g_dialog.ifExists();
-    return g_dialog.get([] { return new MessageDialog(mainFrameIfAny()); });
-}
-
-MessageDialog::MessageDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), host_(host)
 {
     setObjectName(QStringLiteral("frmDialog"));
     setModal(true);
@@ -162,10 +151,10 @@ std::int16_t MessageDialog::ask(const QString& message, std::int16_t buttons, co
 {
     prepare(message, buttons, title);
     QPointer<MessageDialog> self(this);
-    playBeep(); // pending events run here
+    host_.services().playBeep(); // pending events run here
     if (!self)
         return 0;
-    QWidget* owner = mainFrameIfAny();
+    QWidget* owner = host_.mainFrameIfAny();
     if (owner != parentWidget())
         setParent(owner, windowFlags());
     centreOverOwner();
@@ -198,12 +187,25 @@ void MessageDialog::reject()
 {
 }
 
-std::int16_t showDialog(const QString& message, std::int16_t buttons, const QString& title)
+MessageDialog* Services::dialog()
 {
-    MessageDialog* dialog = MessageDialog::instance(true);
-    if (dialog == nullptr)
+    if (!dialog_)
+        dialog_ = new MessageDialog(host_, host_.mainFrameIfAny());
+    return dialog_.data();
+}
+
+MessageDialog* Services::dialogIfExists() const
+{
+    return dialog_.data();
+}
+
+std::int16_t Services::showDialog(const QString& message, std::int16_t buttons,
+                                  const QString& title)
+{
+    MessageDialog* d = dialog();
+    if (d == nullptr)
         return 0;
-    return dialog->ask(message, buttons, title);
+    return d->ask(message, buttons, title);
 }
 
 } // namespace korvid

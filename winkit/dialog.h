@@ -14,13 +14,17 @@ class QPushButton;
 
 namespace korvid {
 
+class Services;
+class WindowHost;
+
 class MessageDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The dialog, created on first use when create is set.
-    static MessageDialog* instance(bool create = true);
-
+    // Created hidden, owned by host's main window when there is one; it beeps
+    // through the host's services and shows itself over host's main window.
+    // Services::dialog() creates the program's one dialog.
+    MessageDialog(WindowHost& host, QWidget* owner);
     ~MessageDialog() override;
 
     QLabel* lblDialogTitle() const { return lblDialogTitle_; }
@@ -45,9 +49,9 @@ public slots:
     void reject() override;
 
 private:
-    MessageDialog(QWidget* owner);
     void centreOverOwner();
 
+    WindowHost& host_;
     QWidget* client_ = nullptr;
     QLabel* lblDialogTitle_ = nullptr;
     QLabel* lblMessage_ = nullptr;

@@ -1,9 +1,8 @@
 #include "winkit/message_popup.h"
 
 #include "platform/qt/platform.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
+#include "winkit/window_host.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -19,8 +18,6 @@ namespace {
 constexpr unsigned kYellow = 0x00FFFF;
 constexpr int kTwips = platform::kTwipsPerPixel;
 
-SingleWindow<MessagePopup> g_popup;
-
 const QString& popupFontName()
 {
     static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
@@ -29,15 +26,8 @@ const QString& popupFontName()
 
 } // namespace
 
-MessagePopup* MessagePopup::instance(bool create)
-{
-    if (!create)
-        return g_popup.ifExists();
-    return g_popup.get([] { return new MessagePopup(mainFrameIfAny()); });
-}
-
-MessagePopup::MessagePopup(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+MessagePopup::MessagePopup(Services& services, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), services_(services)
 {
     setObjectName(QStringLiteral("frmMessage"));
     setAutoFillBackground(true);
@@ -77,7 +67,7 @@ void MessagePopup::showText(const QString& text, QPoint anchor, QWidget* owner)
 
     tag_ = QStringLiteral("2");
     QPointer<MessagePopup> self(this);
-    playBeep(); // pending events run here; they may even destroy the owner
+    services_.playBeep(); // pending events run here; they may even destroy the owner
     if (!self)
         return;
     if (isVisible())
@@ -161,15 +151,27 @@ void MessagePopup::mouseReleaseEvent(QMouseEvent* event)
         Form_Click();
 }
 
-void showMessage(const QString& text)
+MessagePopup* Services::popup()
 {
-    MessagePopup* popup = MessagePopup::instance(true);
-    if (popup == nullptr)
-        return;
-    popup->showText(text, platform::mousePosition(), mainFrameIfAny());
+    if (!popup_)
+        popup_ = new MessagePopup(*this, host_.mainFrameIfAny());
+    return popup_.data();
 }
 
-void showMessageAt(const QString& text, QWidget* window)
+MessagePopup* Services::popupIfExists() const
+{
+    return popup_.data();
+}
+
+void Services::showMessage(const QString& text)
+{
+    MessagePopup* p = popup();
+    if (p == nullptr)
+        return;
+    p->showText(text, platform::mousePosition(), host_.mainFrameIfAny());
+}
+
+void Services::showMessageAt(const QString& text, QWidget* window)
 {
     // Anchored at the window's top-left corner and owned by it when it is a
     // window; without a window the pointer stands in for the corner.
@@ -184,13 +186,13 @@ void showMessageAt(const QString& text, QWidget* window)
         owner = window;
     } else {
         corner = window->mapToGlobal(QPoint(0, 0));
-        owner = mainFrameIfAny();
+        owner = host_.mainFrameIfAny();
     }
     QPointer<QWidget> guard(window);
-    MessagePopup* popup = MessagePopup::instance(true);
-    if (popup == nullptr)
+    MessagePopup* p = popup();
+    if (p == nullptr)
         return;
-    popup->showText(text, corner, guard ? owner : mainFrameIfAny());
+    p->showText(text, corner, guard ? owner : host_.mainFrameIfAny());
 }
 
 } // namespace korvid

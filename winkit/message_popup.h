@@ -13,15 +13,16 @@ class QTimer;
 
 namespace korvid {
 
+class Services;
+
 class MessagePopup : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 
 public:
-    // The popup, created on first use when create is set; null when it does
-    // not exist (it goes with the window that owns it).
-    static MessagePopup* instance(bool create = true);
-
+    // Created hidden, owned by owner (none when null); its beep is the one of
+    // services. Services::popup() creates the program's one popup.
+    MessagePopup(Services& services, QWidget* owner);
     ~MessagePopup() override;
 
     QLabel* lblMessage() const { return lblMessage_; }
@@ -48,8 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    explicit MessagePopup(QWidget* owner);
-
+    Services& services_;
     QLabel* lblMessage_ = nullptr;
     QTimer* timErase_ = nullptr;
     QString tag_;

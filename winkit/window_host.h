@@ -6,23 +6,20 @@
 // host, and the host (the shell, which knows every window) carries the ask
 // to the window that answers it. The host also gives the windows the main
 // window as they see it (the frame that owns top-level windows, the client
-// area that holds the child windows, the tool strip's labels), the engine's
-// drawing, the start-up progress text and the restart.
+// area that holds the child windows), the tool strip's cursors, the popup,
+// the dialog and the beep, the start-up progress text and the restart.
 //
-// The shell installs its host at start-up. Until a host is installed the
-// kit's stand-in answers: a bare frame of its own with a client area and
-// the tool labels, created on first use and not shown, a view that draws
-// nothing, and asks between windows that change nothing. So a window runs
-// alone, and a test can install a host of its own that records the asks.
+// Every window gets its host in its constructor (from the window set that
+// creates it). The shell's host carries every ask; the tests give the
+// windows a stand-in of their own (tests/support/stand_in_host.h).
 
-class QLabel;
 class QMdiArea;
 class QString;
 class QWidget;
 
 namespace korvid {
 
-class SimulatorView;
+class Services;
 
 // The tool strip's labels that open windows.
 enum class Tool { MemoryWindow, RegisterWindow, RegisterHint, Version, Default, Navigator };
@@ -33,57 +30,53 @@ public:
 
     // -- The main window as the windows see it
 
-    // The main window frmMDI, created on first use.
-    virtual QWidget* mainFrame();
-    virtual bool mainFrameExists();
+    // The main window frmMDI, the owner of top-level windows (created on
+    // first use).
+    virtual QWidget* mainFrame() = 0;
+    // The main window when it exists, else nullptr.
+    virtual QWidget* mainFrameIfAny() = 0;
     // The main window's client area, where the child windows live (creates
     // the main window on first use).
-    virtual QMdiArea* clientArea();
-    // A tool strip label (creates the main window on first use).
-    virtual QLabel* toolLabel(Tool which);
-    // The main window when it exists, else nullptr.
-    QWidget* mainFrameIfAny();
+    virtual QMdiArea* clientArea() = 0;
+    // The tool strip label that opens `which` tells whether its window is
+    // open: the arrow while it is, else the label's own cursor (the click
+    // cursor; the double-click cursor for the navigator). Nothing while
+    // there is no main window.
+    virtual void setToolWindowOpen(Tool which, bool open) = 0;
 
-    // How the engine's drawing reaches the windows: the one simulator takes
-    // the view of the host installed at its first use.
-    virtual SimulatorView& engineView();
+    // The popup, the modal dialog and the beep (winkit/services.h).
+    virtual Services& services() = 0;
     // Shows a progress text on the start-up window (when it is there).
-    virtual void showProgress(const QString& message);
+    virtual void showProgress(const QString& message) = 0;
     // Rebuilds the simulation from the settings record as it stands (the
     // windows are built afresh and RUN is selected): for the windows that
     // change the settings record and then start over.
-    virtual void requestRestart();
+    virtual void requestRestart() = 0;
 
     // -- What one window asks of another
 
     // The board window committed a bus type: the memory windows lay out
     // their cells for it (also the hidden ones) and redraw.
-    virtual void relayoutMemoryWindows();
+    virtual void relayoutMemoryWindows() = 0;
     // The memory read dialog hides, when it exists (the board window asks
     // so on a 16-bit bus, over which the host does not read byte by byte).
-    virtual void hideMemoryReadWindow();
+    virtual void hideMemoryReadWindow() = 0;
     // An HPR write changed the byte of the read side: the memory read
     // dialog, when shown, starts again from its start address.
-    virtual void resetMemoryReadWindow();
+    virtual void resetMemoryReadWindow() = 0;
     // The window that the memory read dialog is placed from: the board
     // window when it exists, else nullptr (then the client area's corner).
-    virtual QWidget* boardWindow();
+    virtual QWidget* boardWindow() = 0;
     // A window in the client area came to the front: the memory window
     // selector hides (it stays for its next use).
-    virtual void hideDumpSelector();
+    virtual void hideDumpSelector() = 0;
     // A double-click into the Control+DI+DO window's control area: the hint
     // window, when shown, shows page `page` (0-based; a page it does not
     // have changes nothing).
-    virtual void selectHintPage(int page);
+    virtual void selectHintPage(int page) = 0;
     // The register write dialog opens for the register `name`: the hint
     // window, when shown, shows the first page whose caption names it.
-    virtual void showRegisterHint(const QString& name);
+    virtual void showRegisterHint(const QString& name) = 0;
 };
-
-// The installed host, or the stand-in when none is.
-WindowHost& windowHost();
-// Installs the host (nullptr: the stand-in again). The caller keeps it
-// alive while it is installed.
-void setWindowHost(WindowHost* host);
 
 } // namespace korvid

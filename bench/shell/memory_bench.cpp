@@ -13,6 +13,7 @@
 #include "core/simulator.h"
 #include "monitor/memory_window.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
 #include "shell/main_window.h"
 #include "winkit/program.h"
 
@@ -93,7 +94,7 @@ void BM_RunTickEveryScannedByteChanging(benchmark::State& state)
 {
     if (!allMemoryWindowsShown(state))
         return;
-    korvid::MainWindow* main = korvid::mainWindow();
+    korvid::MainWindow* main = korvid::programWindows().mainWindow();
     main->lblRunMode_Click(0);
     main->timTick()->stop(); // the benchmark drives the tick itself
     main->timTick_Timer();

@@ -25,6 +25,7 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
 #include "shell/main_window.h"
 #include "winkit/program.h"
 
@@ -50,7 +51,7 @@ class PaintCounter : public QObject {
             return false;
         ++total;
         auto* widget = static_cast<QWidget*>(watched);
-        korvid::MainWindow* main = korvid::mainWindow();
+        korvid::MainWindow* main = korvid::programWindows().mainWindow();
         if (widget == main->toolBox() || main->toolBox()->isAncestorOf(widget))
             ++toolStrip;
         else if (korvid::registerWindowExists() && (widget == korvid::registerWindow() ||
@@ -80,7 +81,7 @@ bool startScan(benchmark::State& state)
         state.SkipWithError("the register window is not shown");
         return false;
     }
-    korvid::MainWindow* main = korvid::mainWindow();
+    korvid::MainWindow* main = korvid::programWindows().mainWindow();
     main->lblRunMode_Click(0);
     main->timTick()->stop();
     main->timTick_Timer();
@@ -130,7 +131,7 @@ void BM_PaintedRunTick(benchmark::State& state)
     const bool busy = state.range(0) != 0;
     if (!startScan(state))
         return;
-    korvid::MainWindow* main = korvid::mainWindow();
+    korvid::MainWindow* main = korvid::programWindows().mainWindow();
     PaintCounter paints;
     std::uint8_t value = 0;
     for (auto _ : state) {

@@ -11,8 +11,8 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
 #include "shell/main_window.h"
-#include "shell/shell_host.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void setUpInstallation()
 
 void BM_RunTick(benchmark::State& state)
 {
-    korvid::MainWindow* main = korvid::mainWindow();
+    korvid::MainWindow* main = korvid::programWindows().mainWindow();
     main->lblRunMode_Click(0);
     main->timTick()->stop(); // the benchmark drives the tick itself
     main->timTick_Timer();
@@ -52,7 +52,7 @@ BENCHMARK(BM_RunTick)->Unit(benchmark::kMicrosecond);
 // redraws its output LEDs, with the painting that follows.
 void BM_RunTickWithChangingOutputs(benchmark::State& state)
 {
-    korvid::MainWindow* main = korvid::mainWindow();
+    korvid::MainWindow* main = korvid::programWindows().mainWindow();
     main->lblRunMode_Click(0);
     main->timTick()->stop();
     korvid::Simulator& s = korvid::sim();
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    korvid::setWindowHost(&korvid::shellHost());
+    korvid::programWindows();
     setUpInstallation();
 
     benchmark::Initialize(&argc, argv);

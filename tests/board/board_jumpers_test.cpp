@@ -6,6 +6,7 @@
 
 #include "board_test_support.h"
 #include "core/simulator.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(BoardJumperTest, RefusesWhileAScanRuns)
         sim().settings.stationAddress = {0, 2, 3};
         loadBoard();
         ASSERT_TRUE(dialogsSeen().empty());
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         sim().resetRegisters();
         sim().chipMemory[scanByte] = 0x02;

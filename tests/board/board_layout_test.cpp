@@ -15,6 +15,7 @@
 
 #include "board_test_support.h"
 #include "core/simulator.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -35,7 +36,7 @@ protected:
         QWidget* client = el("picBoard", 0)->parentWidget();
         std::vector<Placed> all;
         for (QWidget* w : client->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(hardWindow()) || w->objectName().isEmpty())
+            if (!w->isVisibleTo(boardWindows().hardWindow()) || w->objectName().isEmpty())
                 continue;
             const QRect rect(w->mapTo(client, QPoint(0, 0)), w->size());
             const std::string name = w->objectName().toStdString();

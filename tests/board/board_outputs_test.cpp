@@ -15,6 +15,7 @@
 #include "core/simulator.h"
 #include "resources/circuit_diagrams.h"
 #include "support/held_timers.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -56,7 +57,7 @@ protected:
         ASSERT_EQ(sim().settings.board4IOS, mode);
     }
 
-    QTimer* timMotor() { return hardWindow()->findChild<QTimer*>(QStringLiteral("timMotor")); }
+    QTimer* timMotor() { return boardWindows().hardWindow()->findChild<QTimer*>(QStringLiteral("timMotor")); }
     QWidget* pin(int i) { return el("picPI", 64 + i); }
 
     // Pin i of Board-4 as its use says, with the state text given for a
@@ -142,7 +143,7 @@ TEST_F(BoardOutputTest, DeliveredDoWordsLightTheirBoardsRowBit15AtTheLeft)
     EXPECT_EQ(el("picPO", 0)->toolTip(), "DO端子接続 LED(緑）");
 
     sim().state.boardDO[4] = 0x0102;
-    hardWindow()->showSatelliteDO(4);
+    boardWindows().hardWindow()->showSatelliteDO(4);
     for (int b = 0; b < 16; ++b)
         EXPECT_EQ(tagOf(el("picPO", 48 + b)), (b == 1 || b == 8) ? "O1" : "O0") << b;
 }

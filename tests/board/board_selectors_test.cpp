@@ -19,6 +19,7 @@
 #include "core/simulator.h"
 #include "winkit/bus_types.h"
 #include "winkit/recording_host.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -31,7 +32,7 @@ QWidget* saPartner(const char* pin)
     int digit = -1;
     if (std::sscanf(pin, "picSA(%d)", &digit) != 1)
         return nullptr;
-    return hardWindow()->findChild<QWidget*>(name("picSA", digit ^ 1));
+    return boardWindows().hardWindow()->findChild<QWidget*>(name("picSA", digit ^ 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -159,7 +160,7 @@ protected:
                  EXPECT_EQ(settings.board4IOS, 6);
                  EXPECT_EQ(pictureOf(el("picIOS")), 7);
                  EXPECT_TRUE(shown(el("picBoard(6)")));
-                 EXPECT_EQ(hardWindow()->width(), px(13330));
+                 EXPECT_EQ(boardWindows().hardWindow()->width(), px(13330));
              }},
             {"picSA(1)", 41, // 0x2A on Board-2
              [&] {
@@ -349,8 +350,8 @@ TEST_F(BoardSelectorTest, AFocusedListGoesWithItsWindowWithoutCommitting)
         focusByClick(l);
         ASSERT_TRUE(l->hasFocus());
         l->setCurrentIndex(1);
-        destroyHardWindow();
-        EXPECT_FALSE(hardWindowExists());
+        boardWindows().destroyHardWindow();
+        EXPECT_FALSE((boardWindows().hardWindowIfExists() != nullptr));
         EXPECT_TRUE(sameSettings(sim().settings, before));
         EXPECT_TRUE(dialogsSeen().empty());
     }
@@ -420,15 +421,15 @@ TEST_F(BoardSelectorTest, SaSwitchSetsTheAddressTheScanFinds)
     EXPECT_EQ(s.state.board4DO, 0x2A2A);
 }
 
-// The board window alone on the kit's stand-in host, no main window and no
-// other window: what a committed bus type asks of the other windows. Every
-// bus type re-lays out the memory windows; a 16-bit bus also hides the
-// memory read dialog first, which reads over an 8-bit bus only.
+// The board window alone on a stand-in host, no main window and no other
+// window: what a committed bus type asks of the other windows. Every bus
+// type re-lays out the memory windows; a 16-bit bus also hides the memory
+// read dialog first, which reads over an 8-bit bus only.
 TEST_F(BoardTest, CommittingABusTypeAsksForTheMemoryLayoutAndOnA16BitBusTheReadDialogsHiding)
 {
-    setWindowHost(nullptr);
     RecordingHost host;
-    QWidget* frame = mainFrame();
+    BoardWindows windows(sim(), host);
+    QWidget* frame = host.mainFrame();
     frame->show();
     const std::vector<std::string> layout{"relayoutMemoryWindows"};
     const std::vector<std::string> hideAndLayout{"hideMemoryReadWindow", "relayoutMemoryWindows"};
@@ -438,17 +439,18 @@ TEST_F(BoardTest, CommittingABusTypeAsksForTheMemoryLayoutAndOnA16BitBusTheReadD
     } cases[] = {{1, layout}, {0, hideAndLayout}, {3, layout}, {2, hideAndLayout}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
-        destroyHardWindow();
-        hardWindow()->show();
+        windows.destroyHardWindow();
+        HardWindow* board = windows.hardWindow();
+        board->show();
         QApplication::setActiveWindow(frame);
         QCoreApplication::processEvents();
-        doubleClick(el("picCPU"));
-        choose(list("cmbCPUType"), c.position);
+        doubleClick(board->findChild<QWidget*>(QStringLiteral("picCPU")));
+        choose(board->findChild<QComboBox*>(QStringLiteral("cmbCPUType")), c.position);
         EXPECT_EQ(sim().settings.cpuType, c.position);
         EXPECT_EQ(host.take(), c.asks);
     }
-    EXPECT_EQ(hardWindow()->mdiArea(), frame->findChild<QMdiArea*>());
-    EXPECT_FALSE(mainWindowExists());
+    EXPECT_EQ(windows.hardWindow()->mdiArea(), frame->findChild<QMdiArea*>());
+    EXPECT_EQ(programWindows().mainWindowIfExists(), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -550,7 +552,7 @@ TEST_F(BoardSelectorTest, DuplicateWarningWaitsUntilStartUpIsDone)
         s.settings.stationAddress = {4, 4, 9}; // Board-2 and Board-1 at SA 5
         startupDone = false;
         loadBoard();
-        hardWindow()->setFormWidth(); // as start-up calls it once more
+        boardWindows().hardWindow()->setFormWidth(); // as start-up calls it once more
         EXPECT_TRUE(dialogsSeen().empty());
         startupDone = true;
         t.act();

@@ -27,6 +27,7 @@
 #include "support/modal_answerer.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 
@@ -109,7 +110,12 @@ private:
 
     std::deque<int> buttons_;
     std::vector<SeenDialog> seen_;
-    ModalAnswerer<MessageDialog> answerer_{[] { return MessageDialog::instance(false); },
+    // Any program dialog up modally: the program's own, or one of a stand-in
+    // host's services.
+    ModalAnswerer<MessageDialog> answerer_{[] {
+                                               return qobject_cast<MessageDialog*>(
+                                                   QApplication::activeModalWidget());
+                                           },
                                            [this](MessageDialog& d) { answer(d); },
                                            ModalAnswerer<MessageDialog>::Times::EveryLook};
 };
@@ -123,7 +129,7 @@ protected:
     }
     void TearDown() override
     {
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         answerer_.reset();
         ShellTest::TearDown();
@@ -137,8 +143,8 @@ protected:
     {
         MainWindow* main = shownMainWindow();
         main->resize(1280, 1000);
-        destroyHardWindow();
-        HardWindow* board = hardWindow();
+        boardWindows().destroyHardWindow();
+        HardWindow* board = boardWindows().hardWindow();
         QApplication::setActiveWindow(main);
         QCoreApplication::processEvents();
         return board;
@@ -147,7 +153,7 @@ protected:
     template <typename T = QWidget>
     T* el(const QString& elementName)
     {
-        T* w = hardWindow()->findChild<T*>(elementName);
+        T* w = boardWindows().hardWindow()->findChild<T*>(elementName);
         if (w == nullptr) {
             ADD_FAILURE() << "no element " << elementName.toStdString();
             throw std::runtime_error("missing element");
@@ -163,7 +169,7 @@ protected:
         return el<BoardCaption>(elementName)->text();
     }
 
-    bool shown(QWidget* w) { return w->isVisibleTo(hardWindow()); }
+    bool shown(QWidget* w) { return w->isVisibleTo(boardWindows().hardWindow()); }
 
     static void pressByDoubleClick(QWidget* w)
     {
@@ -238,7 +244,7 @@ protected:
     // The popup's text while it is shown, else empty.
     static QString popupText()
     {
-        MessagePopup* popup = MessagePopup::instance(false);
+        MessagePopup* popup = programWindows().services().popupIfExists();
         return popup && popup->isVisible() ? popup->lblMessage()->text() : QString();
     }
 

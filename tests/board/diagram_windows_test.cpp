@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board/board_test_support.h"
+#include "board/board_windows.h"
 #include "board/diagram_windows.h"
 #include "monitor/dump_selector.h"
 #include "resources/picture_files.h"
@@ -25,6 +26,7 @@
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/scratch_folder.h"
 #include "winkit/recording_host.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -60,13 +62,13 @@ protected:
             image.fill(QColor::fromHsv(static_cast<int>(k) * 18, 200, 230));
             ASSERT_TRUE(image.save(path(diagramNames()[k]), "BMP"));
         }
-        setDiagramFolder(folder_);
+        boardWindows().setDiagramFolder(folder_);
         Simulator& s = sim();
         s.state.duplexJumper = 0x10;
     }
     void TearDown() override
     {
-        setDiagramFolder({});
+        boardWindows().setDiagramFolder({});
         BoardTest::TearDown();
     }
 
@@ -92,20 +94,20 @@ protected:
 
     static DiagramWindow* window()
     {
-        DiagramWindow* w = diagramWindowIfExists();
+        DiagramWindow* w = boardWindows().diagramWindowIfExists();
         if (!w)
             ADD_FAILURE() << "no circuit-diagram window";
         return w;
     }
     static bool diagramShown()
     {
-        DiagramWindow* w = diagramWindowIfExists();
+        DiagramWindow* w = boardWindows().diagramWindowIfExists();
         return w && !w->isHidden();
     }
     // The main file and the overlay file on display ("" for none).
     static std::pair<QString, QString> onDisplay()
     {
-        DiagramWindow* w = diagramWindowIfExists();
+        DiagramWindow* w = boardWindows().diagramWindowIfExists();
         if (!w)
             return {QStringLiteral("<no window>"), {}};
         return {shownFile(w->picKAIROZU()),
@@ -119,7 +121,7 @@ protected:
         DiagramWindow* w = window();
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->parentWidget(), mainWindow()->mdiArea()->viewport());
+        EXPECT_EQ(w->parentWidget(), programWindows().mainWindow()->mdiArea()->viewport());
         EXPECT_EQ(w->pos(), QPoint(px(10000), px(900)));
         QLabel* picture = w->picKAIROZU();
         EXPECT_EQ(picture->pos(), QPoint(0, 0));
@@ -194,14 +196,14 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
         s.board.cascadePlugged = c.cascade;
         s.settings.board4IOS = static_cast<std::int16_t>(c.ios);
         // Moved by the learner: every call puts it back.
-        if (DiagramWindow* w = diagramWindowIfExists())
+        if (DiagramWindow* w = boardWindows().diagramWindowIfExists())
             w->move(3, 4);
 
-        setKAIROZU(c.diagram);
+        boardWindows().setKAIROZU(c.diagram);
 
         EXPECT_EQ(onDisplay(), std::make_pair(QString::fromLatin1(c.main),
                                               QString::fromLatin1(c.overlay)));
-        EXPECT_EQ(currentDiagram(), c.diagram);
+        EXPECT_EQ(boardWindows().currentDiagram(), c.diagram);
         expectAtItsPlace();
         DiagramWindow* w = window();
         ASSERT_TRUE(w);
@@ -214,21 +216,29 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
     EXPECT_EQ(w->objectName(), "frmKAIROZU");
     EXPECT_EQ(w->windowTitle(), "回路図");
     // Activating the diagram asks the host to close the memory-window
-    // selector, and the shell's host closes it.
-    QMdiArea* area = mainWindow()->mdiArea();
-    dumpSelector()->show();
-    area->setActiveSubWindow(dumpSelector());
-    ASSERT_TRUE(dumpSelectorShown());
+    // selector, and the shell's host closes it: a diagram window made by a
+    // set whose host records the asks and hands them on to the shell's.
+    QMdiArea* area = programWindows().mainWindow()->mdiArea();
     {
-        RecordingHost host;
-        area->setActiveSubWindow(w);
+        RecordingHost host(programWindows().host());
+        BoardWindows recorded(sim(), host);
+        recorded.setDiagramFolder(boardWindows().diagramFolder());
+        recorded.setKAIROZU(4);
+        DiagramWindow* seen = recorded.diagramWindowIfExists();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->mdiArea(), area);
+        dumpSelector()->show();
+        area->setActiveSubWindow(dumpSelector());
+        ASSERT_TRUE(dumpSelectorShown());
+        host.take();
+        area->setActiveSubWindow(seen);
         EXPECT_EQ(host.take(), std::vector<std::string>{"hideDumpSelector"});
     }
     EXPECT_FALSE(dumpSelectorShown());
     // Numbers outside 0 to 4 put nothing up.
-    setKAIROZU(5);
-    setKAIROZU(-1);
-    EXPECT_EQ(currentDiagram(), 4);
+    boardWindows().setKAIROZU(5);
+    boardWindows().setKAIROZU(-1);
+    EXPECT_EQ(boardWindows().currentDiagram(), 4);
     EXPECT_EQ(onDisplay().first, "ZLK20_IOS_2.BMP");
 }
 
@@ -237,7 +247,7 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
 // the overlay lies inside it.
 TEST_F(DiagramTest, EveryShippedDiagramShowsWhole)
 {
-    setDiagramFolder(KORVID_PROGRAM_DIR "/Kairozu");
+    boardWindows().setDiagramFolder(KORVID_PROGRAM_DIR "/Kairozu");
     shownMainWindow()->resize(1280, 1000);
     Simulator& s = sim();
     s.board.cascadePlugged = true;
@@ -245,7 +255,7 @@ TEST_F(DiagramTest, EveryShippedDiagramShowsWhole)
         for (const bool full : {true, false}) {
             SCOPED_TRACE(testing::Message() << "diagram " << diagram << (full ? " full" : " half"));
             s.state.duplexJumper = full ? 0x10 : 0x00;
-            setKAIROZU(diagram);
+            boardWindows().setKAIROZU(diagram);
             expectAtItsPlace();
             DiagramWindow* w = window();
             ASSERT_TRUE(w);
@@ -277,7 +287,7 @@ TEST_F(DiagramTest, EveryFileOfThePictureTableIsShownInSomeConfiguration)
                         s.settings.cpuType = static_cast<std::int16_t>(cpuType);
                         s.board.cascadePlugged = cascade;
                         s.settings.board4IOS = static_cast<std::int16_t>(ios);
-                        setKAIROZU(diagram);
+                        boardWindows().setKAIROZU(diagram);
                         const auto [main, overlay] = onDisplay();
                         shown.insert(main);
                         if (!overlay.isEmpty())
@@ -324,19 +334,19 @@ TEST_F(DiagramTest, Board2DiagramFollowsCascadeAndJumpersAndHidesWhenUnplugged)
     ASSERT_EQ(sim().settings.cpuType, 1);
     EXPECT_EQ(onDisplay(), std::make_pair(QStringLiteral("ZLK10_FULL_NEST.BMP"),
                                           QStringLiteral("ZLK10_ADD_HALF.BMP")));
-    EXPECT_EQ(currentDiagram(), 1);
+    EXPECT_EQ(boardWindows().currentDiagram(), 1);
 
     doubleClick(el("picBridge"));
     EXPECT_FALSE(diagramShown());
-    ASSERT_TRUE(diagramWindowIfExists());
+    ASSERT_TRUE(boardWindows().diagramWindowIfExists());
 
     // Changes while hidden show nothing.
     answerDialogs({0, 0});
     doubleClick(el("picJumper", 0));
     doubleClick(el("picFConn", 0));
-    changeKAIROZU(1);
+    boardWindows().changeKAIROZU(1);
     EXPECT_FALSE(diagramShown());
-    EXPECT_EQ(diagramWindowIfExists()->picKAIROZU()->text(), QString());
+    EXPECT_EQ(boardWindows().diagramWindowIfExists()->picKAIROZU()->text(), QString());
 }
 
 // Board-4's diagram by its chip or its PWM motor; it follows the IOS mode
@@ -348,7 +358,7 @@ TEST_F(DiagramTest, Board4DiagramFollowsIosModeAndDuplex)
     doubleClick(el("picPWM"));
     const auto byMotor = onDisplay();
     EXPECT_EQ(byMotor, std::make_pair(QStringLiteral("ZLK20_IOS_6.BMP"), QString()));
-    hideKAIROZU();
+    boardWindows().hideKAIROZU();
     doubleClick(el("picZLK", 4));
     EXPECT_EQ(onDisplay(), byMotor);
     EXPECT_TRUE(diagramShown());
@@ -431,12 +441,12 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         sim().state.duplexJumper = c.full ? 0x10 : 0x00;
         const Settings settingsBefore = sim().settings;
 
-        setKAIROZU(c.diagram);
+        boardWindows().setKAIROZU(c.diagram);
 
         expectAtItsPlace();
         DiagramWindow* w = window();
         ASSERT_TRUE(w);
-        EXPECT_EQ(currentDiagram(), c.diagram);
+        EXPECT_EQ(boardWindows().currentDiagram(), c.diagram);
         EXPECT_EQ(w->picKAIROZU()->text(), QString::fromUtf8(c.mainText));
         EXPECT_EQ(w->picKAIROZU()->pixmap().isNull(), *c.mainText != '\0');
         const bool halfMessage = *c.halfText != '\0';
@@ -457,7 +467,7 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
     image.fill(Qt::white);
     ASSERT_TRUE(image.save(path("ZLK30_FULL_16BIT.BMP"), "BMP"));
     sim().state.duplexJumper = 0x10;
-    setKAIROZU(0);
+    boardWindows().setKAIROZU(0);
     EXPECT_EQ(onDisplay(), std::make_pair(QStringLiteral("ZLK30_FULL_16BIT.BMP"), QString()));
     EXPECT_TRUE(window()->picKAIROZU()->text().isEmpty());
     expectAtItsPlace();
@@ -471,24 +481,24 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
 TEST_F(DiagramTest, ClosedByTitleBarAndHiddenByARestart)
 {
     loadWindowsWith({0, 0, 0, 0, 0, 0});
-    setKAIROZU(3);
-    QPointer<DiagramWindow> first = diagramWindowIfExists();
+    boardWindows().setKAIROZU(3);
+    QPointer<DiagramWindow> first = boardWindows().diagramWindowIfExists();
     ASSERT_TRUE(first);
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(diagramWindowIfExists(), nullptr);
-    changeKAIROZU(3);
-    EXPECT_EQ(diagramWindowIfExists(), nullptr);
+    EXPECT_EQ(boardWindows().diagramWindowIfExists(), nullptr);
+    boardWindows().changeKAIROZU(3);
+    EXPECT_EQ(boardWindows().diagramWindowIfExists(), nullptr);
 
-    setKAIROZU(3);
+    boardWindows().setKAIROZU(3);
     EXPECT_TRUE(diagramShown());
-    strobeWindow()->show();
+    boardWindows().strobeWindow()->show();
     restartSimulation();
     EXPECT_FALSE(diagramShown());
-    EXPECT_TRUE(strobeWindowShown()); // nothing in the program closes it
-    EXPECT_EQ(currentDiagram(), 3);
-    changeKAIROZU(3);
+    EXPECT_TRUE(boardWindows().strobeWindowShown()); // nothing in the program closes it
+    EXPECT_EQ(boardWindows().currentDiagram(), 3);
+    boardWindows().changeKAIROZU(3);
     EXPECT_FALSE(diagramShown());
 }
 
@@ -503,10 +513,10 @@ TEST_F(DiagramTest, ABuiltDiagramShowsWithItsHalfDuplexOverlay)
 #endif
     if (!std::filesystem::exists(built / "ZLK10_FULL.BMP"))
         GTEST_SKIP() << "no diagrams built beside the program";
-    setDiagramFolder(built);
+    boardWindows().setDiagramFolder(built);
     loadBoard();
     sim().state.duplexJumper = 0x00;
-    setKAIROZU(1);
+    boardWindows().setKAIROZU(1);
     DiagramWindow* w = window();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->picKAIROZU()->pixmap().isNull());
@@ -529,14 +539,14 @@ protected:
     {
         static const int kTop[] = {7100, 7100, 4000, 9000, 9000};
         static const int kLeft[] = {7900, 13300, 7900, 7900, 7900};
-        HardWindow* board = hardWindow();
+        HardWindow* board = boardWindows().hardWindow();
         return {px(platform::pixelsToTwips(board->x()) + kLeft[station]),
                 px(platform::pixelsToTwips(board->y()) + kTop[station])};
     }
 
     static int shownPicture()
     {
-        StrobeWindow* w = strobeWindowIfExists();
+        StrobeWindow* w = boardWindows().strobeWindowIfExists();
         return w ? pictureOf(w->picSTB()) : -1;
     }
 };
@@ -556,12 +566,12 @@ TEST_F(StrobeTest, StrobePinsShowTheirStationsPictureBesideTheBoard)
             qobject_cast<BoardPicture*>(el("picSSA", station))->setTag(ssa ? "1" : "0");
             qobject_cast<BoardPicture*>(el("picSSB", station))->setTag(ssb ? "1" : "0");
             if (station == 3)
-                hardWindow()->picSTB_DblClick(pin); // the extension panel is never shown
+                boardWindows().hardWindow()->picSTB_DblClick(pin); // the extension panel is never shown
             else
                 doubleClick(el("picSTB", pin));
             const int expected = 1 + (ssa ? 1 : 0) + (ssb ? 2 : 0) + (station == 2 ? 4 : 0);
             EXPECT_EQ(shownPicture(), expected);
-            StrobeWindow* w = strobeWindowIfExists();
+            StrobeWindow* w = boardWindows().strobeWindowIfExists();
             ASSERT_TRUE(w);
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->pos(), placeOf(station));
@@ -579,10 +589,10 @@ TEST_F(StrobeTest, StrobePinsShowTheirStationsPictureBesideTheBoard)
 TEST_F(StrobeTest, SwitchesOpenAndMoveTheExplanation)
 {
     loadAll();
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     doubleClick(el("picSSA", 0));
     EXPECT_EQ(tagOf(el("picSSA", 0)), "1");
-    StrobeWindow* w = strobeWindowIfExists();
+    StrobeWindow* w = boardWindows().strobeWindowIfExists();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->objectName(), "frmPellam");
@@ -600,7 +610,7 @@ TEST_F(StrobeTest, SwitchesOpenAndMoveTheExplanation)
     QCoreApplication::processEvents();
     doubleClick(el("picSSB", 2)); // Board-1: SSA off, SSB on
     EXPECT_EQ(tagOf(el("picSSB", 2)), "1");
-    EXPECT_EQ(strobeWindowIfExists(), w);
+    EXPECT_EQ(boardWindows().strobeWindowIfExists(), w);
     EXPECT_EQ(w->pos(), placeOf(2));
     EXPECT_EQ(shownPicture(), 7);
     QCoreApplication::processEvents();
@@ -621,7 +631,7 @@ TEST_F(StrobeTest, InitPictureRangeAndTitleBarClose)
 {
     loadAll();
     doubleClick(el("picSTB", 9));
-    StrobeWindow* w = strobeWindowIfExists();
+    StrobeWindow* w = boardWindows().strobeWindowIfExists();
     ASSERT_TRUE(w);
     EXPECT_EQ(shownPicture(), 1);
     for (int number : {0, 9, -1, 100}) {
@@ -635,13 +645,13 @@ TEST_F(StrobeTest, InitPictureRangeAndTitleBarClose)
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
-    EXPECT_FALSE(strobeWindowShown());
+    EXPECT_FALSE(boardWindows().strobeWindowShown());
     qobject_cast<BoardPicture*>(el("picSSB", 4))->setTag("1");
     doubleClick(el("picSTB", 8));
-    ASSERT_TRUE(strobeWindowIfExists());
-    EXPECT_TRUE(strobeWindowShown());
+    ASSERT_TRUE(boardWindows().strobeWindowIfExists());
+    EXPECT_TRUE(boardWindows().strobeWindowShown());
     EXPECT_EQ(shownPicture(), 3);
-    EXPECT_EQ(strobeWindowIfExists()->pos(), placeOf(4));
+    EXPECT_EQ(boardWindows().strobeWindowIfExists()->pos(), placeOf(4));
 }
 
 } // namespace

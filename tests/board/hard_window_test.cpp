@@ -19,6 +19,7 @@
 #include "resources/board_pictures.h"
 #include "platform/qt/platform.h"
 #include "shell/shell_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -58,15 +59,15 @@ protected:
         sim().settings.stationAddress = {0, 2, 3};
         MainWindow* main = shownMainWindow();
         main->resize(1280, 1000);
-        destroyHardWindow();
-        return hardWindow();
+        boardWindows().destroyHardWindow();
+        return boardWindows().hardWindow();
     }
 
     // The element named name; a missing one fails the test and gives a
     // stand-in that takes every event harmlessly.
     QWidget* el(const QString& elementName)
     {
-        QWidget* w = hardWindow()->findChild<QWidget*>(elementName);
+        QWidget* w = boardWindows().hardWindow()->findChild<QWidget*>(elementName);
         if (w == nullptr) {
             ADD_FAILURE() << "no element " << elementName.toStdString();
             if (!missing_)
@@ -80,7 +81,7 @@ protected:
 
     BoardCaption* caption(const QString& elementName)
     {
-        auto* c = hardWindow()->findChild<BoardCaption*>(elementName);
+        auto* c = boardWindows().hardWindow()->findChild<BoardCaption*>(elementName);
         if (c == nullptr)
             ADD_FAILURE() << "no caption " << elementName.toStdString();
         return c;
@@ -91,7 +92,7 @@ protected:
         return c ? c->text() : QStringLiteral("<missing>");
     }
 
-    bool shown(QWidget* w) { return w->isVisibleTo(hardWindow()); }
+    bool shown(QWidget* w) { return w->isVisibleTo(boardWindows().hardWindow()); }
 
     // A user's double-click up to its second press: the button is still down.
     static void pressByDoubleClick(QWidget* w)
@@ -497,7 +498,7 @@ TEST_F(BoardWindowTest, ResetAndClearButtonsHoldFromTheDoubleClickUntilTheReleas
     };
     sim().settings.cascadeMode = 1; // Board-3's buttons shown
     loadBoard();
-    EXPECT_EQ(hardWindow()->findChild<QWidget*>("picCLR(3)"), nullptr);
+    EXPECT_EQ(boardWindows().hardWindow()->findChild<QWidget*>("picCLR(3)"), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         QWidget* button = el(QString::fromLatin1(c.element));
@@ -971,9 +972,9 @@ TEST_F(BoardWindowTest, DiReachesChipMemoryOnlyWhileTheCableIsPlugged)
 TEST_F(BoardWindowTest, ActivationPrintsTheRxdLabels)
 {
     auto activate = [] {
-        QApplication::setActiveWindow(mainWindow());
+        QApplication::setActiveWindow(programWindows().mainWindow());
         QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(hardWindow(), &activation);
+        QCoreApplication::sendEvent(boardWindows().hardWindow(), &activation);
     };
     auto grabbed = [](QWidget* w) { return w->grab().toImage(); };
 
@@ -1020,7 +1021,7 @@ TEST_F(BoardWindowTest, RxdLabelsArePrintedWhenTheWindowBecomesTheActiveChild)
     auto labelled = [this] {
         return el("picBOARD1_RXD", 0)->grab().toImage() != el("picBOARD2_RXD", 0)->grab().toImage();
     };
-    QApplication::setActiveWindow(mainWindow());
+    QApplication::setActiveWindow(programWindows().mainWindow());
     QCoreApplication::processEvents();
     HardWindow* board = loadBoard(); // a new window, as a restart makes it
     QCoreApplication::processEvents();
@@ -1031,7 +1032,7 @@ TEST_F(BoardWindowTest, RxdLabelsArePrintedWhenTheWindowBecomesTheActiveChild)
     rxd1->showDrawing(pictures::lineConnector(rxd1->size()));
     ASSERT_FALSE(labelled()) << "a repaint of the picture takes the text away";
 
-    QMdiArea* area = mainWindow()->mdiArea();
+    QMdiArea* area = programWindows().mainWindow()->mdiArea();
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(board);
     QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "board/serial_generator.h"
 #include "support/modal_answerer.h"
 #include "winkit/hex_entry_field.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -52,7 +53,7 @@ private:
     }
 
     std::deque<Step> steps_;
-    ModalAnswerer<SerialGenerator> answerer_{[] { return serialGeneratorIfExists(); },
+    ModalAnswerer<SerialGenerator> answerer_{[] { return boardWindows().serialGeneratorIfExists(); },
                                              [this](SerialGenerator& g) { answer(g); },
                                              ModalAnswerer<SerialGenerator>::Times::EveryLook};
 };
@@ -191,7 +192,7 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
         driver.script({steps({type(c.text), press(0),
                               inspect([&](SerialGenerator* g) { picture = drawing(g); }),
                               press(1)})});
-        hardWindow()->picSDI_DblClick(0);
+        boardWindows().hardWindow()->picSDI_DblClick(0);
         ASSERT_EQ(picture.size(), QSize(kWidth, kHeight));
 
         for (int b = 15; b >= 0; --b) {
@@ -233,7 +234,7 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
 TEST_F(SerialGeneratorTest, LayoutAndLoadTimeSizing)
 {
     loadCabled();
-    SerialGenerator* g = serialGenerator();
+    SerialGenerator* g = boardWindows().serialGenerator();
     EXPECT_EQ(g->objectName(), "frmEditSerial");
     EXPECT_EQ(g->windowTitle(), "Serial Data Generator");
     EXPECT_EQ(g->size(), QSize(px(6915 + 900), px(1725 + 1800) - platform::captionHeight()));
@@ -330,7 +331,7 @@ TEST_F(SerialGeneratorTest, WordWaitsWithTheSeLedLitUntilAC7TransferReadsIt)
     EXPECT_EQ(listOf(led(0)), &pictures::ilsLED_G());
     EXPECT_EQ(pictureOf(led(0)), 2);
     EXPECT_FALSE(shown(arrow(0)));
-    EXPECT_FALSE(serialGenerator()->pbCancel);
+    EXPECT_FALSE(boardWindows().serialGenerator()->pbCancel);
 
     // The board answers with serial data waiting until the host reads C7.
     startScan(4);
@@ -405,7 +406,7 @@ TEST_F(SerialGeneratorTest, StartSendsTheTextAsItStandsWithoutRedrawing)
     EXPECT_EQ(sim().state.stationSerial[0], 0xCD);
     EXPECT_EQ(sent, drawn1234);
     // The field keeps the last text (typed case and all) for the next entry.
-    EXPECT_EQ(serialGenerator()->txtWriteData()->text(), "abcd");
+    EXPECT_EQ(boardWindows().serialGenerator()->txtWriteData()->text(), "abcd");
 }
 
 // Ways out without sending: "Cancel", Esc, and the title-bar close while
@@ -429,7 +430,7 @@ TEST_F(SerialGeneratorTest, CancelPathsStoreNothing)
              QTest::mouseClick(g->cmdAction(2), Qt::LeftButton);
              for (int i = 0; i < 5; ++i)
                  g->timEnter_Timer();
-             EXPECT_TRUE(hardWindow()->findChild<QWidget*>("picSerialInt(0)")->isVisible());
+             EXPECT_TRUE(boardWindows().hardWindow()->findChild<QWidget*>("picSerialInt(0)")->isVisible());
              QTest::keyClick(g->txtWriteData(), Qt::Key_Escape);
              EXPECT_TRUE(g->isVisible());
              EXPECT_FALSE(g->pbCancel);
@@ -444,7 +445,7 @@ TEST_F(SerialGeneratorTest, CancelPathsStoreNothing)
         doubleClick(el("picSDI", 0));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         expectNothingSent(0);
-        EXPECT_EQ(serialGeneratorIfExists() == nullptr, c.destroys);
+        EXPECT_EQ(boardWindows().serialGeneratorIfExists() == nullptr, c.destroys);
 
         QString text;
         QImage picture;

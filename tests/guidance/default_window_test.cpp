@@ -28,6 +28,7 @@
 #include "shell/version_window.h"
 #include "support/scratch_folder.h"
 #include "winkit/dialog.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -374,7 +375,7 @@ TEST_F(DefaultWindowTest, RecommendedValuesGoIntoTheControlsOnly)
     click(w->cmdAction(0));
     EXPECT_FALSE(defaultWindowShown());
     EXPECT_FALSE(kept.isNull());
-    EXPECT_EQ(cursorKind(mainWindow()->lblDefault()), CursorKind::Click);
+    EXPECT_EQ(cursorKind(programWindows().mainWindow()->lblDefault()), CursorKind::Click);
     EXPECT_EQ(readIni(), before);
     EXPECT_EQ(s.cpuType, record.cpuType);
     EXPECT_EQ(s.openWindow, record.openWindow);
@@ -456,7 +457,7 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
         writeIni(iniText({{"MODE-ZLK20", "2"}, {"CLOCK-ZLK30", "1"}}));
         const std::string before = readIni();
         loadWindowsWith({0, 0, 0, 0, 0, 0});
-        MainWindow* main = mainWindow();
+        MainWindow* main = programWindows().mainWindow();
         main->lblRunMode_Click(1);
         sim().settings.boardClock[0] = 2;
         sim().settings.board4CounterMode = 3;
@@ -478,13 +479,13 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
             w->cmbIOS()->setCurrentIndex(c.ios);
             w->chkDef(5)->setChecked(true);
         }
-        QPointer<HardWindow> oldBoard = hardWindow();
+        QPointer<HardWindow> oldBoard = programWindows().board().hardWindow();
 
         click(w->cmdAction(1));
 
         const Settings& s = sim().settings;
         EXPECT_TRUE(oldBoard.isNull()); // rebuilt
-        ASSERT_TRUE(hardWindowExists());
+        ASSERT_TRUE((programWindows().board().hardWindowIfExists() != nullptr));
         EXPECT_EQ(s.stationAddress, c.sas); // the rebuilt boards turned positions into SAs
         EXPECT_EQ(s.cascadeMode, c.cascade);
         EXPECT_EQ(sim().board.cascadePlugged, c.cascade != 0);
@@ -498,7 +499,7 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
         EXPECT_EQ(s.memoryClear, 1);
         EXPECT_EQ(s.cableConnection, c.recommended ? 1 : 0);
         EXPECT_EQ(sim().board.cablePlugged[0], c.recommended);
-        EXPECT_EQ(hardWindow()->findChild<QComboBox*>(QStringLiteral("cmbIOS"))->currentIndex(), c.ios);
+        EXPECT_EQ(programWindows().board().hardWindow()->findChild<QComboBox*>(QStringLiteral("cmbIOS"))->currentIndex(), c.ios);
 
         EXPECT_EQ(runMode, 0); // RUN
         EXPECT_EQ(main->timTick()->interval(), 20);
@@ -631,11 +632,11 @@ TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
 
     // Start-up ends with its window still in front: the message waits until
     // that window has closed.
-    VersionWindow::showWindow();
+    programWindows().showVersionWindow();
     reportSettingsFileTooLarge();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogsSeen().empty());
-    VersionWindow::instance()->Form_Click(); // startupDone: it closes
+    programWindows().versionWindowIfExists()->Form_Click(); // startupDone: it closes
     for (int i = 0; i < 3; ++i) { // the window deleted, then the message
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "resources/picture_scale.h"
 #include "support/crafted_pictures.h"
 #include "support/placed_text_checks.h"
+#include "winkit/window_host.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,7 @@
 #include "platform/qt/platform.h"
 #include "shell/main_window.h"
 #include "shell/shell_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid {
 namespace {
@@ -459,7 +461,7 @@ TEST_F(HintWindowTest, WideCaptionsWidenTheWindowAndStayWhole)
 
 TEST_F(HintWindowTest, TheTitleBarCloseOnlyHidesAndTheTabStays)
 {
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     main->lblRegisterHint_Click();
     ASSERT_TRUE(hintWindowShown());
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
@@ -588,7 +590,7 @@ TEST_F(HintShippedWindowTest, TheTabsStandInRowsOfEightAboveThePicture)
 {
     shownMainWindow();
     const std::unique_ptr<HintWindow> window =
-        std::make_unique<HintWindow>(clientArea(), shippedFolder());
+        std::make_unique<HintWindow>(programWindows().host().clientArea(), shippedFolder());
     window->show();
     QApplication::processEvents();
     auto* tabs = qobject_cast<RowTabBar*>(window->tabHint());

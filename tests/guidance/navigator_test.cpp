@@ -29,6 +29,7 @@
 #include "guidance/navigator.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -94,7 +95,7 @@ protected:
         QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
         if (!navigationWindowExists())
             return false;
-        mainWindow()->timTick()->stop();
+        programWindows().mainWindow()->timTick()->stop();
         return true;
     }
 
@@ -537,7 +538,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     loadWindowsWith({0, 0, 0, 0, 0, 0});
     sim().settings.cpuType = 2;
     sim().settings.cascadeMode = 0;
-    mainWindow()->lblRunMode_Click(1);
+    programWindows().mainWindow()->lblRunMode_Click(1);
     ASSERT_EQ(runMode, 1);
 
     NaviListWindow* list = naviListWindow();

@@ -17,6 +17,7 @@
 #include "winkit/hex_entry_field.h"
 
 #include "monitor_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -47,7 +48,7 @@ class MemoryEditorTest : public MonitorTest {
     // "Write".
     void writeThroughDialog(int n, int cpuAddress, int access, const QString& text)
     {
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         const bool opened =
             doubleClickAndAnswer(hexCells(n), cellOf(n, cpuAddress), [&](MemoryEditor& e) {
@@ -241,7 +242,7 @@ TEST_F(MemoryEditorTest, WriteRules)
         if (!c.message.isEmpty()) {
             // At the dialog's corner, after the dialog hid.
             EXPECT_FALSE(memoryEditor()->isVisible());
-            EXPECT_EQ(MessagePopup::instance(false)->parentWidget(), memoryEditor());
+            EXPECT_EQ(programWindows().services().popupIfExists()->parentWidget(), memoryEditor());
         }
         // No byte but the named ones changed.
         for (int i = 0; i < addr::SCR; ++i) {

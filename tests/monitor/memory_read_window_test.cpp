@@ -23,6 +23,7 @@
 #include "winkit/hex_entry_field.h"
 
 #include "monitor_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -43,7 +44,7 @@ void poke(const Bytes& bytes)
 // The learner clicks "Memory Window" and then a selector button.
 void pressSelectorButton(int index)
 {
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     if (!dumpSelectorShown())
         QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
     ASSERT_TRUE(dumpSelectorShown());
@@ -80,7 +81,7 @@ TEST_F(MemoryReadTest, TheDialogAsDesigned)
     MemoryReadWindow* r = openReader(1);
     EXPECT_EQ(r->objectName(), "frmMemoryRead");
     EXPECT_EQ(r->windowTitle(), "Memory Read");
-    EXPECT_EQ(r->parentWidget(), mainWindow());
+    EXPECT_EQ(r->parentWidget(), programWindows().mainWindow());
     EXPECT_TRUE(r->isWindow());
     EXPECT_FALSE(r->isModal());
     EXPECT_FALSE(r->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -291,7 +292,7 @@ TEST_F(MemoryReadTest, CloseHidesWithTheFieldFocusedAndTheTitleBarCloseDestroys)
     EXPECT_TRUE(memoryReadWindowExists());
     EXPECT_EQ(r->focusWidget(), r->txtAddress());
     // The window manager's part: the main window is active again.
-    QApplication::setActiveWindow(mainWindow());
+    QApplication::setActiveWindow(programWindows().mainWindow());
     // Shown again: as it was left, the field ready.
     EXPECT_EQ(openReader(1), r);
     EXPECT_EQ(r->lblAdr()->text(), "590H");
@@ -299,7 +300,7 @@ TEST_F(MemoryReadTest, CloseHidesWithTheFieldFocusedAndTheTitleBarCloseDestroys)
     // Esc closes too.
     QTest::keyClick(r->txtAddress(), Qt::Key_Escape);
     EXPECT_FALSE(r->isVisible());
-    QApplication::setActiveWindow(mainWindow());
+    QApplication::setActiveWindow(programWindows().mainWindow());
 
     // The title-bar close destroys it; the next one starts afresh. The buffer
     // and HPR stay.
@@ -332,11 +333,11 @@ using DumpSelectorTest = MemoryReadTest;
 
 TEST_F(DumpSelectorTest, TheSelectorAsDesigned)
 {
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
     DumpSelector* selector = dumpSelector();
     EXPECT_EQ(selector->objectName(), "frmDumpSel");
-    EXPECT_EQ(selector->mdiArea(), clientArea());
+    EXPECT_EQ(selector->mdiArea(), programWindows().host().clientArea());
     EXPECT_TRUE(selector->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(selector->size(), QSize(px(2010), px(1575)));
     EXPECT_EQ(selector->widget()->palette().color(QPalette::Window), platform::bgrColor(0xC0FFFF));
@@ -375,7 +376,7 @@ TEST_F(DumpSelectorTest, TheFirstThreeButtonsOpenTheirMemoryWindow)
 
 TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
 {
-    HardWindow* board = hardWindow();
+    HardWindow* board = programWindows().board().hardWindow();
     board->move(px(300), px(150));
     board->show();
     for (const int cpuType : {0, 2}) {
@@ -385,14 +386,14 @@ TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
         EXPECT_EQ(popupText(), kEightBitOnly);
         EXPECT_FALSE(dumpSelectorShown());
         EXPECT_FALSE(memoryReadWindowExists());
-        MessagePopup::instance()->hide();
+        programWindows().services().popup()->hide();
     }
     for (const int cpuType : {1, 3}) {
         SCOPED_TRACE(cpuType);
         MemoryReadWindow* r = openReader(cpuType);
         EXPECT_EQ(popupText(), "");
         EXPECT_FALSE(dumpSelectorShown());
-        EXPECT_EQ(r->parentWidget(), mainWindow());
+        EXPECT_EQ(r->parentWidget(), programWindows().mainWindow());
         // 1800 twips right of and 2500 twips below the board window's corner.
         EXPECT_EQ(r->pos(), board->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
         r->hide();
@@ -405,13 +406,13 @@ TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
     MemoryReadWindow* r = openReader(1);
     EXPECT_EQ(asks(), std::vector<std::string>{"boardWindow"});
     EXPECT_EQ(r->pos(),
-              clientArea()->viewport()->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
+              programWindows().host().clientArea()->viewport()->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
 }
 
 TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
 {
-    MainWindow* main = mainWindow();
-    HardWindow* board = hardWindow();
+    MainWindow* main = programWindows().mainWindow();
+    HardWindow* board = programWindows().board().hardWindow();
     board->show();
     hintWindow()->show();
     for (int n = 0; n < kMemoryWindowCount; ++n)
@@ -449,7 +450,7 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
 
 class TopMostTest : public MonitorTest {
   protected:
-    static QWidget* viewport() { return clientArea()->viewport(); }
+    static QWidget* viewport() { return programWindows().host().clientArea()->viewport(); }
     static int stackIndex(QWidget* w)
     {
         return static_cast<int>(viewport()->children().indexOf(w));
@@ -464,7 +465,7 @@ class TopMostTest : public MonitorTest {
     }
     static void activate(QMdiSubWindow* w)
     {
-        clientArea()->setActiveSubWindow(w);
+        programWindows().host().clientArea()->setActiveSubWindow(w);
         QApplication::processEvents();
     }
 };
@@ -488,8 +489,8 @@ TEST_F(TopMostTest, ATickedWindowStaysAboveTheOtherChildWindowsUntilCleared)
     // memory window created afresh: the ticked one stays in front.
     activate(c17);
     EXPECT_EQ(windowAt(overlap), drc);
-    EXPECT_EQ(clientArea()->activeSubWindow(), c17);
-    mainWindow()->lblMemoryWindow_Click();
+    EXPECT_EQ(programWindows().host().clientArea()->activeSubWindow(), c17);
+    programWindows().mainWindow()->lblMemoryWindow_Click();
     ASSERT_TRUE(dumpSelectorShown());
     EXPECT_GT(stackIndex(drc), stackIndex(dumpSelector()));
     hideDumpSelector();

@@ -20,6 +20,7 @@
 #include "winkit/cursors.h"
 
 #include "monitor_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(MemoryWindowTest, TheThreeWindowsAsDesigned)
         EXPECT_EQ(w->objectName(), f.name);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.caption));
         EXPECT_FALSE(w->isVisible());
-        EXPECT_EQ(w->mdiArea(), clientArea());
+        EXPECT_EQ(w->mdiArea(), programWindows().host().clientArea());
         // Created with the word layout: 240 twips right of its place.
         EXPECT_EQ(w->property("tag").toString(), "W");
         EXPECT_EQ(w->piMode, 1);
@@ -220,9 +221,9 @@ TEST_F(MemoryWindowTest, ActivationHidesTheWindowSelector)
 {
     MemoryWindow* drc = openDrawn(2, 0);
     openDrawn(0, 0);
-    mainWindow()->lblMemoryWindow_Click();
+    programWindows().mainWindow()->lblMemoryWindow_Click();
     ASSERT_TRUE(dumpSelectorShown());
-    clientArea()->setActiveSubWindow(drc);
+    programWindows().host().clientArea()->setActiveSubWindow(drc);
     EXPECT_FALSE(dumpSelectorShown());
 }
 
@@ -634,7 +635,7 @@ TEST_F(MemoryWindowTest, DoubleClickRulesWhileScanning)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryWindow* w = openDrawn(c.window, c.cpuType);
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         asks();
         hintWindow()->tabHint()->setCurrentIndex(0);

@@ -24,7 +24,9 @@
 #include "shell/shell_test_support.h"
 #include "support/modal_answerer.h"
 #include "winkit/message_popup.h"
+#include "winkit/legacy_access.h"
 #include "winkit/recording_host.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 
@@ -38,12 +40,16 @@ class MonitorTest : public ShellTest {
         main->resize(1280, 1000);
         sim().chipMemoryShown.fill(0);
         sim().forceMemoryRefresh = false;
-        host_.emplace();
+        // The monitor windows ask through the host installed for them: a
+        // recording one that hands every ask on to the shell's.
+        host_.emplace(programWindows().host());
+        installLegacyAccess(sim(), *host_);
     }
     void TearDown() override
     {
+        installLegacyAccess(sim(), programWindows().host());
         host_.reset();
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         ShellTest::TearDown();
     }
@@ -117,7 +123,7 @@ class MonitorTest : public ShellTest {
         answerer.stop();
         // The window manager's part: the main window is active again once
         // the dialog has gone.
-        mainWindow()->activateWindow();
+        programWindows().mainWindow()->activateWindow();
         QApplication::processEvents();
         return answerer.answers() > 0;
     }
@@ -125,7 +131,7 @@ class MonitorTest : public ShellTest {
     // The popup's text while it is shown, else an empty text.
     static QString popupText()
     {
-        MessagePopup* popup = MessagePopup::instance(false);
+        MessagePopup* popup = programWindows().services().popupIfExists();
         return popup && popup->isVisible() ? popup->lblMessage()->text() : QString();
     }
 

@@ -30,6 +30,7 @@
 #include "winkit/hex_entry_field.h"
 
 #include "monitor_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -135,7 +136,7 @@ class RegisterWindowTest : public MonitorTest {
     void writeThroughDialog(int row, int half, int access, const QString& text,
                             const std::function<void()>& beforeWrite = {})
     {
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         const bool opened = doubleClickAndAnswer(valueCell(row, half), [&](RegisterEditor& e) {
             QRadioButton* option = e.opnAccess(access);
@@ -173,7 +174,7 @@ class RegisterWindowTest : public MonitorTest {
 
 TEST_F(RegisterWindowTest, TheWindowAsDesigned)
 {
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     RegisterWindow* w = registerWindow();
     EXPECT_EQ(w->objectName(), "frmRegister");
     EXPECT_EQ(w->windowTitle(), "Register Window");
@@ -453,7 +454,7 @@ TEST_F(RegisterWindowTest, SSRAndBCRWhileScanningAreRefusedBeforeTheDialog)
          {static_cast<QWidget*>(w->lblValH(SSR)), static_cast<QWidget*>(w->lblValL(SSR)),
           static_cast<QWidget*>(w->lblBinH(SSR)), static_cast<QWidget*>(w->lblBinL(SSR))}) {
         SCOPED_TRACE(cell->objectName().toStdString());
-        MessagePopup::instance()->hide();
+        programWindows().services().popup()->hide();
         EXPECT_FALSE(doubleClickAndAnswer(cell));
         EXPECT_EQ(popupText(), kReadOnly);
     }
@@ -461,7 +462,7 @@ TEST_F(RegisterWindowTest, SSRAndBCRWhileScanningAreRefusedBeforeTheDialog)
         SCOPED_TRACE(once ? "single cycle" : "repeating scan");
         sim().state.scanLoopActive = !once;
         sim().state.scanOnceActive = once;
-        MessagePopup::instance()->hide();
+        programWindows().services().popup()->hide();
         EXPECT_FALSE(doubleClickAndAnswer(w->lblBinL(BCR)));
         EXPECT_EQ(popupText(), kScanProtect);
     }
@@ -469,7 +470,7 @@ TEST_F(RegisterWindowTest, SSRAndBCRWhileScanningAreRefusedBeforeTheDialog)
 
     sim().state.scanLoopActive = false;
     sim().state.scanOnceActive = false;
-    MessagePopup::instance()->hide();
+    programWindows().services().popup()->hide();
     HintWindow* hint = hintWindow();
     hint->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
     hint->show();
@@ -512,7 +513,7 @@ TEST_F(RegisterWindowTest, TheDialogShowsTheHostAddressOfTheRegisterOrByte)
             EXPECT_EQ(e.objectName(), "frmEditRegister");
             EXPECT_EQ(e.windowTitle(), "Register Write");
             EXPECT_EQ(e.windowModality(), Qt::ApplicationModal);
-            EXPECT_EQ(e.parentWidget(), mainWindow());
+            EXPECT_EQ(e.parentWidget(), programWindows().mainWindow());
             EXPECT_FALSE(e.windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_EQ(e.size(), QSize(px(3000), px(2115)));
             EXPECT_EQ(e.piIndex, c.row);
@@ -711,7 +712,7 @@ TEST_F(RegisterWindowTest, RegisterRules)
         EXPECT_EQ(popupText(), c.refusal);
         if (!c.refusal.isEmpty()) {
             // At the dialog's corner, after the dialog hid.
-            EXPECT_EQ(MessagePopup::instance(false)->parentWidget(), registerEditor());
+            EXPECT_EQ(programWindows().services().popupIfExists()->parentWidget(), registerEditor());
         }
         const std::vector<SeenDialog> seen = dialogsSeen();
         if (c.warning.isEmpty()) {
@@ -819,7 +820,7 @@ TEST_F(RegisterWindowTest, AnHPRWriteSetsTheShownReadDialogBackToItsStart)
     Simulator& s = sim();
     s.settings.cpuType = 1; // the read dialog works on 8-bit buses
     s.chipMemory[0x590] = 0x5A;
-    mainWindow()->lblMemoryWindow_Click();
+    programWindows().mainWindow()->lblMemoryWindow_Click();
     QTest::mouseClick(dumpSelector()->cmdAREA(3), Qt::LeftButton);
     MemoryReadWindow* reader = memoryReadWindow();
     ASSERT_TRUE(reader->isVisible());
@@ -867,7 +868,7 @@ TEST_F(RegisterWindowTest, ALearnerStartsTunesAndStopsAScan)
     s.resetRegisters(); // full duplex, BCR 0013H
     RegisterWindow* w = openDrawnRegisters();
     // SLOW: one step a tick, then the refresh.
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     main->lblRunMode_Click(2);
     main->timTick()->stop();
     const auto tick = [&] { main->timTick_Timer(); };
@@ -894,7 +895,7 @@ TEST_F(RegisterWindowTest, ALearnerStartsTunesAndStopsAScan)
     EXPECT_FALSE(rowRed(C1CR, false));
 
     // BCR is locked while the scan runs.
-    MessagePopup::instance()->hide();
+    programWindows().services().popup()->hide();
     EXPECT_FALSE(doubleClickAndAnswer(w->lblValL(BCR)));
     EXPECT_EQ(popupText(), kScanProtect);
 

@@ -25,6 +25,7 @@
 #include "shell/version_window.h"
 #include "winkit/window_parts.h"
 #include "shell_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -41,7 +42,7 @@ class MainWindowTest : public ShellTest {};
 
 TEST_F(MainWindowTest, StartsInRunWithTheStripAsLaidOut)
 {
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     EXPECT_EQ(main->objectName(), "frmMDI");
     EXPECT_EQ(main->windowTitle(), "Korvid");
     EXPECT_EQ(main->mdiArea()->background().color(), QColor(Qt::black));
@@ -193,7 +194,7 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        bool watchedWindow = mainWindow()->toolBox()->isAncestorOf(widget) ||
+        bool watchedWindow = programWindows().mainWindow()->toolBox()->isAncestorOf(widget) ||
                              widget->window() == registerWindow();
         for (int n = 0; n < kMemoryWindowCount; ++n)
             watchedWindow = watchedWindow || memoryWindow(n)->isAncestorOf(widget);
@@ -216,7 +217,7 @@ TEST_F(MainWindowTest, ASteadyRunTickRepaintsTheMarkerAndTheChangedRegisterCells
     s.settings.stationAddress = {1, 0, 3};
     s.settings.board4IOS = 5;
     loadWindowsWith({0, 1, 1, 1, 1, 1});
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     s.resetRegisters();
     s.chipMemory[addr::SCR] = 0x04;
     main->lblRunMode_Click(0);
@@ -382,8 +383,8 @@ TEST_F(MainWindowTest, ToolButtonsOpenOnceBeepWhenOpenAndCloseBackToTheClickCurs
 TEST_F(MainWindowTest, NavigatorDoubleClickIsIgnoredWhileTheStartUpWindowShows)
 {
     MainWindow* main = shownMainWindow();
-    VersionWindow::showWindow();
-    ASSERT_TRUE(VersionWindow::isShownNow());
+    programWindows().showVersionWindow();
+    ASSERT_TRUE(programWindows().versionWindowShown());
     main->lblMemoryWindow_Click();
     // Should the tour list open anyway, this closes it again.
     QTimer::singleShot(0, [] {
@@ -420,21 +421,21 @@ TEST_F(MainWindowTest, CancelInTheExitQuestionLeavesEverythingRunning)
 TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
 {
     loadWindowsWith({0, 1, 1, 1, 1, 1});
-    VersionWindow::showWindow();
+    programWindows().showVersionWindow();
     int asked = 0;
     MainWindow::askExitQuestion = [&](QWidget*, const QString&, const QString&) {
         ++asked;
         return QMessageBox::Ok;
     };
     // The program ends by leaving its event loop: run one to see it end.
-    QTimer::singleShot(0, [] { mainWindow()->close(); });
+    QTimer::singleShot(0, [] { programWindows().mainWindow()->close(); });
     EXPECT_EQ(execUntilExit(), 0);
 
     EXPECT_EQ(asked, 1);
-    EXPECT_FALSE(mainWindowExists());
+    EXPECT_FALSE((programWindows().mainWindowIfExists() != nullptr));
     EXPECT_FALSE(registerWindowExists());
     EXPECT_FALSE(hintWindowExists());
-    EXPECT_EQ(VersionWindow::instance(), nullptr);
+    EXPECT_EQ(programWindows().versionWindowIfExists(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
 }
@@ -445,14 +446,14 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
 TEST_F(MainWindowTest, AnExitDuringTheOneTimeBeepEndsTheClick)
 {
     QPointer<MainWindow> main = shownMainWindow();
-    beepProbe::openSilentSound();
+    beepProbe::openSilentSound(programWindows().services());
     MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
         return QMessageBox::Ok;
     };
     int steps = -1;
     QTimer::singleShot(0, [&] {
         startCountingSteps();
-        QTimer::singleShot(0, [] { mainWindow()->close(); }); // runs inside the beep
+        QTimer::singleShot(0, [] { programWindows().mainWindow()->close(); }); // runs inside the beep
         main->lblRunMode_Click(3);
         steps = stepsCounted();
     });

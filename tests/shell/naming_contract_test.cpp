@@ -16,6 +16,7 @@
 #include "shell_test_support.h"
 #include "winkit/dialog.h"
 #include "winkit/services.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -89,9 +90,9 @@ protected:
         loadWindowsWith({0, 0, 0, 1, 0, 0}); // the Control+DI+DO window open
         sim().chipMemory[0x00F] = 'A';           // the top-left cell on a little-endian bus
         refreshAllMemoryWindows();
-        VersionWindow::showWindow();
-        MessageDialog::instance(true);
-        showMessage(QStringLiteral("名前で読む"));
+        programWindows().showVersionWindow();
+        programWindows().services().dialog();
+        programWindows().services().showMessage(QStringLiteral("名前で読む"));
         HintWindow* hint = hintWindow();
         hint->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
         hint->tabHint()->setCurrentIndex(2);

@@ -23,6 +23,7 @@
 #include "support/held_timers.h"
 #include "winkit/message_popup.h"
 #include "winkit/services.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -48,10 +49,10 @@ QStringList timersOfTheWindows()
 TEST_F(ProgramTimersTest, EveryTimerOfTheWindowsIsANamedProgramTimer)
 {
     loadWindowsWith({0, 1, 1, 1, 1, 1});
-    hardWindow();
-    serialGenerator();
-    VersionWindow::showWindow();
-    showMessage(QStringLiteral("タイマー"));
+    programWindows().board().hardWindow();
+    programWindows().board().serialGenerator();
+    programWindows().showVersionWindow();
+    programWindows().services().showMessage(QStringLiteral("タイマー"));
     EXPECT_EQ(timersOfTheWindows(),
               (QStringList{"timColor", "timEnter", "timErase", "timMotor", "timRegister", "timSE",
                            "timTick", "timTimer"}));
@@ -130,20 +131,20 @@ TEST_F(ProgramTimersTest, EachTimersTickRunsItsHandler)
          [] { return registerWindow()->lblValH(1)->property("tag").toString(); }, "4", "3"},
         {"timErase",
          [] {
-             showMessage(QStringLiteral("二秒で消えます。"));
-             return MessagePopup::instance(false)->timErase();
+             programWindows().services().showMessage(QStringLiteral("二秒で消えます。"));
+             return programWindows().services().popupIfExists()->timErase();
          },
-         [] { return MessagePopup::instance(false)->tag(); }, "2", "1"},
+         [] { return programWindows().services().popupIfExists()->tag(); }, "2", "1"},
         {"timTimer",
-         [] { return VersionWindow::showWindow()->timTimer(); },
-         [] { return QString::number(VersionWindow::instance()->countdown()); }, "3", "2"},
+         [] { return programWindows().showVersionWindow()->timTimer(); },
+         [] { return QString::number(programWindows().versionWindowIfExists()->countdown()); }, "3", "2"},
         {"timEnter",
          [] {
-             SerialGenerator* g = serialGenerator();
+             SerialGenerator* g = programWindows().board().serialGenerator();
              g->cmdAction_Click(2); // Start: the word scrolls out
              return g->timEnter();
          },
-         [] { return QString::number(serialGenerator()->picDREQ_Data()->x()); }, {}, {}},
+         [] { return QString::number(programWindows().board().serialGenerator()->picDREQ_Data()->x()); }, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timer);

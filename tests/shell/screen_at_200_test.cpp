@@ -34,6 +34,7 @@
 #include "winkit/cached_label.h"
 #include "winkit/hex_entry_field.h"
 #include "tests/support/scratch_folder.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(ScreenAt200, BoardElementsShowTheirPicturesAtLogicalSizePixelForPixel)
         }
     }
     // The strobe explanation shows its picture the same way.
-    StrobeWindow* strobe = strobeWindow();
+    StrobeWindow* strobe = programWindows().board().strobeWindow();
     auto* picSTB = strobe->findChild<BoardPicture*>(QStringLiteral("picSTB"));
     ASSERT_NE(picSTB, nullptr);
     EXPECT_EQ(picSTB->size(), QSize(282, 326));
@@ -133,12 +134,12 @@ TEST_F(ScreenAt200, TheDiagramWindowReadsTheTwinAndKeepsItsSize)
     std::filesystem::create_directories(folder);
     writePicture(folder / "ZLK30_FULL_16BIT.BMP", {120, 90}, Qt::red);
     writePicture(folder / "ZLK30_FULL_16BIT@2x.BMP", {240, 180}, Qt::blue);
-    setDiagramFolder(folder);
+    programWindows().board().setDiagramFolder(folder);
     sim().state.duplexJumper = 0x10;
     sim().settings.cpuType = 0;
 
-    setKAIROZU(0);
-    DiagramWindow* w = diagramWindowIfExists();
+    programWindows().board().setKAIROZU(0);
+    DiagramWindow* w = programWindows().board().diagramWindowIfExists();
     ASSERT_NE(w, nullptr);
     const QPixmap twin = w->picKAIROZU()->pixmap();
     EXPECT_EQ(twin.devicePixelRatio(), kRatio);
@@ -153,12 +154,12 @@ TEST_F(ScreenAt200, TheDiagramWindowReadsTheTwinAndKeepsItsSize)
 
     // Without the twin the file itself, and the same window.
     std::filesystem::remove(folder / "ZLK30_FULL_16BIT@2x.BMP");
-    setKAIROZU(0);
+    programWindows().board().setKAIROZU(0);
     const QPixmap file = w->picKAIROZU()->pixmap();
     EXPECT_EQ(file.devicePixelRatio(), 1.0);
     EXPECT_EQ(file.toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(w->size(), windowSize);
-    setDiagramFolder({});
+    programWindows().board().setDiagramFolder({});
 }
 
 // The diagrams the build paints, from their twins: the window's inside is
@@ -166,13 +167,13 @@ TEST_F(ScreenAt200, TheDiagramWindowReadsTheTwinAndKeepsItsSize)
 TEST_F(ScreenAt200, EveryShippedDiagramShowsWholeFromItsTwin)
 {
     shownMainWindow()->resize(1280, 1000);
-    setDiagramFolder(KORVID_PROGRAM_DIR "/Kairozu");
+    programWindows().board().setDiagramFolder(KORVID_PROGRAM_DIR "/Kairozu");
     sim().state.duplexJumper = 0x10;
     sim().board.cascadePlugged = true;
     for (int diagram = 0; diagram < 5; ++diagram) {
         SCOPED_TRACE(diagram);
-        setKAIROZU(diagram);
-        DiagramWindow* w = diagramWindowIfExists();
+        programWindows().board().setKAIROZU(diagram);
+        DiagramWindow* w = programWindows().board().diagramWindowIfExists();
         ASSERT_NE(w, nullptr);
         const QPixmap twin = w->picKAIROZU()->pixmap();
         EXPECT_EQ(twin.devicePixelRatio(), kRatio);
@@ -182,7 +183,7 @@ TEST_F(ScreenAt200, EveryShippedDiagramShowsWholeFromItsTwin)
         EXPECT_EQ(w->contentsRect(),
                   QRect(w->widget()->mapTo(w, QPoint(0, 0)), QSize(800, 640)));
     }
-    setDiagramFolder({});
+    programWindows().board().setDiagramFolder({});
 }
 
 // The hint window with the pages the build paints: its tabs stand in two
@@ -259,7 +260,7 @@ TEST_F(ScreenAt200, TheMemoryWindowsViewButtonsAndTheGeneratorArePaintedAtRatio2
         EXPECT_EQ(face.devicePixelRatio(), kRatio);
     }
 
-    SerialGenerator* g = serialGenerator();
+    SerialGenerator* g = programWindows().board().serialGenerator();
     auto* generator = g->findChild<QLabel*>(QStringLiteral("imgGenerator"));
     ASSERT_NE(generator, nullptr);
     EXPECT_EQ(generator->pixmap().devicePixelRatio(), kRatio);

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "shell/shell_host.h"
+#include "shell/program_windows.h"
+#include "winkit/beep_probe.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 
@@ -37,19 +39,18 @@ int execUntilExit()
 
 void ShellTest::SetUp()
 {
-    setWindowHost(&shellHost());
     destroyAllWindows();
     runMode = 0;
     startupDone = true;
     exitRequested = false;
     progressStep = 0;
-    soundReady = false;
+    beepProbe::forgetSound(programWindows().services());
     Simulator& s = sim();
     s.settings = Settings{};
     s.state = EngineState{};
     s.board = BoardState{};
     s.chipMemory.fill(0);
-    s.setView(&shellView());
+    s.setView(&programWindows().view());
     MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
         ADD_FAILURE() << "the exit question was asked";
         return QMessageBox::Cancel;
@@ -58,17 +59,16 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
-    closeBeep();
-    soundReady = false;
+    beepProbe::forgetSound(programWindows().services());
     exitRequested = false;
     destroyAllWindows();
     MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
-    sim().setView(&shellView());
+    sim().setView(&programWindows().view());
 }
 
 MainWindow* ShellTest::shownMainWindow()
 {
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     main->show();
     main->timTick()->stop();
     return main;
@@ -80,7 +80,7 @@ void ShellTest::loadWindowsWith(std::array<std::int16_t, 6> openWindow)
     s.settings.memoryClear = 1;
     s.settings.openWindow = openWindow;
     loadWindows();
-    mainWindow()->timTick()->stop();
+    programWindows().mainWindow()->timTick()->stop();
 }
 
 } // namespace korvid::test

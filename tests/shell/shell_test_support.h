@@ -13,11 +13,14 @@
 
 #include <string>
 
+#include "board/board_windows.h"
 #include "core/simulator.h"
 #include "shell/app.h"
 #include "winkit/cursors.h"
 #include "shell/main_window.h"
 #include "winkit/services.h"
+#include "shell/program_windows.h"
+#include "winkit/window_host.h"
 #include "shell/shell_view.h"
 
 namespace korvid::test {
@@ -40,6 +43,12 @@ public:
         log += "M" + std::to_string(runMode) + " ";
     }
 };
+
+// The program's board windows, as the shell holds them.
+inline BoardWindows& boardWindows()
+{
+    return programWindows().board();
+}
 
 enum class CursorKind { Arrow, Click, DoubleClick, Other };
 

@@ -16,6 +16,7 @@
 #include "resources/program_icon.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
         {"レジスタヒントウィンドウロード中です。", 7},
         {"ナビゲーションウィンドウ設定中です。", 8},
     };
-    VersionWindow* version = VersionWindow::instance(true);
+    VersionWindow* version = programWindows().versionWindow();
     QLabel* line = version->progressText();
     QLabel* bar = version->progressBar();
     const int lineWidth = line->width();
@@ -53,7 +54,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ++shown;
-        showProgress(QString::fromUtf8(c.text));
+        programWindows().host().showProgress(QString::fromUtf8(c.text));
         const QString expected = ideographicSpaces(c.spaces) + QString::fromUtf8(c.text);
         EXPECT_EQ(line->text(), expected);
         EXPECT_EQ(bar->text(), expected);
@@ -65,7 +66,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
 
     // A text of 33 characters or more gets no leading spaces.
     const QString longText(40, QChar(0x30A2));
-    showProgress(longText);
+    programWindows().host().showProgress(longText);
     EXPECT_EQ(line->text(), longText);
     EXPECT_EQ(progressStep, 8);
 }
@@ -83,15 +84,15 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_EQ(sim().chipMemory[addr::SCR], 0x04);
     EXPECT_EQ(sim().chipMemory[addr::BCR], 0x13); // full duplex power-on value
 
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->isMaximized());
-    ASSERT_TRUE(hardWindowExists());
-    EXPECT_TRUE(hardWindow()->isVisible());
-    EXPECT_EQ(hardWindow()->pos(), QPoint(0, 0));
-    EXPECT_EQ(hardWindow()->width(), platform::twipsToPixels(7890));
-    EXPECT_EQ(hardWindow()->windowTitle(), "HardWare");
-    ASSERT_TRUE(VersionWindow::isShownNow());
+    ASSERT_TRUE((programWindows().board().hardWindowIfExists() != nullptr));
+    EXPECT_TRUE(programWindows().board().hardWindow()->isVisible());
+    EXPECT_EQ(programWindows().board().hardWindow()->pos(), QPoint(0, 0));
+    EXPECT_EQ(programWindows().board().hardWindow()->width(), platform::twipsToPixels(7890));
+    EXPECT_EQ(programWindows().board().hardWindow()->windowTitle(), "HardWare");
+    ASSERT_TRUE(programWindows().versionWindowShown());
 
     // Everything else is built but closed.
     ASSERT_TRUE(registerWindowExists());
@@ -112,11 +113,11 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     const QImage icon = pictures::programIcon().pixmap(32).toImage();
     EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(), icon);
     EXPECT_EQ(main->windowIcon().pixmap(32).toImage(), icon);
-    EXPECT_EQ(hardWindow()->windowIcon().pixmap(32).toImage(), icon);
+    EXPECT_EQ(programWindows().board().hardWindow()->windowIcon().pixmap(32).toImage(), icon);
     EXPECT_EQ(registerWindow()->windowIcon().pixmap(32).toImage(), icon);
 
     // The strip keeps the last text and the full bar.
-    VersionWindow* version = VersionWindow::instance();
+    VersionWindow* version = programWindows().versionWindowIfExists();
     EXPECT_TRUE(version->progressText()->isVisible());
     EXPECT_TRUE(version->progressBar()->isVisible());
     EXPECT_EQ(version->progressBar()->width(), version->progressText()->width());
@@ -159,14 +160,14 @@ TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
     // Main runs inside an event loop here only so that the exit has a loop
     // to leave; the close comes at its first yield.
     QTimer::singleShot(0, [] {
-        QTimer::singleShot(0, [] { mainWindow()->close(); });
+        QTimer::singleShot(0, [] { programWindows().mainWindow()->close(); });
         Main();
     });
     EXPECT_EQ(execUntilExit(), 0);
 
     EXPECT_TRUE(exitRequested);
     EXPECT_FALSE(startupDone);
-    EXPECT_FALSE(mainWindowExists());
+    EXPECT_FALSE((programWindows().mainWindowIfExists() != nullptr));
     EXPECT_FALSE(registerWindowExists());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
@@ -175,7 +176,7 @@ TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
 TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
 {
     loadWindowsWith({0, 1, 1, 1, 1, 1});
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     EXPECT_TRUE(registerWindowShown());
     EXPECT_TRUE(hintWindowShown());
     const QPoint places[] = {{671, 0}, {730, 87}, {197, 217}}; // twips / 15
@@ -215,7 +216,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         SCOPED_TRACE(c.name);
         destroyAllWindows();
         loadWindowsWith(c.openBefore);
-        MainWindow* main = mainWindow();
+        MainWindow* main = programWindows().mainWindow();
         if (c.registerOpenBefore != registerWindowShown())
             main->lblRegisterWindow_Click();
         if (c.hintOpenBefore != hintWindowShown())
@@ -226,7 +227,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         s.state.scanLoopActive = true;
         s.chipMemory[addr::SCR] = 0x3F;
         s.chipMemory[addr::SCR + 1] = 0x05;
-        QPointer<HardWindow> oldBoard = hardWindow();
+        QPointer<HardWindow> oldBoard = programWindows().board().hardWindow();
         QPointer<RegisterWindow> oldRegister = registerWindow();
         s.settings.openWindow = c.openAfter;
 
@@ -244,9 +245,9 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
 
         EXPECT_TRUE(oldBoard.isNull());
         EXPECT_TRUE(oldRegister.isNull());
-        ASSERT_TRUE(hardWindowExists());
-        EXPECT_TRUE(hardWindow()->isVisible());
-        EXPECT_EQ(hardWindow()->pos(), QPoint(0, 0));
+        ASSERT_TRUE((programWindows().board().hardWindowIfExists() != nullptr));
+        EXPECT_TRUE(programWindows().board().hardWindow()->isVisible());
+        EXPECT_EQ(programWindows().board().hardWindow()->pos(), QPoint(0, 0));
 
         EXPECT_EQ(registerWindowShown(), c.openAfter[1] != 0);
         EXPECT_EQ(hintWindowShown(), c.openAfter[2] != 0);
@@ -278,8 +279,8 @@ TEST_F(StartupTest, BoardWindowIsWideForTheCascadeOrTheMotorDisplay)
         Simulator& s = sim();
         s.settings.cascadeMode = c.cascade;
         s.settings.board4IOS = c.ios;
-        destroyHardWindow();
-        EXPECT_EQ(hardWindow()->width(), platform::twipsToPixels(c.widthTwips));
+        programWindows().board().destroyHardWindow();
+        EXPECT_EQ(programWindows().board().hardWindow()->width(), platform::twipsToPixels(c.widthTwips));
     }
 }
 

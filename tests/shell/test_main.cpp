@@ -1,6 +1,6 @@
 // The shell tests' entry point: the offscreen platform (with a 1280 x 1024
 // screen) unless another one was asked for, one QApplication for every test,
-// the shell's window host installed as at start-up, the program's timers
+// the program's windows' owner made as at start-up, the program's timers
 // held for the whole run (support/held_timers.h: a test gives every tick
 // itself), then GoogleTest.
 
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shell_host.h"
+#include "shell/app.h"
 #include "support/held_timers.h"
 
 int main(int argc, char* argv[])
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    korvid::setWindowHost(&korvid::shellHost());
+    korvid::programWindows();
     const korvid::test::HeldTimers held;
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "winkit/cursors.h"
 #include "winkit/window_parts.h"
 #include "shell/version_window.h"
+#include "shell/program_windows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override { startupDone = false; }
     void TearDown() override
     {
-        delete VersionWindow::instance(false);
+        delete programWindows().versionWindowIfExists();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         startupDone = false;
     }
@@ -38,7 +39,7 @@ protected:
     // Shown as Main and the "Version" label show it.
     VersionWindow& shown()
     {
-        VersionWindow* window = VersionWindow::showWindow();
+        VersionWindow* window = programWindows().showVersionWindow();
         window_ = window;
         return *window;
     }
@@ -47,8 +48,8 @@ protected:
     // the event loop.
     void expectClosed()
     {
-        EXPECT_EQ(VersionWindow::instance(false), nullptr);
-        EXPECT_FALSE(VersionWindow::isShownNow());
+        EXPECT_EQ(programWindows().versionWindowIfExists(), nullptr);
+        EXPECT_FALSE(programWindows().versionWindowShown());
         ASSERT_TRUE(window_);
         EXPECT_FALSE(window_->isVisible());
         EXPECT_FALSE(window_->timTimer()->isActive());
@@ -58,8 +59,8 @@ protected:
 
     void expectOpen()
     {
-        EXPECT_EQ(VersionWindow::instance(false), window_.data());
-        EXPECT_TRUE(VersionWindow::isShownNow());
+        EXPECT_EQ(programWindows().versionWindowIfExists(), window_.data());
+        EXPECT_TRUE(programWindows().versionWindowShown());
     }
 
     static void click(VersionWindow& window, const char* element)
@@ -80,7 +81,7 @@ const char* const kDeadElements[] = {"Label3", "Label4", "picProgress", "lblProc
 
 TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
 {
-    VersionWindow& window = *VersionWindow::instance(true);
+    VersionWindow& window = *programWindows().versionWindow();
     EXPECT_EQ(window.objectName(), "frmVersion");
     EXPECT_EQ(window.clientArea()->size(), QSize(696, 466)); // 10440 x 6990 twips
     EXPECT_EQ(window.size(), QSize(698, 468));               // and a thin border
@@ -172,7 +173,7 @@ int darkPixels(QLabel* label, qreal ratio)
 // come out bold, also as large as "Korvid" and at 200 %.
 TEST_F(VersionWindowTest, TheBoldTitlesShowBoldAt100And200Percent)
 {
-    VersionWindow& window = *VersionWindow::instance(true);
+    VersionWindow& window = *programWindows().versionWindow();
     for (const char* name : {"Label1(0)", "lblVer"}) {
         auto* bold = window.findChild<QLabel*>(name);
         ASSERT_NE(bold, nullptr);
@@ -194,7 +195,7 @@ TEST_F(VersionWindowTest, TheBoldTitlesShowBoldAt100And200Percent)
 
 TEST_F(VersionWindowTest, TheProgressStripStartsWithItsLabelsHidden)
 {
-    VersionWindow& window = *VersionWindow::instance(true);
+    VersionWindow& window = *programWindows().versionWindow();
     EXPECT_EQ(window.progressStrip()->geometry(), QRect(4, 436, 301, 15));
     EXPECT_EQ(window.progressStrip()->palette().color(QPalette::Window), QColor(192, 255, 255));
     EXPECT_TRUE(window.progressStrip()->isVisibleTo(&window));

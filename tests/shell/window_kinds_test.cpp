@@ -20,6 +20,7 @@
 #include "shell_test_support.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
+#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -53,12 +54,12 @@ TEST_F(WindowKindsTest, EveryWindowOwnedByTheMainWindowIsOfAKindKeptInFrontOfIt)
     const OwnedWindow owned[] = {
         {"frmRegister", [] { return registerWindow(); }},
         {"frmMemoryRead", [] { return memoryReadWindow(); }},
-        {"frmPellam", [] { return strobeWindow(); }},
+        {"frmPellam", [] { return programWindows().board().strobeWindow(); }},
         {"frmEditRegister", [] { return registerEditor(); }},
         {"frmEditMemory", [] { return memoryEditor(); }},
-        {"frmEditSerial", [] { return serialGenerator(); }},
-        {"frmMessage", [] { return MessagePopup::instance(true); }},
-        {"frmDialog", [] { return MessageDialog::instance(true); }},
+        {"frmEditSerial", [] { return programWindows().board().serialGenerator(); }},
+        {"frmMessage", [] { return programWindows().services().popup(); }},
+        {"frmDialog", [] { return programWindows().services().dialog(); }},
     };
     for (const OwnedWindow& entry : owned) {
         SCOPED_TRACE(entry.name);
@@ -78,7 +79,7 @@ TEST_F(WindowKindsTest, TheRegisterWindowARestartBuildsAgainIsOwnedTheSameWay)
     restartSimulation();
     ASSERT_TRUE(registerWindowShown());
     RegisterWindow* after = registerWindow();
-    EXPECT_EQ(after->parentWidget(), mainWindow());
+    EXPECT_EQ(after->parentWidget(), programWindows().mainWindow());
     EXPECT_TRUE(keptInFrontOfItsOwner(after));
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 // A window host for the tests: it writes down every ask one window makes of
-// another, in order ("selectHintPage 6"), and hands each on to the host that
-// was installed before it (the shell's in the window tests, the kit's
-// stand-in where none was), so the windows behave as they would without it.
-// It installs itself for its lifetime. The main window, the engine's drawing,
-// the progress text and the restart go to the earlier host unrecorded.
+// another, in order ("selectHintPage 6"), and hands each on to the host it
+// was given (the shell's in the window tests), so the windows behave as they
+// would without it; given none, the stand-in answers. The main window, the
+// services, the progress text and the restart go to that host unrecorded.
 
 #include <QString>
 
@@ -15,16 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "winkit/window_host.h"
+#include "support/stand_in_host.h"
 
 namespace korvid::test {
 
-class RecordingHost : public WindowHost {
+class RecordingHost : public StandInHost {
 public:
-    RecordingHost() : earlier_(windowHost()) { setWindowHost(this); }
-    ~RecordingHost() override { setWindowHost(&earlier_); }
-    RecordingHost(const RecordingHost&) = delete;
-    RecordingHost& operator=(const RecordingHost&) = delete;
+    RecordingHost() = default;
+    explicit RecordingHost(WindowHost& handOnTo) : handOn_(&handOnTo) {}
 
     // The asks so far, and none from here on.
     std::vector<std::string> take() { return std::exchange(asks_, {}); }
@@ -32,51 +29,101 @@ public:
     // Runs at every ask, as it is made (before it is handed on).
     std::function<void(const std::string& ask)> onAsk;
     // When set, the board window given to whoever asks, instead of the
-    // earlier host's answer.
+    // other host's answer.
     std::optional<QWidget*> boardWindowAnswer;
 
-    QWidget* mainFrame() override { return earlier_.mainFrame(); }
-    bool mainFrameExists() override { return earlier_.mainFrameExists(); }
-    QMdiArea* clientArea() override { return earlier_.clientArea(); }
-    QLabel* toolLabel(Tool which) override { return earlier_.toolLabel(which); }
-    SimulatorView& engineView() override { return earlier_.engineView(); }
-    void showProgress(const QString& message) override { earlier_.showProgress(message); }
-    void requestRestart() override { earlier_.requestRestart(); }
+    QWidget* mainFrame() override
+    {
+        return handOn_ ? handOn_->mainFrame() : StandInHost::mainFrame();
+    }
+    QWidget* mainFrameIfAny() override
+    {
+        return handOn_ ? handOn_->mainFrameIfAny() : StandInHost::mainFrameIfAny();
+    }
+    QMdiArea* clientArea() override
+    {
+        return handOn_ ? handOn_->clientArea() : StandInHost::clientArea();
+    }
+    void setToolWindowOpen(Tool which, bool open) override
+    {
+        if (handOn_)
+            handOn_->setToolWindowOpen(which, open);
+        else
+            StandInHost::setToolWindowOpen(which, open);
+    }
+    Services& services() override
+    {
+        return handOn_ ? handOn_->services() : StandInHost::services();
+    }
+    void showProgress(const QString& message) override
+    {
+        if (handOn_)
+            handOn_->showProgress(message);
+        else
+            StandInHost::showProgress(message);
+    }
+    void requestRestart() override
+    {
+        if (handOn_)
+            handOn_->requestRestart();
+        else
+            StandInHost::requestRestart();
+    }
 
     void relayoutMemoryWindows() override
     {
         record("relayoutMemoryWindows");
-        earlier_.relayoutMemoryWindows();
+        if (handOn_)
+            handOn_->relayoutMemoryWindows();
+        else
+            StandInHost::relayoutMemoryWindows();
     }
     void hideMemoryReadWindow() override
     {
         record("hideMemoryReadWindow");
-        earlier_.hideMemoryReadWindow();
+        if (handOn_)
+            handOn_->hideMemoryReadWindow();
+        else
+            StandInHost::hideMemoryReadWindow();
     }
     void resetMemoryReadWindow() override
     {
         record("resetMemoryReadWindow");
-        earlier_.resetMemoryReadWindow();
+        if (handOn_)
+            handOn_->resetMemoryReadWindow();
+        else
+            StandInHost::resetMemoryReadWindow();
     }
     QWidget* boardWindow() override
     {
         record("boardWindow");
-        return boardWindowAnswer ? *boardWindowAnswer : earlier_.boardWindow();
+        if (boardWindowAnswer)
+            return *boardWindowAnswer;
+        return handOn_ ? handOn_->boardWindow() : StandInHost::boardWindow();
     }
     void hideDumpSelector() override
     {
         record("hideDumpSelector");
-        earlier_.hideDumpSelector();
+        if (handOn_)
+            handOn_->hideDumpSelector();
+        else
+            StandInHost::hideDumpSelector();
     }
     void selectHintPage(int page) override
     {
         record("selectHintPage " + std::to_string(page));
-        earlier_.selectHintPage(page);
+        if (handOn_)
+            handOn_->selectHintPage(page);
+        else
+            StandInHost::selectHintPage(page);
     }
     void showRegisterHint(const QString& name) override
     {
         record("showRegisterHint " + name.toStdString());
-        earlier_.showRegisterHint(name);
+        if (handOn_)
+            handOn_->showRegisterHint(name);
+        else
+            StandInHost::showRegisterHint(name);
     }
 
 private:
@@ -87,7 +134,7 @@ private:
         asks_.push_back(std::move(ask));
     }
 
-    WindowHost& earlier_;
+    WindowHost* handOn_ = nullptr;
     std::vector<std::string> asks_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/platform.h"
 #include "support/modal_answerer.h"
+#include "support/stand_in_host.h"
 #include "winkit/beep_probe.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
@@ -47,19 +48,25 @@ QRect expectedPopupGeometry(const QString& text, QPoint anchor)
     return QRect(left, top, width, height);
 }
 
-class PopupTest : public ::testing::Test {
+// The popup, the dialog and the beep of a stand-in host: no main window, so
+// nothing owns them but the windows they are shown at.
+class ServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        soundReady = false;
-        closeBeep();
-    }
+    Services& services() { return host_.services(); }
+
+private:
+    test::StandInHost host_;
+};
+
+class PopupTest : public ServicesTest {
+protected:
+    void SetUp() override { beepProbe::forgetSound(services()); }
     void TearDown() override
     {
-        if (MessagePopup* popup = MessagePopup::instance(false))
+        if (MessagePopup* popup = services().popupIfExists())
             popup->hide();
     }
-    MessagePopup& popup() { return *MessagePopup::instance(false); }
+    MessagePopup& popup() { return *services().popupIfExists(); }
 };
 
 TEST_F(PopupTest, StandsUnderThePointerSizedToItsText)
@@ -77,7 +84,7 @@ TEST_F(PopupTest, StandsUnderThePointerSizedToItsText)
         SCOPED_TRACE(c.text.toStdString());
         QCursor::setPos(c.pointer);
         ASSERT_EQ(QCursor::pos(), c.pointer);
-        showMessage(c.text);
+        services().showMessage(c.text);
         MessagePopup& p = popup();
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(p.geometry(), expectedPopupGeometry(c.text, c.pointer));
@@ -95,7 +102,7 @@ TEST_F(PopupTest, StandsUnderThePointerSizedToItsText)
 // it, also where a pixel is two of the screen's (200 %).
 TEST_F(PopupTest, HasAThinBlackBorderOnEveryEdgeAt100And200Percent)
 {
-    showMessage("スキャン中はライトプロテクト。");
+    services().showMessage("スキャン中はライトプロテクト。");
     MessagePopup& p = popup();
     for (const qreal ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
@@ -126,7 +133,7 @@ TEST_F(PopupTest, HasAThinBlackBorderOnEveryEdgeAt100And200Percent)
 
 TEST_F(PopupTest, TwoTicksHideItAndLaterTicksDoNothing)
 {
-    showMessage("このレジスタはリードオンリーです。");
+    services().showMessage("このレジスタはリードオンリーです。");
     MessagePopup& p = popup();
     p.timErase_Timer();
     EXPECT_TRUE(p.isVisible());
@@ -144,7 +151,7 @@ TEST_F(PopupTest, AClickOnThePopupOrItsLabelHidesItAtOnce)
 {
     for (const bool onLabel : {false, true}) {
         SCOPED_TRACE(onLabel ? "label" : "margin");
-        showMessage("クリックで消えます。");
+        services().showMessage("クリックで消えます。");
         MessagePopup& p = popup();
         ASSERT_TRUE(p.isVisible());
         if (onLabel)
@@ -160,15 +167,15 @@ TEST_F(PopupTest, AClickOnThePopupOrItsLabelHidesItAtOnce)
 TEST_F(PopupTest, ASecondMessageMovesItAndStartsTheTwoSecondsAgain)
 {
     QCursor::setPos(200, 200);
-    showMessage("最初");
+    services().showMessage("最初");
     MessagePopup& p = popup();
     p.timErase_Timer();
     ASSERT_EQ(p.tag(), "1");
 
     const QString second = "二番目のずっと長いメッセージです。";
     QCursor::setPos(600, 400);
-    showMessage(second);
-    EXPECT_EQ(&p, MessagePopup::instance(false)); // reused, not made anew
+    services().showMessage(second);
+    EXPECT_EQ(&p, services().popupIfExists()); // reused, not made anew
     EXPECT_EQ(p.tag(), "2");
     EXPECT_EQ(p.geometry(), expectedPopupGeometry(second, {600, 400}));
     p.timErase_Timer();
@@ -183,8 +190,8 @@ TEST_F(PopupTest, AtAWindowItStandsAtTheCornerOwnedByThatWindow)
     dialog.setGeometry(300, 250, 200, 100);
     dialog.show();
     const QString text = "入力値が範囲外です。";
-    showMessageAt(text, &dialog);
-    MessagePopup* p = MessagePopup::instance(false);
+    services().showMessageAt(text, &dialog);
+    MessagePopup* p = services().popupIfExists();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->parentWidget(), &dialog);
     EXPECT_EQ(p->geometry(), expectedPopupGeometry(text, dialog.frameGeometry().topLeft()));
@@ -196,15 +203,15 @@ TEST_F(PopupTest, ANewPopupIsMadeAfterItsOwnerWasDestroyed)
     auto* owner = new QWidget(nullptr, Qt::Dialog);
     owner->setGeometry(100, 100, 50, 50);
     owner->show();
-    showMessageAt("a", owner);
-    QPointer<MessagePopup> first(MessagePopup::instance(false));
+    services().showMessageAt("a", owner);
+    QPointer<MessagePopup> first(services().popupIfExists());
     ASSERT_TRUE(first);
     delete owner;
     EXPECT_FALSE(first);
-    EXPECT_EQ(MessagePopup::instance(false), nullptr);
-    showMessageAt("b", nullptr); // no window: at the pointer, no crash
-    ASSERT_NE(MessagePopup::instance(false), nullptr);
-    EXPECT_TRUE(MessagePopup::instance(false)->isVisible());
+    EXPECT_EQ(services().popupIfExists(), nullptr);
+    services().showMessageAt("b", nullptr); // no window: at the pointer, no crash
+    ASSERT_NE(services().popupIfExists(), nullptr);
+    EXPECT_TRUE(services().popupIfExists()->isVisible());
 }
 
 struct DialogCase {
@@ -215,13 +222,17 @@ struct DialogCase {
 
 class DialogTest : public ::testing::TestWithParam<DialogCase> {
 protected:
-    void SetUp() override { soundReady = false; }
+    void SetUp() override { beepProbe::forgetSound(services()); }
+    Services& services() { return host_.services(); }
+
+private:
+    test::StandInHost host_;
 };
 
 TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
 {
     const DialogCase& c = GetParam();
-    MessageDialog& dialog = *MessageDialog::instance(true);
+    MessageDialog& dialog = *services().dialog();
     dialog.prepare(c.message, c.buttons, "   警 告");
 
     const QFont font = platform::windowsFont("ＭＳ Ｐゴシック", 12, true);
@@ -268,7 +279,7 @@ TEST_P(DialogTest, ReturnsThePressedButtonAfterOneBeep)
     const int button = c.buttons == 1 ? 1 : 0;
     const long systemBeeps = beepProbe::systemBeeps();
     // Presses the button once the dialog's modal show runs.
-    test::ModalAnswerer<MessageDialog> press([] { return MessageDialog::instance(false); },
+    test::ModalAnswerer<MessageDialog> press([this] { return services().dialogIfExists(); },
                                        [button](MessageDialog& dialog) {
                                            EXPECT_TRUE(dialog.isModal());
                                            // Esc is not a way out: only the buttons close the dialog.
@@ -276,9 +287,9 @@ TEST_P(DialogTest, ReturnsThePressedButtonAfterOneBeep)
                                            EXPECT_TRUE(dialog.isVisible());
                                            QTest::mouseClick(dialog.cmdAction(button), Qt::LeftButton);
                                        });
-    EXPECT_EQ(showDialog(c.message, c.buttons, "切り替え確認"), button + 1);
-    EXPECT_EQ(MessageDialog::instance(false)->p_PushedButton, button + 1);
-    EXPECT_FALSE(MessageDialog::instance(false)->isVisible());
+    EXPECT_EQ(services().showDialog(c.message, c.buttons, "切り替え確認"), button + 1);
+    EXPECT_EQ(services().dialogIfExists()->p_PushedButton, button + 1);
+    EXPECT_FALSE(services().dialogIfExists()->isVisible());
     EXPECT_EQ(beepProbe::systemBeeps(), systemBeeps + 1);
 }
 
@@ -294,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"Empty", "", 1}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
-TEST(DialogSizes, MoreLinesMakeItTallerAndALongLineWider)
+TEST_F(ServicesTest, MoreLinesMakeTheDialogTallerAndALongLineWider)
 {
-    MessageDialog& dialog = *MessageDialog::instance(true);
+    MessageDialog& dialog = *services().dialog();
     const int lineHeight = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12, true)).height();
     dialog.prepare("一行", 0, "t");
     const QSize oneLine = dialog.size();
@@ -308,29 +319,26 @@ TEST(DialogSizes, MoreLinesMakeItTallerAndALongLineWider)
     EXPECT_EQ(dialog.width(), dialog.lblMessage()->width() + 32);
 }
 
-class BeepTest : public ::testing::Test {
+class BeepTest : public ServicesTest {
 protected:
-    void TearDown() override
-    {
-        closeBeep();
-        soundReady = false;
-    }
+    void TearDown() override { beepProbe::forgetSound(services()); }
     QTemporaryDir folder;
 };
 
 TEST_F(BeepTest, WithoutTheSoundFileEveryBeepIsTheSystemBeep)
 {
     ASSERT_TRUE(folder.isValid());
-    soundReady = true;
-    beepProbe::openBeepFrom(folder.path().toStdString());
-    EXPECT_FALSE(soundReady);
+    beepProbe::openSilentSound(services()); // ready until the next opening
+    ASSERT_TRUE(services().soundReady());
+    beepProbe::openBeepFrom(services(), folder.path().toStdString());
+    EXPECT_FALSE(services().soundReady());
     const long system = beepProbe::systemBeeps();
-    const long sound = beepProbe::soundFileBeeps();
-    playBeep();
-    showMessage("ビープ");
+    const long sound = beepProbe::soundFileBeeps(services());
+    services().playBeep();
+    services().showMessage("ビープ");
     EXPECT_EQ(beepProbe::systemBeeps(), system + 2);
-    EXPECT_EQ(beepProbe::soundFileBeeps(), sound);
-    MessagePopup::instance(false)->hide();
+    EXPECT_EQ(beepProbe::soundFileBeeps(services()), sound);
+    services().popupIfExists()->hide();
 }
 
 TEST_F(BeepTest, AFileThatIsNoSoundIsNotReady)
@@ -339,10 +347,10 @@ TEST_F(BeepTest, AFileThatIsNoSoundIsNotReady)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 20);
     file.close();
-    beepProbe::openBeepFrom(folder.path().toStdString());
-    EXPECT_FALSE(soundReady);
+    beepProbe::openBeepFrom(services(), folder.path().toStdString());
+    EXPECT_FALSE(services().soundReady());
     const long system = beepProbe::systemBeeps();
-    playBeep();
+    services().playBeep();
     EXPECT_EQ(beepProbe::systemBeeps(), system + 1);
 }
 
@@ -369,17 +377,17 @@ TEST_F(BeepTest, TheShippedSoundIsAShortPcmWave)
 
 TEST_F(BeepTest, TheShippedSoundPlaysWhereThereIsAnAudioOutput)
 {
-    beepProbe::openBeepFrom(shippedDataFolder());
+    beepProbe::openBeepFrom(services(), shippedDataFolder());
     const long system = beepProbe::systemBeeps();
-    const long sound = beepProbe::soundFileBeeps();
-    playBeep();
-    playBeep(); // again while the first may still sound: started anew
+    const long sound = beepProbe::soundFileBeeps(services());
+    services().playBeep();
+    services().playBeep(); // again while the first may still sound: started anew
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        EXPECT_FALSE(soundReady);
+        EXPECT_FALSE(services().soundReady());
         EXPECT_EQ(beepProbe::systemBeeps(), system + 2);
     } else {
-        EXPECT_TRUE(soundReady);
-        EXPECT_EQ(beepProbe::soundFileBeeps(), sound + 2);
+        EXPECT_TRUE(services().soundReady());
+        EXPECT_EQ(beepProbe::soundFileBeeps(services()), sound + 2);
         EXPECT_EQ(beepProbe::systemBeeps(), system);
     }
 }
@@ -387,13 +395,13 @@ TEST_F(BeepTest, TheShippedSoundPlaysWhereThereIsAnAudioOutput)
 TEST_F(BeepTest, AfterTheSoundWentWithItsWindowABeepIsSilent)
 {
     // As during a restart: the sound was ready, its player is gone.
-    soundReady = true;
-    closeBeep();
+    beepProbe::openSilentSound(services());
+    services().closeBeep();
     const long system = beepProbe::systemBeeps();
-    const long sound = beepProbe::soundFileBeeps();
-    playBeep();
+    const long sound = beepProbe::soundFileBeeps(services());
+    services().playBeep();
     EXPECT_EQ(beepProbe::systemBeeps(), system);
-    EXPECT_EQ(beepProbe::soundFileBeeps(), sound);
+    EXPECT_EQ(beepProbe::soundFileBeeps(services()), sound);
 }
 
 } // namespace

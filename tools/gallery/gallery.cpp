@@ -36,6 +36,7 @@
 #include <functional>
 #include <string>
 
+#include "board/board_windows.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "board/serial_generator.h"
@@ -58,7 +59,7 @@
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
-#include "shell/shell_host.h"
+#include "shell/program_windows.h"
 #include "shell/version_window.h"
 #include "winkit/dialog.h"
 #include "winkit/hex_entry_field.h"
@@ -137,7 +138,7 @@ void saveModal(const QString& name, const std::function<void()>& open,
         ++g_failed;
         std::fprintf(stderr, "korvid-gallery: %s did not come up\n", qPrintable(name));
     }
-    QApplication::setActiveWindow(mainWindow());
+    QApplication::setActiveWindow(programWindows().mainWindow());
     QApplication::processEvents();
 }
 
@@ -185,10 +186,10 @@ void startWith(const std::function<void(Settings&)>& settings)
     s.settings.memoryClear = 1;
     s.settings.stationAddress = {1, 0, 3};
     settings(s.settings);
-    destroyHardWindow();
+    programWindows().board().destroyHardWindow();
     loadWindows();
     startupDone = true;
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     main->show();
     main->resize(1280, 1000);
     main->timTick()->stop();
@@ -200,7 +201,7 @@ void startWith(const std::function<void(Settings&)>& settings)
 
 void startupWindow()
 {
-    VersionWindow* window = VersionWindow::showWindow();
+    VersionWindow* window = programWindows().showVersionWindow();
     // As start-up leaves it midway: the fourth of eight progress steps.
     const QString text = QString(9, QChar(0x3000)) + QStringLiteral("メモリウィンドウロード中です。");
     for (QLabel* label : {window->progressText(), window->progressBar()}) {
@@ -223,7 +224,7 @@ void mainWindowAndMonitors()
         s.board4IOS = 5;
         s.openWindow = {0, 1, 1, 1, 1, 1};
     });
-    MainWindow* main = mainWindow();
+    MainWindow* main = programWindows().mainWindow();
     saveWindow(main, QStringLiteral("windows/main_window_all_open"));
     saveWindow(main->toolBox(), QStringLiteral("windows/main_window_tool_strip"));
 
@@ -282,7 +283,7 @@ void boardWindows()
         s.cascadeMode = 1;
         s.board4IOS = 7;
     });
-    HardWindow* board = hardWindow();
+    HardWindow* board = programWindows().board().hardWindow();
     board->show();
     startScan(4);
     setWord(addr::dataOut + 2 * 1, 0x00FF);
@@ -295,8 +296,8 @@ void boardWindows()
 
     // Narrow: no cable, no cascade.
     startWith([](Settings&) {});
-    hardWindow()->show();
-    saveWindow(hardWindow(), QStringLiteral("windows/board_window_narrow"));
+    programWindows().board().hardWindow()->show();
+    saveWindow(programWindows().board().hardWindow(), QStringLiteral("windows/board_window_narrow"));
 
     // Board-4 and its motor display in modes 5, 6 and 7.
     struct Shot {
@@ -316,7 +317,7 @@ void boardWindows()
             s.board4IOS = static_cast<std::int16_t>(shot.mode);
             s.stationAddress = {1, 3, 0};
         });
-        HardWindow* b = hardWindow();
+        HardWindow* b = programWindows().board().hardWindow();
         b->show();
         startScan(1);
         setWord(addr::dataOut + 2 * 1, shot.word);
@@ -337,10 +338,10 @@ void boardWindows()
 
     // The serial generator, opened from Board-2's serial input, with 8001H set.
     startWith([](Settings& s) { s.cableConnection = 1; });
-    hardWindow()->show();
+    programWindows().board().hardWindow()->show();
     startScan(4);
     saveModal(QStringLiteral("windows/serial_generator"),
-              [] { hardWindow()->picSDI_DblClick(0); },
+              [] { programWindows().board().hardWindow()->picSDI_DblClick(0); },
               [](QWidget* w) {
                   if (auto* g = qobject_cast<SerialGenerator*>(w)) {
                       if (g->cmdAction(1)->isEnabled())
@@ -358,10 +359,10 @@ void boardWindows()
 
     // A circuit diagram with its half-duplex overlay, and a strobe picture.
     sim().state.duplexJumper = 0x00;
-    setKAIROZU(1);
-    saveWindow(diagramWindowIfExists(), QStringLiteral("windows/diagram_window_board2_half"));
-    hideKAIROZU();
-    StrobeWindow* strobe = strobeWindow();
+    programWindows().board().setKAIROZU(1);
+    saveWindow(programWindows().board().diagramWindowIfExists(), QStringLiteral("windows/diagram_window_board2_half"));
+    programWindows().board().hideKAIROZU();
+    StrobeWindow* strobe = programWindows().board().strobeWindow();
     strobe->initPicture(2);
     strobe->show();
     saveWindow(strobe, QStringLiteral("windows/strobe_window"));
@@ -372,7 +373,7 @@ void guidanceWindows()
 {
     startWith([](Settings&) {});
     DefaultWindow* settings = defaultWindow();
-    mainWindow()->lblDefault_Click();
+    programWindows().mainWindow()->lblDefault_Click();
     saveWindow(settings, QStringLiteral("windows/settings_window"));
 
     // "Save" into a place that cannot be written: the warning.
@@ -496,7 +497,7 @@ int writeGallery(int argc, char* argv[], const QString& folder)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The windows meet in the program's main window, as in korvid itself.
-    setWindowHost(&shellHost());
+    programWindows();
     g_folder = QDir(folder).absolutePath();
     if (!QDir().mkpath(g_folder)) {
         std::fprintf(stderr, "korvid-gallery: cannot make %s\n", qPrintable(g_folder));
@@ -511,7 +512,7 @@ int writeGallery(int argc, char* argv[], const QString& folder)
     QTimer answerer;
     answerer.setInterval(0);
     QObject::connect(&answerer, &QTimer::timeout, [] {
-        MessageDialog* dialog = MessageDialog::instance(false);
+        MessageDialog* dialog = programWindows().services().dialogIfExists();
         if (g_awaitingModal || dialog == nullptr || !dialog->isVisible() ||
             QApplication::activeModalWidget() != dialog)
             return;

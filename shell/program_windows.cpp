@@ -1,0 +1,90 @@
+#include "shell/program_windows.h"
+
+#include "core/simulator.h"
+#include "shell/main_window.h"
+#include "shell/shell_host.h"
+#include "shell/shell_view.h"
+#include "shell/version_window.h"
+#include "winkit/legacy_access.h"
+
+namespace korvid {
+
+ProgramWindows::ProgramWindows(Simulator& sim)
+    : sim_(sim), host_(std::make_unique<ShellHost>(*this)),
+      services_(std::make_unique<Services>(*host_)),
+      board_(std::make_unique<BoardWindows>(sim, *host_)),
+      view_(std::make_unique<ShellView>(*board_))
+{
+    sim_.setView(view_.get());
+    // Transitional: the monitor and guidance windows reach the simulator and
+    // the host this way until they have window sets of their own.
+    installLegacyAccess(sim_, *host_);
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    board_.reset();
+    version_.destroy();
+    main_.destroy();
+    if (sim_.view() == view_.get())
+        sim_.setView(nullptr);
+}
+
+WindowHost& ProgramWindows::host() const
+{
+    return *host_;
+}
+
+SimulatorView& ProgramWindows::view() const
+{
+    return *view_;
+}
+
+MainWindow* ProgramWindows::mainWindow()
+{
+    return main_.get([this] { return new MainWindow(*this); });
+}
+
+MainWindow* ProgramWindows::mainWindowIfExists() const
+{
+    return main_.ifExists();
+}
+
+VersionWindow* ProgramWindows::versionWindow()
+{
+    return version_.get([this] { return new VersionWindow(*this); });
+}
+
+VersionWindow* ProgramWindows::versionWindowIfExists() const
+{
+    return version_.ifExists();
+}
+
+VersionWindow* ProgramWindows::showVersionWindow()
+{
+    VersionWindow* window = versionWindow();
+    if (window->isVisible())
+        window->raise(); // a window shown anew comes up in front anyway
+    else
+        window->show();
+    window->activateWindow();
+    window->repaint();
+    return window;
+}
+
+bool ProgramWindows::versionWindowShown() const
+{
+    return version_.shown();
+}
+
+void ProgramWindows::forget(const MainWindow* w)
+{
+    main_.forget(w);
+}
+
+void ProgramWindows::forget(const VersionWindow* w)
+{
+    version_.forget(w);
+}
+
+} // namespace korvid

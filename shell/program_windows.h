@@ -1,0 +1,75 @@
+#pragma once
+
+// The program's windows and their owner. Main() makes the one owner before
+// anything else (programWindows()); it holds the shell's window host, which
+// carries what one window asks of another, the popup, the dialog and the
+// beep (Services), the view through which the engine draws, the main window
+// frmMDI, the start-up and version window frmVersion, and the board's window
+// set. Each window gets what it needs from here in its constructor.
+
+#include <QList>
+
+#include <memory>
+
+#include "board/board_windows.h"
+#include "winkit/services.h"
+#include "winkit/single_window.h"
+
+class QWidget;
+
+namespace korvid {
+
+class MainWindow;
+class ShellHost;
+class ShellView;
+class Simulator;
+class SimulatorView;
+class VersionWindow;
+class WindowHost;
+
+class ProgramWindows {
+public:
+    // Sets the simulator's view to the shell's view.
+    explicit ProgramWindows(Simulator& sim);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    Simulator& simulator() const { return sim_; }
+    // The shell's host, which the owner's window sets hand to their windows.
+    WindowHost& host() const;
+    Services& services() { return *services_; }
+    // The view that forwards the engine's drawing to the windows.
+    SimulatorView& view() const;
+    BoardWindows& board() { return *board_; }
+
+    // The main window frmMDI, created on first use.
+    MainWindow* mainWindow();
+    MainWindow* mainWindowIfExists() const;
+
+    // The start-up and version window frmVersion: created (hidden, centred on
+    // the screen) on first use; its close destroys it, and the next use
+    // makes a new one.
+    VersionWindow* versionWindow();
+    VersionWindow* versionWindowIfExists() const;
+    // Creates the window if needed, shows it modeless without owner, brings
+    // it to the front and redraws it. The caller yields to pending events.
+    VersionWindow* showVersionWindow();
+    // The version window exists and is visible (the navigator waits for it).
+    bool versionWindowShown() const;
+
+    // For the shell's windows' close handling and destructors.
+    void forget(const MainWindow* w);
+    void forget(const VersionWindow* w);
+
+private:
+    Simulator& sim_;
+    std::unique_ptr<ShellHost> host_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<BoardWindows> board_;
+    std::unique_ptr<ShellView> view_;
+    SingleWindow<MainWindow> main_;
+    SingleWindow<VersionWindow> version_;
+};
+
+} // namespace korvid
