@@ -471,7 +471,7 @@ void MemoryWindow::Form_Load()
 {
     hide();
     move(fixedPlace(number_));
-    setWordLayout(this);
+    setWordLayout();
     setCellCursors();
     writePlaceholders();
 }
@@ -517,10 +517,7 @@ void MemoryWindow::cmbBit_Click(int index)
 
 void MemoryWindow::layoutForBusType()
 {
-    if (isBigEndianBus(busType()))
-        layoutMemoryWindowBig(this);
-    else
-        layoutMemoryWindowLittle(this);
+    layOut(isBigEndianBus(busType()));
 }
 
 void MemoryWindow::setHeaders(bool bigEndian, bool wordView)
@@ -752,10 +749,7 @@ void setDumpWindowMode(int number)
         if (!w)
             continue;
         w->piMode = view; // also while hidden; the layout waits for the opening
-        if (bigEndian)
-            layoutMemoryWindowBig(w);
-        else
-            layoutMemoryWindowLittle(w);
+        w->layOut(bigEndian);
     }
     Simulator& s = legacySim();
     s.forceMemoryRefresh = true;
@@ -775,7 +769,7 @@ void openMemoryWindow(int number)
     } else {
         w->move(MemoryWindow::fixedPlace(number));
         w->show();
-        setWordLayout(w);
+        w->setWordLayout();
         w->raise();
         w->repaint();
     }
@@ -798,52 +792,38 @@ int dataLabelIndex(int offset)
     return 16 * (offset / 16) + (isBigEndianBus(busType()) ? column ^ 1 : 15 - column);
 }
 
-void layoutMemoryWindowLittle(MemoryWindow* window)
+// ---------------------------------------------------------------------------
+// Layouts
+
+void MemoryWindow::layOut(bool bigEndian)
 {
-    if (!window || !window->isVisible())
+    if (!isVisible())
         return;
-    window->lblCPUType_->setText(busTypeText(busType()));
-    window->setWedges(false);
-    window->setHeaders(false, window->piMode != 0);
-    if (window->piMode == 0)
-        setByteLayout(window);
+    lblCPUType_->setText(busTypeText(busType()));
+    setWedges(bigEndian);
+    setHeaders(bigEndian, piMode != 0);
+    if (piMode == 0)
+        setByteLayout();
     else
-        setWordLayout(window);
+        setWordLayout();
 }
 
-void layoutMemoryWindowBig(MemoryWindow* window)
+void MemoryWindow::setByteLayout()
 {
-    if (!window || !window->isVisible())
-        return;
-    window->lblCPUType_->setText(busTypeText(busType()));
-    window->setWedges(true);
-    window->setHeaders(true, window->piMode != 0);
-    if (window->piMode == 0)
-        setByteLayout(window);
-    else
-        setWordLayout(window);
-}
-
-void setByteLayout(MemoryWindow* window)
-{
-    if (!window)
-        return;
-    window->placeColumns(byteColumns(), 4785, 5160, 7350);
-    if (window->tag_ != QLatin1String("B")) {
-        window->move(window->x() - px(kLayoutMove), window->y());
-        window->tag_ = QStringLiteral("B");
+    placeColumns(byteColumns(), 4785, 5160, 7350);
+    if (tag_ != QLatin1String("B")) {
+        move(x() - px(kLayoutMove), y());
+        tag_ = QStringLiteral("B");
     }
 }
 
-void setWordLayout(MemoryWindow* window)
+void MemoryWindow::setWordLayout()
 {
-    if (!window)
-        return;
     // The move keeps the window's right edge where it was as its width changes.
-    window->placeColumns(wordColumns(), 4545, 4890, 7110);
-    if (window->tag_ != QLatin1String("W")) {
-        window->move(window->x() + px(kLayoutMove), window->y());
-        window->tag_ = QStringLiteral("W");
+    placeColumns(wordColumns(), 4545, 4890, 7110);
+    if (tag_ != QLatin1String("W")) {
+        move(x() + px(kLayoutMove), y());
+        tag_ = QStringLiteral("W");
     }
 }
 

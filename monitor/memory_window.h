@@ -88,6 +88,12 @@ class MemoryWindow : public QMdiSubWindow {
     // nothing.
     void refresh();
 
+    // Layout steps: the whole step for the bus's byte order (only for a
+    // shown window), and the two views' column places.
+    void layOut(bool bigEndian);
+    void setByteLayout();
+    void setWordLayout();
+
     // Pointing lines for cell i, and their placeholders.
     void showPointing(int index);
     void writePlaceholders();
@@ -108,11 +114,6 @@ class MemoryWindow : public QMdiSubWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    friend void layoutMemoryWindowLittle(MemoryWindow* window);
-    friend void layoutMemoryWindowBig(MemoryWindow* window);
-    friend void setByteLayout(MemoryWindow* window);
-    friend void setWordLayout(MemoryWindow* window);
-
     void Form_Load();
     void Form_Activate();
     void setCellCursors();
@@ -177,13 +178,6 @@ void openMemoryWindow(int number);
 int dumpCellAddress(const QString& firstRowCaption, int index);
 // The cell that shows the byte at the window's first address + offset.
 int dataLabelIndex(int offset);
-
-// Layout steps for one window: the whole step for a little- or big-endian
-// bus (only for a shown window), and the two views' column places.
-void layoutMemoryWindowLittle(MemoryWindow* window);
-void layoutMemoryWindowBig(MemoryWindow* window);
-void setByteLayout(MemoryWindow* window);
-void setWordLayout(MemoryWindow* window);
 
 // Opens the memory write dialog for cell index of window, placed below the
 // cell's row with its left edge at cellLeft (screen pixels); returns when the
