@@ -104,7 +104,9 @@ bool MemoryEditor::event(QEvent* event)
 
 int MemoryEditor::cellAddress() const
 {
-    return dumpCellAddress(psStartAddress, piClickIndex);
+    const int column = piClickIndex % 16;
+    return piBaseAddress + 16 * (piClickIndex / 16) +
+           (isBigEndianBus(legacySim().settings.cpuType) ? column : 15 - column);
 }
 
 void MemoryEditor::markPair(bool redFirst, bool redSecond)

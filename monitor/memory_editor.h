@@ -36,11 +36,11 @@ class MemoryEditor : public QDialog {
     ~MemoryEditor() override;
 
     // Set by the opening before the dialog shows: the dump window whose cell
-    // was double-clicked, that hex cell's index, and the window's first row
-    // caption from which the cell's address follows.
+    // was double-clicked, that hex cell's index, and the window's first
+    // address, from which the cell's address follows.
     QPointer<MemoryWindow> pfOwnerForm;
     std::int16_t piClickIndex = 0;
-    QString psStartAddress;
+    int piBaseAddress = 0;
 
     QLabel* label1() const { return label1_; }
     QLabel* lblAdr() const { return lblAdr_; }

@@ -130,19 +130,6 @@ std::uint8_t asciiCode(std::uint8_t byte)
     return byte < 0x20 || byte >= 0x7F ? std::uint8_t('.') : byte;
 }
 
-// The value of the hexadecimal digits text begins with (0 without any).
-int leadingHexValue(const QString& text)
-{
-    int value = 0;
-    for (const QChar c : text) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
 // A line of the window: a filled strip the mouse passes through.
 QWidget* makeLine(const QString& name, std::uint32_t colour, QWidget* parent)
 {
@@ -292,6 +279,18 @@ int MemoryWindow::baseAddress() const
 int MemoryWindow::byteCount() const
 {
     return design(number_).rows * 16;
+}
+
+int MemoryWindow::cellAddress(int index) const
+{
+    const int column = index % 16;
+    return baseAddress() + 16 * (index / 16) + (isBigEndianBus(busType()) ? column : 15 - column);
+}
+
+int MemoryWindow::dataLabelIndex(int offset) const
+{
+    const int column = offset % 16;
+    return 16 * (offset / 16) + (isBigEndianBus(busType()) ? column ^ 1 : 15 - column);
 }
 
 QPoint MemoryWindow::fixedPlace(int number)
@@ -642,7 +641,7 @@ void MemoryWindow::timColor_Timer()
 
 void MemoryWindow::showPointing(int index)
 {
-    const int a = dumpCellAddress(lblAdr_[0]->text(), index);
+    const int a = cellAddress(index);
     lblPointAddress_->setText(QString::asprintf(" Pointing Address = %03XH (%4d) : ", a, a) +
                               picture1_->caption(index));
     const int sa = (a % 128) / 2;
@@ -677,7 +676,7 @@ void MemoryWindow::lblData_DblClick(int index)
     // The scan write protect: while scanning, the DI and C1 to C7 areas, and
     // on an 8-bit bus the upper bytes of the control words (the even columns
     // on both byte orders), are not offered for writing.
-    const int cell = hostByteIndex(busType(), dumpCellAddress(lblAdr_[0]->text(), index));
+    const int cell = hostByteIndex(busType(), cellAddress(index));
     switch (scanWriteProtect(legacySim(), cell)) {
     case ScanWriteProtect::ControlUpperByte:
         legacyHost().services().showMessage(
@@ -693,12 +692,12 @@ void MemoryWindow::lblData_DblClick(int index)
     // A control-area cell turns the hint window to the control word's page.
     if (number_ == 0 && index < 128)
         legacyHost().selectHintPage(6);
-    openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture1_, index));
+    openMemoryEditor(this, index, cellScreenLeft(picture1_, index));
 }
 
 void MemoryWindow::lblASC_DblClick(int index)
 {
-    openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture2_, index));
+    openMemoryEditor(this, index, cellScreenLeft(picture2_, index));
 }
 
 // ---------------------------------------------------------------------------
@@ -778,20 +777,6 @@ void openMemoryWindow(int number)
     QApplication::processEvents();
 }
 
-int dumpCellAddress(const QString& firstRowCaption, int index)
-{
-    const int xAt = static_cast<int>(firstRowCaption.indexOf(QLatin1Char('x')));
-    const int rowBase = leadingHexValue(xAt < 0 ? firstRowCaption : firstRowCaption.left(xAt));
-    const int column = index % 16;
-    return rowBase * 16 + 16 * (index / 16) + (isBigEndianBus(busType()) ? column : 15 - column);
-}
-
-int dataLabelIndex(int offset)
-{
-    const int column = offset % 16;
-    return 16 * (offset / 16) + (isBigEndianBus(busType()) ? column ^ 1 : 15 - column);
-}
-
 // ---------------------------------------------------------------------------
 // Layouts
 
@@ -830,7 +815,7 @@ void MemoryWindow::setWordLayout()
 // ---------------------------------------------------------------------------
 // The write dialog's opening
 
-void openMemoryEditor(MemoryWindow* window, const QString& firstRowCaption, int index, int cellLeft)
+void openMemoryEditor(MemoryWindow* window, int index, int cellLeft)
 {
     if (!window)
         return;
@@ -850,7 +835,7 @@ void openMemoryEditor(MemoryWindow* window, const QString& firstRowCaption, int 
 
     editor->pfOwnerForm = window;
     editor->piClickIndex = static_cast<std::int16_t>(index);
-    editor->psStartAddress = firstRowCaption;
+    editor->piBaseAddress = window->baseAddress();
     editor->selectAccess(wordAccess);
 
     if (MessagePopup* popup = legacyHost().services().popupIfExists())

@@ -56,6 +56,11 @@ class MemoryWindow : public QMdiSubWindow {
     int byteCount() const;
     int rowCount() const { return byteCount() / 16; }
 
+    // The CPU-side address of cell index on the bus type as it stands.
+    int cellAddress(int index) const;
+    // The cell that shows the byte at the window's first address + offset.
+    int dataLabelIndex(int offset) const;
+
     // 1 word view, 0 byte view.
     std::int16_t piMode = 1;
 
@@ -173,16 +178,9 @@ void setDumpWindowMode(int number);
 // full. Pending events run at its end.
 void openMemoryWindow(int number);
 
-// The CPU-side address of cell index of a window whose first row caption is
-// firstRowCaption ("18x").
-int dumpCellAddress(const QString& firstRowCaption, int index);
-// The cell that shows the byte at the window's first address + offset.
-int dataLabelIndex(int offset);
-
 // Opens the memory write dialog for cell index of window, placed below the
 // cell's row with its left edge at cellLeft (screen pixels); returns when the
 // dialog has closed.
-void openMemoryEditor(MemoryWindow* window, const QString& firstRowCaption, int index,
-                      int cellLeft);
+void openMemoryEditor(MemoryWindow* window, int index, int cellLeft);
 
 } // namespace korvid

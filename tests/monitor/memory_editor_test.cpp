@@ -122,7 +122,7 @@ TEST_F(MemoryEditorTest, OpensWithTheCellsAddressAndValueForTheBus)
             EXPECT_TRUE(e.cmdAction(0)->font().bold());
             EXPECT_EQ(e.cmdAction(1)->text(), "Cancel");
             EXPECT_EQ(e.pfOwnerForm, w);
-            EXPECT_EQ(e.psStartAddress, w->lblAdr(0)->text());
+            EXPECT_EQ(e.piBaseAddress, w->baseAddress());
             const int first = c.cell & ~1;
             for (const int i : {first, first + 1}) {
                 const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
@@ -262,8 +262,8 @@ TEST_F(MemoryEditorTest, AWriteIsShownRedAtOnce)
 {
     MemoryWindow* w = openDrawn(0, 0);
     writeThroughDialog(0, 0x084, 0, "BEEF");
-    const int high = dataLabelIndex(0x085);
-    const int low = dataLabelIndex(0x084);
+    const int high = w->dataLabelIndex(0x085);
+    const int low = w->dataLabelIndex(0x084);
     EXPECT_EQ(w->picture1()->caption(high), "BE");
     EXPECT_EQ(w->picture1()->caption(low), "EF");
     EXPECT_TRUE(w->picture1()->isRed(high) && w->picture1()->isRed(low));
@@ -348,7 +348,7 @@ TEST_F(MemoryEditorTest, CancelEscAndEnter)
     s.state.writeBufLowFull = true;
     s.state.writeBufLow = 0x44;
     MemoryWindow* w = openDrawn(0, 1);
-    const int cell = dataLabelIndex(0x102);
+    const int cell = w->dataLabelIndex(0x102);
     const auto unchanged = [&] {
         EXPECT_EQ(s.chipMemory[0x102], 0x22);
         EXPECT_EQ(s.chipMemory[kHprHigh], 0x11);

@@ -245,11 +245,11 @@ TEST_F(MemoryWindowTest, CellsShowTheChipAsTheHostCPUSeesItOnEveryBusType)
             const int base = w->baseAddress();
             for (int i = 0; i < hexCells(n)->cellCount(); ++i) {
                 const int expected = base + 16 * (i / 16) + (big ? i % 16 : 15 - i % 16);
-                const int address = dumpCellAddress(w->lblAdr(0)->text(), i);
+                const int address = w->cellAddress(i);
                 ASSERT_EQ(address, expected) << "window " << n << " cell " << i;
                 const int index = big ? address ^ 1 : address;
                 ASSERT_EQ(hexCells(n)->caption(i), hex2(pattern(index))) << "cell " << i;
-                ASSERT_EQ(dataLabelIndex(index - base), i);
+                ASSERT_EQ(w->dataLabelIndex(index - base), i);
                 const std::uint8_t b = pattern(index);
                 ASSERT_EQ(asciiCells(n)->caption(i),
                           b >= 0x20 && b < 0x7F ? QString(QChar(b)) : ".");
@@ -273,9 +273,10 @@ TEST_F(MemoryWindowTest, CellsShowTheChipAsTheHostCPUSeesItOnEveryBusType)
         SCOPED_TRACE(e.cell);
         sim().settings.cpuType = static_cast<std::int16_t>(e.cpuType);
         setDumpWindowMode(-1);
-        EXPECT_EQ(dumpCellAddress(memoryWindow(e.window)->lblAdr(0)->text(), e.cell), e.address);
+        MemoryWindow* w = memoryWindow(e.window);
+        EXPECT_EQ(w->cellAddress(e.cell), e.address);
         EXPECT_EQ(hexCells(e.window)->caption(e.cell), hex2(pattern(e.index)));
-        EXPECT_EQ(dataLabelIndex(e.index - memoryWindow(e.window)->baseAddress()), e.cell);
+        EXPECT_EQ(w->dataLabelIndex(e.index - w->baseAddress()), e.cell);
     }
 }
 
@@ -470,7 +471,7 @@ TEST_F(MemoryWindowTest, ChangedBytesTurnRedAndFadeAfterFiveTicks)
     MemoryWindow* w = openDrawn(0, 0);
     DumpGrid* hex = w->picture1();
     DumpGrid* ascii = w->picture2();
-    const int cell = dataLabelIndex(0x105);
+    const int cell = w->dataLabelIndex(0x105);
     ASSERT_EQ(cell, 16 * 16 + 10);
 
     s.chipMemory[0x105] = 0x41;
@@ -533,7 +534,7 @@ TEST_F(MemoryWindowTest, AsciiCellsShowPrintableCharactersOnly)
         refreshAllMemoryWindows();
         sim().chipMemory[0x500] = c.byte;
         refreshAllMemoryWindows();
-        EXPECT_EQ(w->picture2()->caption(dataLabelIndex(0)), c.shown) << int(c.byte);
+        EXPECT_EQ(w->picture2()->caption(w->dataLabelIndex(0)), c.shown) << int(c.byte);
     }
 }
 
@@ -570,7 +571,7 @@ TEST_F(MemoryWindowTest, AHiddenWindowShowsWhatChangedMeanwhileRedWhenReopened)
     DumpGrid* hex = w->picture1();
     s.chipMemory[0x001] = 0x11; // marked while shown
     refreshAllMemoryWindows();
-    const int marked = dataLabelIndex(0x001);
+    const int marked = w->dataLabelIndex(0x001);
     dumpSelector()->cmdAREA_Click(4);
     ASSERT_FALSE(w->isVisible());
 
@@ -578,7 +579,7 @@ TEST_F(MemoryWindowTest, AHiddenWindowShowsWhatChangedMeanwhileRedWhenReopened)
     s.chipMemory[0x102] = 0x12;
     s.chipMemory[0x103] = 0x34;
     refreshAllMemoryWindows();
-    const int di = dataLabelIndex(0x102);
+    const int di = w->dataLabelIndex(0x102);
     EXPECT_EQ(hex->caption(di), "00");
     EXPECT_EQ(s.chipMemoryShown[0x102], 0x00);
     // Its timer keeps running.
@@ -587,8 +588,8 @@ TEST_F(MemoryWindowTest, AHiddenWindowShowsWhatChangedMeanwhileRedWhenReopened)
 
     dumpSelector()->cmdAREA_Click(0);
     EXPECT_EQ(hex->caption(di), "12");
-    EXPECT_EQ(hex->caption(dataLabelIndex(0x103)), "34");
-    EXPECT_TRUE(hex->isRed(di) && hex->isRed(dataLabelIndex(0x103)));
+    EXPECT_EQ(hex->caption(w->dataLabelIndex(0x103)), "34");
+    EXPECT_TRUE(hex->isRed(di) && hex->isRed(w->dataLabelIndex(0x103)));
     EXPECT_EQ(hex->tag(di), "5");
     EXPECT_EQ(s.chipMemoryShown[0x102], 0x12);
 }

@@ -69,7 +69,7 @@ TEST_F(ProgramTimersTest, ARunningTimerTicksOnlyWhenTheTestGivesTheTick)
     openMemoryWindow(0);
     MemoryWindow* w = memoryWindow(0);
     DumpGrid* hex = w->picture1();
-    const int cell = dataLabelIndex(0x010);
+    const int cell = w->dataLabelIndex(0x010);
     s.chipMemory[0x010] = 0x5A;
     refreshAllMemoryWindows();
     ASSERT_EQ(hex->tag(cell), "5");
@@ -118,7 +118,11 @@ TEST_F(ProgramTimersTest, EachTimersTickRunsItsHandler)
              refreshAllMemoryWindows();
              return memoryWindow(0)->timColor();
          },
-         [] { return memoryWindow(0)->picture1()->tag(dataLabelIndex(0x020)); }, "5", "4"},
+         [] {
+             MemoryWindow* w = memoryWindow(0);
+             return w->picture1()->tag(w->dataLabelIndex(0x020));
+         },
+         "5", "4"},
         {"timRegister",
          [&s] {
              RegisterWindow* w = registerWindow();
