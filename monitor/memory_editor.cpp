@@ -1,10 +1,6 @@
 #include "monitor/memory_editor.h"
 
-#include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "core/host_bus.h"
@@ -12,7 +8,6 @@
 #include "monitor/dump_grid.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
-#include "monitor/write_dialog_parts.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/program.h"
@@ -29,8 +24,6 @@ namespace {
 SingleWindow<MemoryEditor> g_memoryEditor;
 
 // Twips.
-constexpr int kWidth = 3000;
-constexpr int kHeight = 2115;
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
 
@@ -42,39 +35,12 @@ int px(double twips)
 } // namespace
 
 MemoryEditor::MemoryEditor(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : WriteDialog(owner, QStringLiteral("frmEditMemory"), QStringLiteral("Memory Write"),
+                  HexEntryField::Variant::Base, 1245)
 {
-    setObjectName(QStringLiteral("frmEditMemory"));
-    setWindowTitle(QStringLiteral("Memory Write"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(kWidth), px(kHeight));
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
-    setFont(font);
-
-    // The entry field first: the focus order starts there.
-    txtWriteData_ = new HexEntryField(this);
-    txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
-    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
-    {
-        QPalette pal = txtWriteData_->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        txtWriteData_->setPalette(pal);
-    }
-
-    label1_ = makeCaptionBox(QStringLiteral("Label1"), this);
-    label1_->setText(QStringLiteral("Address"));
-    label1_->setGeometry(px(120), px(150), px(1875), px(285));
-    lblAdr_ = makeCaptionBox(QStringLiteral("lblAdr"), this);
-    lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
-    lblAdr_->setGeometry(px(2040), px(150), px(825), px(285));
-
-    const WriteDialogParts parts = buildWriteDialogParts(
-        this, txtWriteData_, 1245, font, [this](int i) { opnAccess_Click(i); },
-        [this](int i) { cmdAction_Click(i); });
-    fraAccess_ = parts.fraAccess;
-    opnAccess_ = parts.opnAccess;
-    lblBitInd_ = parts.lblBitInd;
-    cmdAction_ = parts.cmdAction;
+    label1()->setGeometry(px(120), px(150), px(1875), px(285));
+    lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    lblAdr()->setGeometry(px(2040), px(150), px(825), px(285));
 
     setAccessWidth(0);
 }
@@ -82,24 +48,6 @@ MemoryEditor::MemoryEditor(QWidget* owner)
 MemoryEditor::~MemoryEditor()
 {
     g_memoryEditor.forget(this);
-}
-
-QRadioButton* MemoryEditor::opnAccess(int index) const
-{
-    return index == 0 || index == 1 ? opnAccess_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-QPushButton* MemoryEditor::cmdAction(int index) const
-{
-    return index == 0 || index == 1 ? cmdAction_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool MemoryEditor::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return result;
 }
 
 int MemoryEditor::cellAddress() const
@@ -124,16 +72,17 @@ void MemoryEditor::markPair(bool redFirst, bool redSecond)
 
 void MemoryEditor::setAccessWidth(std::int16_t mode)
 {
+    HexEntryField* field = txtWriteData();
     if (mode == 1) {
-        txtWriteData_->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
-        txtWriteData_->setMaxLength(2);
-        txtWriteData_->setText(QStringLiteral("00"));
-        lblBitInd_->setText(QStringLiteral("bit 7--0"));
+        field->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
+        field->setMaxLength(2);
+        field->setText(QStringLiteral("00"));
+        lblBitInd()->setText(QStringLiteral("bit 7--0"));
     } else if (mode == 0) {
-        txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
-        txtWriteData_->setMaxLength(4);
-        txtWriteData_->setText(QStringLiteral("0000"));
-        lblBitInd_->setText(QStringLiteral("bit 15----0"));
+        field->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+        field->setMaxLength(4);
+        field->setText(QStringLiteral("0000"));
+        lblBitInd()->setText(QStringLiteral("bit 15----0"));
     }
     showCurrentValue(mode);
 }
@@ -144,15 +93,15 @@ void MemoryEditor::showCurrentValue(std::int16_t mode)
     const int a = cellAddress();
     const int word = a & ~1;
     const int shownAddress = mode == 0 ? word : a;
-    lblAdr_->setText(
+    lblAdr()->setText(
         QStringLiteral("%1").arg(shownAddress & 0xFFF, 3, 16, QLatin1Char('0')).toUpper());
     if (mode == 0) {
-        txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
-                               hexByte(s.chipMemory[static_cast<std::size_t>(word)]));
+        txtWriteData()->setText(hexByte(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
+                                hexByte(s.chipMemory[static_cast<std::size_t>(word)]));
         markPair(true, true);
     } else {
         const int index = hostByteIndex(s.settings.cpuType, a);
-        txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(index)]));
+        txtWriteData()->setText(hexByte(s.chipMemory[static_cast<std::size_t>(index)]));
         const bool clickedFirst = (piClickIndex & 1) == 0;
         markPair(clickedFirst, !clickedFirst);
     }
@@ -160,33 +109,18 @@ void MemoryEditor::showCurrentValue(std::int16_t mode)
 
 void MemoryEditor::selectAccess(bool wordAccess)
 {
-    for (QRadioButton* option : opnAccess_) {
+    for (QRadioButton* option : {opnAccess(0), opnAccess(1)}) {
         option->setAutoExclusive(false);
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
-    opnAccess_[0]->setEnabled(wordAccess);
-    opnAccess_[wordAccess ? 0 : 1]->setChecked(true);
+    opnAccess(0)->setEnabled(wordAccess);
+    opnAccess(wordAccess ? 0 : 1)->setChecked(true);
 }
 
-void MemoryEditor::Form_Activate()
-{
-    if (!isVisible())
-        return; // an activation that arrives after the dialog closed
-    setAccessWidth(opnAccess_[0]->isChecked() ? 0 : 1);
-    txtWriteData_->setFocus();
-}
-
-void MemoryEditor::opnAccess_Click(int index)
+void MemoryEditor::showAccess(int index)
 {
     setAccessWidth(static_cast<std::int16_t>(index));
-    if (txtWriteData_->isEnabled() && txtWriteData_->isVisible() && isVisible())
-        txtWriteData_->setFocus();
-}
-
-void MemoryEditor::reject()
-{
-    cmdAction_Click(1);
 }
 
 void MemoryEditor::cmdAction_Click(int index)
@@ -204,9 +138,9 @@ void MemoryEditor::cmdAction_Click(int index)
 void MemoryEditor::write()
 {
     Simulator& s = legacySim();
-    const QString text = txtWriteData_->text();
+    const QString text = txtWriteData()->text();
     HostWriteOutcome outcome;
-    if (opnAccess_[0]->isChecked()) {
+    if (opnAccess(0)->isChecked()) {
         const auto upper = static_cast<std::uint8_t>(hexGroupValue(text, 0));
         const auto low = static_cast<std::uint8_t>(hexGroupValue(text, 2));
         outcome = hostWriteWord(s, cellAddress(), static_cast<std::uint16_t>(upper << 8 | low));

@@ -11,24 +11,17 @@
 // marks the edited cell or cells red in that window until "Write" or
 // "Cancel", and is hidden, not destroyed, by either.
 
-#include <QDialog>
 #include <QPointer>
-#include <QString>
 
-#include <array>
 #include <cstdint>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "monitor/write_dialog.h"
 
 namespace korvid {
 
-class HexEntryField;
 class MemoryWindow;
 
-class MemoryEditor : public QDialog {
+class MemoryEditor : public WriteDialog {
     Q_OBJECT
 
   public:
@@ -41,14 +34,6 @@ class MemoryEditor : public QDialog {
     QPointer<MemoryWindow> pfOwnerForm;
     std::int16_t piClickIndex = 0;
     int piBaseAddress = 0;
-
-    QLabel* label1() const { return label1_; }
-    QLabel* lblAdr() const { return lblAdr_; }
-    QGroupBox* fraAccess() const { return fraAccess_; }
-    QRadioButton* opnAccess(int index) const; // 0 16-bit, 1 8-bit
-    HexEntryField* txtWriteData() const { return txtWriteData_; }
-    QLabel* lblBitInd() const { return lblBitInd_; }
-    QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
 
     // 0 16-bit access, 1 8-bit access: the entry field's size, length and
     // starting text, then showCurrentValue. Other modes change nothing but
@@ -64,14 +49,10 @@ class MemoryEditor : public QDialog {
     void selectAccess(bool wordAccess);
 
   public slots:
-    void Form_Activate();
-    void opnAccess_Click(int index);
-    void cmdAction_Click(int index);
-    // Esc and every other way of closing: "Cancel".
-    void reject() override;
+    void cmdAction_Click(int index) override;
 
   protected:
-    bool event(QEvent* event) override;
+    void showAccess(int index) override;
 
   private:
     // Cell address A of the double-clicked cell.
@@ -79,14 +60,6 @@ class MemoryEditor : public QDialog {
     // Colours of the double-clicked cell's pair in the owner window.
     void markPair(bool redFirst, bool redSecond);
     void write();
-
-    QLabel* label1_ = nullptr;
-    QLabel* lblAdr_ = nullptr;
-    QGroupBox* fraAccess_ = nullptr;
-    std::array<QRadioButton*, 2> opnAccess_{};
-    HexEntryField* txtWriteData_ = nullptr;
-    QLabel* lblBitInd_ = nullptr;
-    std::array<QPushButton*, 2> cmdAction_{};
 };
 
 // The one dialog, created hidden on first use, owned by the main window.

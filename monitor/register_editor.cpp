@@ -1,11 +1,7 @@
 #include "monitor/register_editor.h"
 
-#include <QEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -13,7 +9,6 @@
 #include "core/simulator.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
-#include "monitor/write_dialog_parts.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/message_popup.h"
@@ -31,8 +26,6 @@ namespace {
 SingleWindow<RegisterEditor> g_registerEditor;
 
 // Twips.
-constexpr int kWidth = 3000;
-constexpr int kHeight = 2115;
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
 // The dialog's place relative to the double-clicked row and the window.
@@ -112,65 +105,21 @@ QString warningText(DuplexWarning warning)
 } // namespace
 
 RegisterEditor::RegisterEditor(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : WriteDialog(owner, QStringLiteral("frmEditRegister"), QStringLiteral("Register Write"),
+                  HexEntryField::Variant::Register, 1215)
 {
-    setObjectName(QStringLiteral("frmEditRegister"));
-    setWindowTitle(QStringLiteral("Register Write"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(kWidth), px(kHeight));
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
-    setFont(font);
+    txtWriteData()->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+    txtWriteData()->setMaxLength(4);
+    txtWriteData()->setText(QStringLiteral("0000"));
 
-    // The entry field first: the focus order starts there.
-    txtWriteData_ = new HexEntryField(this, HexEntryField::Variant::Register);
-    txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
-    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
-    {
-        QPalette pal = txtWriteData_->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        txtWriteData_->setPalette(pal);
-    }
-    txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
-    txtWriteData_->setMaxLength(4);
-    txtWriteData_->setText(QStringLiteral("0000"));
-
-    label1_ = makeCaptionBox(QStringLiteral("Label1"), this);
-    label1_->setText(QStringLiteral("Address"));
-    label1_->setGeometry(0, px(150), px(1095), px(285));
-    lblAdr_ = makeCaptionBox(QStringLiteral("lblAdr"), this);
-    lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
-    lblAdr_->setGeometry(px(1110), px(150), px(1845), px(285));
-
-    const WriteDialogParts parts = buildWriteDialogParts(
-        this, txtWriteData_, 1215, font, [this](int i) { opnAccess_Click(i); },
-        [this](int i) { cmdAction_Click(i); });
-    fraAccess_ = parts.fraAccess;
-    opnAccess_ = parts.opnAccess;
-    lblBitInd_ = parts.lblBitInd;
-    cmdAction_ = parts.cmdAction;
+    label1()->setGeometry(0, px(150), px(1095), px(285));
+    lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
+    lblAdr()->setGeometry(px(1110), px(150), px(1845), px(285));
 }
 
 RegisterEditor::~RegisterEditor()
 {
     g_registerEditor.forget(this);
-}
-
-QRadioButton* RegisterEditor::opnAccess(int index) const
-{
-    return index == 0 || index == 1 ? opnAccess_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-QPushButton* RegisterEditor::cmdAction(int index) const
-{
-    return index == 0 || index == 1 ? cmdAction_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool RegisterEditor::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return result;
 }
 
 void RegisterEditor::markRow(bool upperRed, bool lowRed)
@@ -197,17 +146,18 @@ void RegisterEditor::setAccessWidth()
     // The host CPU's byte address, as three digits.
     const QString digits =
         (QStringLiteral("000") + QString::number(address, 16).toUpper()).right(3);
-    lblAdr_->setText(digits + QStringLiteral("H ") + psRegName + QLatin1Char(' ') + range);
-    lblBitInd_->setText(QStringLiteral("bit ") + range);
+    lblAdr()->setText(digits + QStringLiteral("H ") + psRegName + QLatin1Char(' ') + range);
+    lblBitInd()->setText(QStringLiteral("bit ") + range);
 
+    HexEntryField* field = txtWriteData();
     if (piMode == 0) {
-        txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
-        txtWriteData_->setMaxLength(4);
-        txtWriteData_->setText(QStringLiteral("0000"));
+        field->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+        field->setMaxLength(4);
+        field->setText(QStringLiteral("0000"));
     } else {
-        txtWriteData_->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
-        txtWriteData_->setMaxLength(2);
-        txtWriteData_->setText(QStringLiteral("00"));
+        field->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
+        field->setMaxLength(2);
+        field->setText(QStringLiteral("00"));
     }
     showCurrentValue();
 }
@@ -217,47 +167,32 @@ void RegisterEditor::showCurrentValue()
     const std::uint8_t low = memoryAt(piAdress);
     const std::uint8_t upper = memoryAt(piAdress + 1);
     if (piMode == 0) {
-        txtWriteData_->setText(hexByte(upper) + hexByte(low));
+        txtWriteData()->setText(hexByte(upper) + hexByte(low));
         markRow(true, true);
     } else {
         const bool upperByte = piHL == 0;
-        txtWriteData_->setText(hexByte(upperByte ? upper : low));
+        txtWriteData()->setText(hexByte(upperByte ? upper : low));
         markRow(upperByte, !upperByte);
     }
 }
 
 void RegisterEditor::selectAccess(bool wordAccess)
 {
-    opnAccess_[0]->setEnabled(wordAccess);
-    opnAccess_[wordAccess ? 0 : 1]->setChecked(true);
+    opnAccess(0)->setEnabled(wordAccess);
+    opnAccess(wordAccess ? 0 : 1)->setChecked(true);
 }
 
-void RegisterEditor::Form_Activate()
-{
-    if (!isVisible())
-        return; // an activation that arrives after the dialog closed
-    setAccessWidth();
-    txtWriteData_->setFocus();
-}
-
-void RegisterEditor::opnAccess_Click(int index)
+void RegisterEditor::showAccess(int index)
 {
     piMode = static_cast<std::int16_t>(index);
     setAccessWidth();
-    if (txtWriteData_->isEnabled() && txtWriteData_->isVisible() && isVisible())
-        txtWriteData_->setFocus();
-}
-
-void RegisterEditor::reject()
-{
-    cmdAction_Click(1);
 }
 
 void RegisterEditor::cmdAction_Click(int index)
 {
     if (index == 0) {
         const int hprLowBefore = memoryAt(addr::HPR);
-        const QString text = txtWriteData_->text();
+        const QString text = txtWriteData()->text();
         int upper = 0;
         int low = 0;
         RegisterAccess access = RegisterAccess::Word;

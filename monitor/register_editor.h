@@ -11,23 +11,17 @@
 // register or byte, marks the edited cells red in the register window, and
 // is hidden, not destroyed, by "Write" and "Cancel". It has no close button.
 
-#include <QDialog>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "monitor/write_dialog.h"
 
 namespace korvid {
 
-class HexEntryField;
 class RegisterWindow;
 
-class RegisterEditor : public QDialog {
+class RegisterEditor : public WriteDialog {
     Q_OBJECT
 
   public:
@@ -44,14 +38,6 @@ class RegisterEditor : public QDialog {
     // 0 16-bit access, 1 8-bit access: the option last switched on.
     std::int16_t piMode = 0;
 
-    QLabel* label1() const { return label1_; }
-    QLabel* lblAdr() const { return lblAdr_; }
-    QGroupBox* fraAccess() const { return fraAccess_; }
-    QRadioButton* opnAccess(int index) const; // 0 16-bit, 1 8-bit
-    HexEntryField* txtWriteData() const { return txtWriteData_; }
-    QLabel* lblBitInd() const { return lblBitInd_; }
-    QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
-
     // The host address and bit range for piMode, the entry field's size,
     // length and starting text, then showCurrentValue.
     void setAccessWidth();
@@ -65,14 +51,11 @@ class RegisterEditor : public QDialog {
     void selectAccess(bool wordAccess);
 
   public slots:
-    void Form_Activate();
-    void opnAccess_Click(int index);
-    void cmdAction_Click(int index);
-    // Esc: "Cancel".
-    void reject() override;
+    void cmdAction_Click(int index) override;
 
   protected:
-    bool event(QEvent* event) override;
+    // piMode becomes index, then setAccessWidth.
+    void showAccess(int index) override;
 
   private:
     struct Outcome {
@@ -82,14 +65,6 @@ class RegisterEditor : public QDialog {
     void markRow(bool upperRed, bool lowRed);
     // "Cancel", and the end of "Write".
     void finish(const Outcome& outcome, int hprLowBefore);
-
-    QLabel* label1_ = nullptr;
-    QLabel* lblAdr_ = nullptr;
-    QGroupBox* fraAccess_ = nullptr;
-    std::array<QRadioButton*, 2> opnAccess_{};
-    HexEntryField* txtWriteData_ = nullptr;
-    QLabel* lblBitInd_ = nullptr;
-    std::array<QPushButton*, 2> cmdAction_{};
 };
 
 // The one dialog, created hidden on first use, owned by the main window.
