@@ -1,27 +1,25 @@
 #include "monitor/memory_editor.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "core/host_bus.h"
 #include "core/simulator.h"
 #include "monitor/dump_grid.h"
 #include "monitor/memory_window.h"
-#include "monitor/register_window.h"
+#include "monitor/monitor_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
-#include "winkit/program.h"
+#include "winkit/message_popup.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
-#include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<MemoryEditor> g_memoryEditor;
 
 // Twips.
 constexpr int kFieldTop = 540;
@@ -34,9 +32,10 @@ int px(double twips)
 
 } // namespace
 
-MemoryEditor::MemoryEditor(QWidget* owner)
-    : WriteDialog(owner, QStringLiteral("frmEditMemory"), QStringLiteral("Memory Write"),
-                  HexEntryField::Variant::Base, 1245)
+MemoryEditor::MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                           QWidget* owner)
+    : WriteDialog(sim, host, windows, owner, QStringLiteral("frmEditMemory"),
+                  QStringLiteral("Memory Write"), HexEntryField::Variant::Base, 1245)
 {
     label1()->setGeometry(px(120), px(150), px(1875), px(285));
     lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
@@ -47,14 +46,14 @@ MemoryEditor::MemoryEditor(QWidget* owner)
 
 MemoryEditor::~MemoryEditor()
 {
-    g_memoryEditor.forget(this);
+    windows_.forget(this);
 }
 
 int MemoryEditor::cellAddress() const
 {
     const int column = piClickIndex % 16;
     return piBaseAddress + 16 * (piClickIndex / 16) +
-           (isBigEndianBus(legacySim().settings.cpuType) ? column : 15 - column);
+           (isBigEndianBus(sim_.settings.cpuType) ? column : 15 - column);
 }
 
 void MemoryEditor::markPair(bool redFirst, bool redSecond)
@@ -89,7 +88,7 @@ void MemoryEditor::setAccessWidth(std::int16_t mode)
 
 void MemoryEditor::showCurrentValue(std::int16_t mode)
 {
-    const Simulator& s = legacySim();
+    const Simulator& s = sim_;
     const int a = cellAddress();
     const int word = a & ~1;
     const int shownAddress = mode == 0 ? word : a;
@@ -137,7 +136,7 @@ void MemoryEditor::cmdAction_Click(int index)
 
 void MemoryEditor::write()
 {
-    Simulator& s = legacySim();
+    Simulator& s = sim_;
     const QString text = txtWriteData()->text();
     HostWriteOutcome outcome;
     if (opnAccess(0)->isChecked()) {
@@ -150,31 +149,41 @@ void MemoryEditor::write()
     }
 
     markPair(false, false);
-    refreshAllMemoryWindows();
-    refreshRegisterWindow();
+    windows_.refreshAllMemoryWindows();
+    windows_.refreshRegisterWindow();
     hide();
     if (outcome.result == HostWrite::Protected)
-        legacyHost().services().showMessageAt(
+        host_.services().showMessageAt(
             QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト。"), this);
     if (outcome.result == HostWrite::Parked)
-        legacyHost().services().showMessageAt(
+        host_.services().showMessageAt(
             QStringLiteral("ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。"),
             this);
 }
 
-MemoryEditor* memoryEditor()
+void MemoryEditor::open(MemoryWindow* window, int index, int cellLeft)
 {
-    return g_memoryEditor.get([] { return new MemoryEditor(legacyHost().mainFrameIfAny()); });
-}
+    const bool wordAccess = !isEightBitBus(sim_.settings.cpuType);
 
-bool memoryEditorExists()
-{
-    return g_memoryEditor.exists();
-}
+    // One cell height below the double-clicked row; higher up, above the
+    // row, near the bottom of the screen.
+    const DumpGrid* panel = window->picture1();
+    const QRect cell = panel->cellRect(index);
+    int top = panel->mapToGlobal(cell.topLeft()).y() + 2 * cell.height();
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    if (top > screenHeight - px(2700))
+        top = top - frameGeometry().height() - px(200);
+    move(cellLeft, top);
 
-void destroyMemoryEditor()
-{
-    g_memoryEditor.destroy();
+    pfOwnerForm = window;
+    piClickIndex = static_cast<std::int16_t>(index);
+    piBaseAddress = window->baseAddress();
+    selectAccess(wordAccess);
+
+    if (MessagePopup* popup = host_.services().popupIfExists())
+        popup->hide();
+    exec();
 }
 
 } // namespace korvid

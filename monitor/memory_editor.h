@@ -7,9 +7,9 @@
 // side of the hazard protection), and says what became of the write.
 //
 // A double-click on a memory dump window's cell opens it modally below the
-// cell (openMemoryEditor). It shows the cell's address and current value,
-// marks the edited cell or cells red in that window until "Write" or
-// "Cancel", and is hidden, not destroyed, by either.
+// cell (open). It shows the cell's address and current value, marks the
+// edited cell or cells red in that window until "Write" or "Cancel", and is
+// hidden, not destroyed, by either.
 
 #include <QPointer>
 
@@ -25,7 +25,9 @@ class MemoryEditor : public WriteDialog {
     Q_OBJECT
 
   public:
-    explicit MemoryEditor(QWidget* owner); // created hidden
+    // Created hidden, owned by owner; windows is the set that holds it
+    // (MonitorWindows creates it).
+    MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
     ~MemoryEditor() override;
 
     // Set by the opening before the dialog shows: the dump window whose cell
@@ -34,6 +36,11 @@ class MemoryEditor : public WriteDialog {
     QPointer<MemoryWindow> pfOwnerForm;
     std::int16_t piClickIndex = 0;
     int piBaseAddress = 0;
+
+    // Opens the dialog for cell index of window, placed below the cell's
+    // row with its left edge at cellLeft (screen pixels); returns when the
+    // dialog has closed.
+    void open(MemoryWindow* window, int index, int cellLeft);
 
     // 0 16-bit access, 1 8-bit access: the entry field's size, length and
     // starting text, then showCurrentValue. Other modes change nothing but
@@ -61,10 +68,5 @@ class MemoryEditor : public WriteDialog {
     void markPair(bool redFirst, bool redSecond);
     void write();
 };
-
-// The one dialog, created hidden on first use, owned by the main window.
-MemoryEditor* memoryEditor();
-bool memoryEditorExists();
-void destroyMemoryEditor();
 
 } // namespace korvid

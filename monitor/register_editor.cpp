@@ -5,25 +5,19 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "core/host_bus.h"
 #include "core/simulator.h"
-#include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/message_popup.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<RegisterEditor> g_registerEditor;
 
 // Twips.
 constexpr int kFieldTop = 540;
@@ -59,19 +53,14 @@ int px(double twips)
     return platform::twipsToPixels(twips);
 }
 
-std::uint8_t& memoryAt(int index)
-{
-    return legacySim().chipMemory[static_cast<std::size_t>(index)];
-}
+} // namespace
 
-// The register of row (1 to 8).
-int registerOfRow(int row)
+int RegisterEditor::registerOfRow(int row)
 {
     return addr::SCR + 2 * (row - SCRRow);
 }
 
-// A refusal's text, shown in a popup.
-QString refusalText(RegisterRefusal refusal)
+QString RegisterEditor::refusalText(RegisterRefusal refusal)
 {
     switch (refusal) {
     case RegisterRefusal::ReadOnly:
@@ -85,6 +74,8 @@ QString refusalText(RegisterRefusal refusal)
     }
     return {};
 }
+
+namespace {
 
 // A warning's text, shown in the modal dialog.
 QString warningText(DuplexWarning warning)
@@ -104,9 +95,10 @@ QString warningText(DuplexWarning warning)
 
 } // namespace
 
-RegisterEditor::RegisterEditor(QWidget* owner)
-    : WriteDialog(owner, QStringLiteral("frmEditRegister"), QStringLiteral("Register Write"),
-                  HexEntryField::Variant::Register, 1215)
+RegisterEditor::RegisterEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                               QWidget* owner)
+    : WriteDialog(sim, host, windows, owner, QStringLiteral("frmEditRegister"),
+                  QStringLiteral("Register Write"), HexEntryField::Variant::Register, 1215)
 {
     txtWriteData()->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
     txtWriteData()->setMaxLength(4);
@@ -119,19 +111,24 @@ RegisterEditor::RegisterEditor(QWidget* owner)
 
 RegisterEditor::~RegisterEditor()
 {
-    g_registerEditor.forget(this);
+    windows_.forget(this);
+}
+
+std::uint8_t& RegisterEditor::memoryAt(int index)
+{
+    return sim_.chipMemory[static_cast<std::size_t>(index)];
 }
 
 void RegisterEditor::markRow(bool upperRed, bool lowRed)
 {
-    if (registerWindowExists())
-        registerWindow()->markRow(piIndex, upperRed, lowRed);
+    if (RegisterWindow* w = windows_.registerWindowIfExists())
+        w->markRow(piIndex, upperRed, lowRed);
 }
 
 void RegisterEditor::setAccessWidth()
 {
     // The host CPU's address of the register, or of the byte edited.
-    const int cpuType = legacySim().settings.cpuType;
+    const int cpuType = sim_.settings.cpuType;
     int address = piAdress;
     QString range;
     if (piMode == 0) {
@@ -207,10 +204,10 @@ void RegisterEditor::cmdAction_Click(int index)
             access = RegisterAccess::Lower;
         }
         const RegisterWriteOutcome written =
-            writeRegister(legacySim(), registerOfRow(piIndex), access,
-                          static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(low));
-        refreshAllMemoryWindows();
-        refreshRegisterWindow();
+            writeRegister(sim_, registerOfRow(piIndex), access, static_cast<std::uint8_t>(upper),
+                          static_cast<std::uint8_t>(low));
+        windows_.refreshAllMemoryWindows();
+        windows_.refreshRegisterWindow();
         finish({refusalText(written.refusal), warningText(written.warning)}, hprLowBefore);
     } else if (index == 1) {
         finish({}, memoryAt(addr::HPR));
@@ -223,68 +220,35 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
     markRow(false, false);
     hide();
     if (!outcome.warning.isEmpty())
-        legacyHost().services().showDialog(outcome.warning, 0, kWarningTitle);
+        host_.services().showDialog(outcome.warning, 0, kWarningTitle);
     if (!outcome.refusal.isEmpty())
-        legacyHost().services().showMessageAt(outcome.refusal, this);
+        host_.services().showMessageAt(outcome.refusal, this);
     if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore)
-        legacyHost().resetMemoryReadWindow();
+        host_.resetMemoryReadWindow();
 }
 
-// ---------------------------------------------------------------------------
-// The module's operations
-
-RegisterEditor* registerEditor()
+void RegisterEditor::open(RegisterWindow* window, const QString& name, int address, int row,
+                          double top, int half)
 {
-    return g_registerEditor.get([] { return new RegisterEditor(legacyHost().mainFrameIfAny()); });
-}
-
-bool registerEditorExists()
-{
-    return g_registerEditor.exists();
-}
-
-void destroyRegisterEditor()
-{
-    g_registerEditor.destroy();
-}
-
-void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half)
-{
-    const RegisterRefusal refusal = registerWriteRefusal(legacySim(), registerOfRow(row));
-    if (refusal != RegisterRefusal::None) {
-        legacyHost().services().showMessage(refusalText(refusal));
-        return;
-    }
-    if (row < SCRRow || row > BCRRow)
-        return;
-    bool ok = false;
-    const int address = registerAddress(name).toInt(&ok, 16);
-    if (!ok)
-        return; // not one of the eight names
-
-    legacyHost().showRegisterHint(name);
-
-    RegisterEditor* editor = registerEditor();
     // Below the row; near the bottom of the screen above it instead.
     int dialogTop = px(top + kBelowRow);
     const QScreen* screen =
         window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
     if (dialogTop > screenHeight - px(kScreenBottomRoom))
-        dialogTop = dialogTop - editor->frameGeometry().height() - px(kAboveRow);
+        dialogTop = dialogTop - frameGeometry().height() - px(kAboveRow);
     const int windowLeft = window ? window->frameGeometry().x() : 0;
-    editor->move(windowLeft + px(kRightOfWindow), dialogTop);
+    move(windowLeft + px(kRightOfWindow), dialogTop);
 
-    editor->psRegName = name;
-    editor->piAdress = static_cast<std::int16_t>(address);
-    editor->piIndex = static_cast<std::int16_t>(row);
-    editor->piHL = static_cast<std::int16_t>(half);
-    const int cpuType = legacySim().settings.cpuType;
-    editor->selectAccess(!isEightBitBus(cpuType));
+    psRegName = name;
+    piAdress = static_cast<std::int16_t>(address);
+    piIndex = static_cast<std::int16_t>(row);
+    piHL = static_cast<std::int16_t>(half);
+    selectAccess(!isEightBitBus(sim_.settings.cpuType));
 
-    if (MessagePopup* popup = legacyHost().services().popupIfExists())
+    if (MessagePopup* popup = host_.services().popupIfExists())
         popup->hide();
-    editor->exec();
+    exec();
 }
 
 } // namespace korvid

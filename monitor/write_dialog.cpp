@@ -27,9 +27,11 @@ int px(int twips)
 
 } // namespace
 
-WriteDialog::WriteDialog(QWidget* owner, const QString& name, const QString& title,
-                         HexEntryField::Variant variant, int frameWidthTwips)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WriteDialog::WriteDialog(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner,
+                         const QString& name, const QString& title, HexEntryField::Variant variant,
+                         int frameWidthTwips)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), sim_(sim),
+      host_(host), windows_(windows)
 {
     setObjectName(name);
     setWindowTitle(title);

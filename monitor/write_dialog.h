@@ -25,6 +25,10 @@ class QRadioButton;
 
 namespace korvid {
 
+class MonitorWindows;
+class Simulator;
+class WindowHost;
+
 class WriteDialog : public QDialog {
     Q_OBJECT
 
@@ -54,12 +58,17 @@ class WriteDialog : public QDialog {
     // Created hidden, owned by owner, named name with the title title; the
     // entry field of the variant given, the Access frame frameWidthTwips
     // wide. The caption and the address box are placed by the dialog.
-    WriteDialog(QWidget* owner, const QString& name, const QString& title,
-                HexEntryField::Variant variant, int frameWidthTwips);
+    WriteDialog(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner,
+                const QString& name, const QString& title, HexEntryField::Variant variant,
+                int frameWidthTwips);
 
     bool event(QEvent* event) override;
     // Fills the dialog for access index (0 16-bit, 1 8-bit).
     virtual void showAccess(int index) = 0;
+
+    Simulator& sim_;
+    WindowHost& host_;
+    MonitorWindows& windows_;
 
   private:
     QLabel* label1_ = nullptr;

@@ -92,7 +92,7 @@ TEST_F(MemoryWindowTest, TheThreeWindowsAsDesigned)
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         const Family& f = family[n];
         SCOPED_TRACE(f.name);
-        MemoryWindow* w = memoryWindow(n);
+        MemoryWindow* w = monitor().memoryWindow(n);
         EXPECT_EQ(w->objectName(), f.name);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.caption));
         EXPECT_FALSE(w->isVisible());
@@ -208,10 +208,10 @@ TEST_F(MemoryWindowTest, TheTitleBarCloseDestroysAndTheNextUseCreatesAfresh)
     w->chkTopMost()->setChecked(true);
     QPointer<MemoryWindow> old = w;
     w->close();
-    EXPECT_FALSE(memoryWindowExists(1));
+    EXPECT_FALSE(monitor().memoryWindowIfExists(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
-    MemoryWindow* fresh = memoryWindow(1);
+    MemoryWindow* fresh = monitor().memoryWindow(1);
     EXPECT_FALSE(fresh->isVisible());
     EXPECT_EQ(fresh->property("tag").toString(), "W");
     EXPECT_FALSE(fresh->chkTopMost()->isChecked());
@@ -219,12 +219,14 @@ TEST_F(MemoryWindowTest, TheTitleBarCloseDestroysAndTheNextUseCreatesAfresh)
 
 TEST_F(MemoryWindowTest, ActivationHidesTheWindowSelector)
 {
+    // The selector the main window's tool label opens: the program's.
+    useProgramWindows();
     MemoryWindow* drc = openDrawn(2, 0);
     openDrawn(0, 0);
     programWindows().mainWindow()->lblMemoryWindow_Click();
-    ASSERT_TRUE(dumpSelectorShown());
+    ASSERT_TRUE(monitor().dumpSelectorShown());
     programWindows().host().clientArea()->setActiveSubWindow(drc);
-    EXPECT_FALSE(dumpSelectorShown());
+    EXPECT_FALSE(monitor().dumpSelectorShown());
 }
 
 // ---------------------------------------------------------------------------
@@ -238,10 +240,10 @@ TEST_F(MemoryWindowTest, CellsShowTheChipAsTheHostCPUSeesItOnEveryBusType)
     for (int cpuType = 0; cpuType < 4; ++cpuType) {
         SCOPED_TRACE(cpuType);
         sim().settings.cpuType = static_cast<std::int16_t>(cpuType);
-        setDumpWindowMode(-1); // as a committed bus type does
+        monitor().setDumpWindowMode(-1); // as a committed bus type does
         const bool big = isBigEndianBus(cpuType);
         for (int n = 0; n < kMemoryWindowCount; ++n) {
-            MemoryWindow* w = memoryWindow(n);
+            MemoryWindow* w = monitor().memoryWindow(n);
             const int base = w->baseAddress();
             for (int i = 0; i < hexCells(n)->cellCount(); ++i) {
                 const int expected = base + 16 * (i / 16) + (big ? i % 16 : 15 - i % 16);
@@ -272,8 +274,8 @@ TEST_F(MemoryWindowTest, CellsShowTheChipAsTheHostCPUSeesItOnEveryBusType)
     for (const auto& e : examples) {
         SCOPED_TRACE(e.cell);
         sim().settings.cpuType = static_cast<std::int16_t>(e.cpuType);
-        setDumpWindowMode(-1);
-        MemoryWindow* w = memoryWindow(e.window);
+        monitor().setDumpWindowMode(-1);
+        MemoryWindow* w = monitor().memoryWindow(e.window);
         EXPECT_EQ(w->cellAddress(e.cell), e.address);
         EXPECT_EQ(hexCells(e.window)->caption(e.cell), hex2(pattern(e.index)));
         EXPECT_EQ(w->dataLabelIndex(e.index - w->baseAddress()), e.cell);
@@ -321,7 +323,7 @@ TEST_F(MemoryWindowTest, PointingLinesFollowTheMouse)
         EXPECT_EQ(panel->cursor().shape(), Qt::ArrowCursor);
     }
     // Over a row caption the mouse reaches the panel too.
-    MemoryWindow* w = memoryWindow(0);
+    MemoryWindow* w = monitor().memoryWindow(0);
     moveTo(w->picture1(), centre(w->picture1(), 5));
     moveTo(w->picture1(), w->lblAdr(3)->geometry().center());
     EXPECT_EQ(w->lblPointSA()->text(), " Pointing SA = --- ----");
@@ -381,7 +383,7 @@ TEST_F(MemoryWindowTest, EachBusTypeGetsItsViewHeadersAndWedges)
 {
     for (int cpuType = 0; cpuType < 4; ++cpuType) {
         SCOPED_TRACE(cpuType);
-        destroyMemoryWindow(0);
+        monitor().destroyMemoryWindow(0);
         MemoryWindow* w = openDrawn(0, cpuType);
         const bool big = isBigEndianBus(cpuType);
         const bool word = !isEightBitBus(cpuType);
@@ -426,7 +428,7 @@ TEST_F(MemoryWindowTest, ViewButtonsMoveTheWindowAndSelectingItAgainResetsTheVie
     EXPECT_EQ(w->pos(), place);
 
     QTest::mouseClick(w->cmbBit(0), Qt::LeftButton);
-    dumpSelector()->cmdAREA_Click(0); // reselected from the selector
+    monitor().dumpSelector()->cmdAREA_Click(0); // reselected from the selector
     EXPECT_EQ(w->piMode, 1);
     expectView(w, true, false);
     EXPECT_EQ(headers(w).mid(0, 4), (QStringList{"-F", ",E", "-D", ",C"}));
@@ -437,14 +439,14 @@ TEST_F(MemoryWindowTest, ReopenedOnAnEightBitBusItComesBackAtItsPlace)
 {
     MemoryWindow* w = openDrawn(0, 1);
     EXPECT_EQ(w->pos().x(), px(9830));
-    dumpSelector()->cmdAREA_Click(4); // "Window All Close"
+    monitor().dumpSelector()->cmdAREA_Click(4); // "Window All Close"
     ASSERT_FALSE(w->isVisible());
     EXPECT_EQ(w->property("tag").toString(), "B");
-    dumpSelector()->cmdAREA_Click(0);
+    monitor().dumpSelector()->cmdAREA_Click(0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos().x(), px(10070));
     expectView(w, false, false);
-    openMemoryWindow(0); // already shown: stays
+    monitor().openMemoryWindow(0); // already shown: stays
     EXPECT_EQ(w->pos().x(), px(10070));
 }
 
@@ -453,11 +455,11 @@ TEST_F(MemoryWindowTest, AHiddenWindowKeepsItsLayoutUntilItOpens)
     MemoryWindow* w = openDrawn(2, 0);
     w->hide();
     sim().settings.cpuType = 3;
-    setDumpWindowMode(-1);
+    monitor().setDumpWindowMode(-1);
     EXPECT_EQ(w->piMode, 0);    // the view follows
     expectView(w, true, false); // the layout waits
     EXPECT_EQ(w->lblCPUType()->text(), busTypeText(0));
-    openMemoryWindow(2);
+    monitor().openMemoryWindow(2);
     expectView(w, false, true);
     EXPECT_EQ(w->lblCPUType()->text(), busTypeText(3));
 }
@@ -475,7 +477,7 @@ TEST_F(MemoryWindowTest, ChangedBytesTurnRedAndFadeAfterFiveTicks)
     ASSERT_EQ(cell, 16 * 16 + 10);
 
     s.chipMemory[0x105] = 0x41;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     EXPECT_EQ(hex->caption(cell), "41");
     EXPECT_EQ(ascii->caption(cell), "A");
     EXPECT_EQ(hex->colour(cell), 0x0000FFu);
@@ -502,18 +504,18 @@ TEST_F(MemoryWindowTest, ChangedBytesTurnRedAndFadeAfterFiveTicks)
 
     // A byte that changes again while red starts again at five.
     s.chipMemory[0x105] = 0x42;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     w->timColor_Timer();
     w->timColor_Timer();
     s.chipMemory[0x105] = 0x43;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     EXPECT_EQ(hex->tag(cell), "5");
 
     // A redraw in full keeps unchanged bytes black and marks a changed one.
     for (int tick = 0; tick < 5; ++tick)
         w->timColor_Timer();
     s.chipMemory[0x00F] = 0x99;
-    setDumpWindowMode(-1);
+    monitor().setDumpWindowMode(-1);
     EXPECT_FALSE(hex->isRed(cell));
     EXPECT_EQ(hex->caption(cell), "43");
     EXPECT_TRUE(hex->isRed(0));
@@ -531,9 +533,9 @@ TEST_F(MemoryWindowTest, AsciiCellsShowPrintableCharactersOnly)
     MemoryWindow* w = openDrawn(2, 2);
     for (const auto& c : cases) {
         sim().chipMemory[0x500] = static_cast<std::uint8_t>(c.byte ^ 0x5A);
-        refreshAllMemoryWindows();
+        monitor().refreshAllMemoryWindows();
         sim().chipMemory[0x500] = c.byte;
-        refreshAllMemoryWindows();
+        monitor().refreshAllMemoryWindows();
         EXPECT_EQ(w->picture2()->caption(w->dataLabelIndex(0)), c.shown) << int(c.byte);
     }
 }
@@ -543,7 +545,7 @@ TEST_F(MemoryWindowTest, OnlyTheChangedCellsArePainted)
     MemoryWindow* w = openDrawn(1, 0);
     QApplication::processEvents();
     sim().chipMemory[0x3A7] = 0xEE;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
     EXPECT_EQ(w->picture1()->cellsPaintedLast(), 1);
     EXPECT_EQ(w->picture2()->cellsPaintedLast(), 1);
@@ -553,13 +555,13 @@ TEST_F(MemoryWindowTest, OnlyTheChangedCellsArePainted)
     sim().chipMemory[0x181] = 1;
     sim().chipMemory[0x4F0] = 1;
     sim().chipMemory[0x4F1] = 1;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
     EXPECT_EQ(w->picture1()->cellsPaintedLast(), 4);
 
     // An unchanged refresh asks for no painting at all.
     const int before = w->picture1()->cellsPaintedLast();
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
     EXPECT_EQ(w->picture1()->cellsPaintedLast(), before);
 }
@@ -570,15 +572,15 @@ TEST_F(MemoryWindowTest, AHiddenWindowShowsWhatChangedMeanwhileRedWhenReopened)
     MemoryWindow* w = openDrawn(0, 0);
     DumpGrid* hex = w->picture1();
     s.chipMemory[0x001] = 0x11; // marked while shown
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     const int marked = w->dataLabelIndex(0x001);
-    dumpSelector()->cmdAREA_Click(4);
+    monitor().dumpSelector()->cmdAREA_Click(4);
     ASSERT_FALSE(w->isVisible());
 
     // The engine writes DI data while the window is hidden.
     s.chipMemory[0x102] = 0x12;
     s.chipMemory[0x103] = 0x34;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     const int di = w->dataLabelIndex(0x102);
     EXPECT_EQ(hex->caption(di), "00");
     EXPECT_EQ(s.chipMemoryShown[0x102], 0x00);
@@ -586,7 +588,7 @@ TEST_F(MemoryWindowTest, AHiddenWindowShowsWhatChangedMeanwhileRedWhenReopened)
     w->timColor_Timer();
     EXPECT_EQ(hex->tag(marked), "4");
 
-    dumpSelector()->cmdAREA_Click(0);
+    monitor().dumpSelector()->cmdAREA_Click(0);
     EXPECT_EQ(hex->caption(di), "12");
     EXPECT_EQ(hex->caption(w->dataLabelIndex(0x103)), "34");
     EXPECT_TRUE(hex->isRed(di) && hex->isRed(w->dataLabelIndex(0x103)));
