@@ -16,6 +16,7 @@
 #include "winkit/services.h"
 #include "board/board_windows.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 

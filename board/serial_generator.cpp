@@ -160,20 +160,6 @@ std::array<QPolygonF, 3> serialWaveformTraces(std::uint16_t value)
     return {sdi, sck, sld};
 }
 
-unsigned leadingHexValue(const QString& text)
-{
-    unsigned value = 0;
-    for (const QChar c : text) {
-        const int digit = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
-        if (digit < 0)
-            break;
-        value = value * 16 + static_cast<unsigned>(digit);
-        if (value > 0xFFFFFF)
-            break; // the field holds four digits; more is not a value it takes
-    }
-    return value;
-}
-
 // ---------------------------------------------------------------------------
 // The dialog
 

@@ -47,10 +47,6 @@ inline constexpr int kSldHigh = 80, kSldLow = 105;
 // edge to the right edge: SDI, SCK and SLD, in this order.
 std::array<QPolygonF, 3> serialWaveformTraces(std::uint16_t value);
 
-// The value of text's leading hexadecimal digits (none: 0), as the
-// generator and the board window read the entry field's text.
-unsigned leadingHexValue(const QString& text);
-
 class SerialGenerator : public QDialog {
     Q_OBJECT
 

@@ -11,21 +11,16 @@
 #include "core/simulator.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
-#include "monitor/register_window.h"
+#include "monitor/monitor_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<DumpSelector> g_dumpSelector;
 
 struct AreaButton {
     const char* caption;
@@ -43,7 +38,9 @@ constexpr AreaButton kButtons[5] = {
 
 } // namespace
 
-DumpSelector::DumpSelector(QMdiArea* area)
+DumpSelector::DumpSelector(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                           QMdiArea* area)
+    : sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmDumpSel"));
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
@@ -75,7 +72,7 @@ DumpSelector::DumpSelector(QMdiArea* area)
 
 DumpSelector::~DumpSelector()
 {
-    g_dumpSelector.forget(this);
+    windows_.forget(this);
 }
 
 QPushButton* DumpSelector::cmdAREA(int index) const
@@ -90,7 +87,7 @@ void DumpSelector::cmdAREA_Click(int index)
     case 0:
     case 1:
     case 2:
-        openMemoryWindow(index);
+        windows_.openMemoryWindow(index);
         break;
     case 3:
         openMemoryReadWindow();
@@ -98,11 +95,11 @@ void DumpSelector::cmdAREA_Click(int index)
     case 4:
         // Only hidden: the windows keep their state for their next use.
         for (int n = 0; n < kMemoryWindowCount; ++n) {
-            if (memoryWindowExists(n))
-                memoryWindow(n)->hide();
+            if (MemoryWindow* w = windows_.memoryWindowIfExists(n))
+                w->hide();
         }
-        hideRegisterWindow();
-        hideMemoryReadWindow();
+        windows_.hideRegisterWindow();
+        windows_.hideMemoryReadWindow();
         break;
     default:
         break;
@@ -112,42 +109,19 @@ void DumpSelector::cmdAREA_Click(int index)
 void DumpSelector::openMemoryReadWindow()
 {
     // The host reads byte by byte only over an 8-bit bus.
-    if (!isEightBitBus(legacySim().settings.cpuType)) {
-        legacyHost().services().showMessage(
-            QStringLiteral("８ビットバス選択時のみ機能します"));
+    if (!isEightBitBus(sim_.settings.cpuType)) {
+        host_.services().showMessage(QStringLiteral("８ビットバス選択時のみ機能します"));
         return;
     }
-    MemoryReadWindow* w = memoryReadWindow();
+    MemoryReadWindow* w = windows_.memoryReadWindow();
     // Over the board window, 1800 twips right of and 2500 below its corner.
-    QPoint corner = legacyHost().clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
-    if (QWidget* board = legacyHost().boardWindow())
+    QPoint corner = host_.clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
+    if (QWidget* board = host_.boardWindow())
         corner = board->mapToGlobal(QPoint(0, 0));
     w->move(corner + QPoint(platform::twipsToPixels(1800), platform::twipsToPixels(2500)));
     w->show();
     w->raise();
     w->activateWindow();
-}
-
-DumpSelector* dumpSelector()
-{
-    return g_dumpSelector.get([] { return new DumpSelector(legacyHost().clientArea()); });
-}
-
-bool dumpSelectorExists()
-{
-    return g_dumpSelector.exists();
-}
-
-bool dumpSelectorShown()
-{
-    return g_dumpSelector.shown();
-}
-
-void hideDumpSelector()
-{
-    // Only hidden: the selector stays for its next use.
-    if (DumpSelector* w = g_dumpSelector.ifExists())
-        w->hide();
 }
 
 } // namespace korvid

@@ -14,11 +14,17 @@ class QPushButton;
 
 namespace korvid {
 
+class MonitorWindows;
+class Simulator;
+class WindowHost;
+
 class DumpSelector : public QMdiSubWindow {
     Q_OBJECT
 
   public:
-    explicit DumpSelector(QMdiArea* area); // created hidden
+    // Created hidden in area; windows is the set that holds it
+    // (MonitorWindows creates it) and whose windows its buttons open.
+    DumpSelector(Simulator& sim, WindowHost& host, MonitorWindows& windows, QMdiArea* area);
     ~DumpSelector() override;
 
     QPushButton* cmdAREA(int index) const;
@@ -31,14 +37,10 @@ class DumpSelector : public QMdiSubWindow {
     // a popup on a 16-bit bus.
     void openMemoryReadWindow();
 
+    Simulator& sim_;
+    WindowHost& host_;
+    MonitorWindows& windows_;
     QPushButton* buttons_[5] = {};
 };
-
-// The one selector; it exists from its first use and is only shown and
-// hidden afterwards.
-DumpSelector* dumpSelector();
-bool dumpSelectorExists();
-bool dumpSelectorShown();
-void hideDumpSelector(); // nothing when it does not exist
 
 } // namespace korvid

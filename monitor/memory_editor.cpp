@@ -1,36 +1,27 @@
 #include "monitor/memory_editor.h"
 
-#include <QEvent>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "core/host_bus.h"
 #include "core/simulator.h"
 #include "monitor/dump_grid.h"
 #include "monitor/memory_window.h"
-#include "monitor/register_window.h"
-#include "monitor/write_dialog_parts.h"
+#include "monitor/monitor_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
-#include "winkit/program.h"
+#include "winkit/message_popup.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
-#include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
 
-SingleWindow<MemoryEditor> g_memoryEditor;
-
 // Twips.
-constexpr int kWidth = 3000;
-constexpr int kHeight = 2115;
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
 
@@ -41,70 +32,28 @@ int px(double twips)
 
 } // namespace
 
-MemoryEditor::MemoryEditor(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+MemoryEditor::MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                           QWidget* owner)
+    : WriteDialog(sim, host, windows, owner, QStringLiteral("frmEditMemory"),
+                  QStringLiteral("Memory Write"), HexEntryField::Variant::Base, 1245)
 {
-    setObjectName(QStringLiteral("frmEditMemory"));
-    setWindowTitle(QStringLiteral("Memory Write"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(kWidth), px(kHeight));
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
-    setFont(font);
-
-    // The entry field first: the focus order starts there.
-    txtWriteData_ = new HexEntryField(this);
-    txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
-    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
-    {
-        QPalette pal = txtWriteData_->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        txtWriteData_->setPalette(pal);
-    }
-
-    label1_ = makeCaptionBox(QStringLiteral("Label1"), this);
-    label1_->setText(QStringLiteral("Address"));
-    label1_->setGeometry(px(120), px(150), px(1875), px(285));
-    lblAdr_ = makeCaptionBox(QStringLiteral("lblAdr"), this);
-    lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
-    lblAdr_->setGeometry(px(2040), px(150), px(825), px(285));
-
-    const WriteDialogParts parts = buildWriteDialogParts(
-        this, txtWriteData_, 1245, font, [this](int i) { opnAccess_Click(i); },
-        [this](int i) { cmdAction_Click(i); });
-    fraAccess_ = parts.fraAccess;
-    opnAccess_ = parts.opnAccess;
-    lblBitInd_ = parts.lblBitInd;
-    cmdAction_ = parts.cmdAction;
+    label1()->setGeometry(px(120), px(150), px(1875), px(285));
+    lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    lblAdr()->setGeometry(px(2040), px(150), px(825), px(285));
 
     setAccessWidth(0);
 }
 
 MemoryEditor::~MemoryEditor()
 {
-    g_memoryEditor.forget(this);
-}
-
-QRadioButton* MemoryEditor::opnAccess(int index) const
-{
-    return index == 0 || index == 1 ? opnAccess_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-QPushButton* MemoryEditor::cmdAction(int index) const
-{
-    return index == 0 || index == 1 ? cmdAction_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool MemoryEditor::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return result;
+    windows_.forget(this);
 }
 
 int MemoryEditor::cellAddress() const
 {
-    return dumpCellAddress(psStartAddress, piClickIndex);
+    const int column = piClickIndex % 16;
+    return piBaseAddress + 16 * (piClickIndex / 16) +
+           (isBigEndianBus(sim_.settings.cpuType) ? column : 15 - column);
 }
 
 void MemoryEditor::markPair(bool redFirst, bool redSecond)
@@ -122,35 +71,36 @@ void MemoryEditor::markPair(bool redFirst, bool redSecond)
 
 void MemoryEditor::setAccessWidth(std::int16_t mode)
 {
+    HexEntryField* field = txtWriteData();
     if (mode == 1) {
-        txtWriteData_->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
-        txtWriteData_->setMaxLength(2);
-        txtWriteData_->setText(QStringLiteral("00"));
-        lblBitInd_->setText(QStringLiteral("bit 7--0"));
+        field->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
+        field->setMaxLength(2);
+        field->setText(QStringLiteral("00"));
+        lblBitInd()->setText(QStringLiteral("bit 7--0"));
     } else if (mode == 0) {
-        txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
-        txtWriteData_->setMaxLength(4);
-        txtWriteData_->setText(QStringLiteral("0000"));
-        lblBitInd_->setText(QStringLiteral("bit 15----0"));
+        field->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+        field->setMaxLength(4);
+        field->setText(QStringLiteral("0000"));
+        lblBitInd()->setText(QStringLiteral("bit 15----0"));
     }
     showCurrentValue(mode);
 }
 
 void MemoryEditor::showCurrentValue(std::int16_t mode)
 {
-    const Simulator& s = legacySim();
+    const Simulator& s = sim_;
     const int a = cellAddress();
     const int word = a & ~1;
     const int shownAddress = mode == 0 ? word : a;
-    lblAdr_->setText(
+    lblAdr()->setText(
         QStringLiteral("%1").arg(shownAddress & 0xFFF, 3, 16, QLatin1Char('0')).toUpper());
     if (mode == 0) {
-        txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
-                               hexByte(s.chipMemory[static_cast<std::size_t>(word)]));
+        txtWriteData()->setText(hexByte(s.chipMemory[static_cast<std::size_t>(word + 1)]) +
+                                hexByte(s.chipMemory[static_cast<std::size_t>(word)]));
         markPair(true, true);
     } else {
         const int index = hostByteIndex(s.settings.cpuType, a);
-        txtWriteData_->setText(hexByte(s.chipMemory[static_cast<std::size_t>(index)]));
+        txtWriteData()->setText(hexByte(s.chipMemory[static_cast<std::size_t>(index)]));
         const bool clickedFirst = (piClickIndex & 1) == 0;
         markPair(clickedFirst, !clickedFirst);
     }
@@ -158,33 +108,18 @@ void MemoryEditor::showCurrentValue(std::int16_t mode)
 
 void MemoryEditor::selectAccess(bool wordAccess)
 {
-    for (QRadioButton* option : opnAccess_) {
+    for (QRadioButton* option : {opnAccess(0), opnAccess(1)}) {
         option->setAutoExclusive(false);
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
-    opnAccess_[0]->setEnabled(wordAccess);
-    opnAccess_[wordAccess ? 0 : 1]->setChecked(true);
+    opnAccess(0)->setEnabled(wordAccess);
+    opnAccess(wordAccess ? 0 : 1)->setChecked(true);
 }
 
-void MemoryEditor::Form_Activate()
-{
-    if (!isVisible())
-        return; // an activation that arrives after the dialog closed
-    setAccessWidth(opnAccess_[0]->isChecked() ? 0 : 1);
-    txtWriteData_->setFocus();
-}
-
-void MemoryEditor::opnAccess_Click(int index)
+void MemoryEditor::showAccess(int index)
 {
     setAccessWidth(static_cast<std::int16_t>(index));
-    if (txtWriteData_->isEnabled() && txtWriteData_->isVisible() && isVisible())
-        txtWriteData_->setFocus();
-}
-
-void MemoryEditor::reject()
-{
-    cmdAction_Click(1);
 }
 
 void MemoryEditor::cmdAction_Click(int index)
@@ -201,10 +136,10 @@ void MemoryEditor::cmdAction_Click(int index)
 
 void MemoryEditor::write()
 {
-    Simulator& s = legacySim();
-    const QString text = txtWriteData_->text();
+    Simulator& s = sim_;
+    const QString text = txtWriteData()->text();
     HostWriteOutcome outcome;
-    if (opnAccess_[0]->isChecked()) {
+    if (opnAccess(0)->isChecked()) {
         const auto upper = static_cast<std::uint8_t>(hexGroupValue(text, 0));
         const auto low = static_cast<std::uint8_t>(hexGroupValue(text, 2));
         outcome = hostWriteWord(s, cellAddress(), static_cast<std::uint16_t>(upper << 8 | low));
@@ -214,31 +149,41 @@ void MemoryEditor::write()
     }
 
     markPair(false, false);
-    refreshAllMemoryWindows();
-    refreshRegisterWindow();
+    windows_.refreshAllMemoryWindows();
+    windows_.refreshRegisterWindow();
     hide();
     if (outcome.result == HostWrite::Protected)
-        legacyHost().services().showMessageAt(
+        host_.services().showMessageAt(
             QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト。"), this);
     if (outcome.result == HostWrite::Parked)
-        legacyHost().services().showMessageAt(
+        host_.services().showMessageAt(
             QStringLiteral("ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。"),
             this);
 }
 
-MemoryEditor* memoryEditor()
+void MemoryEditor::open(MemoryWindow* window, int index, int cellLeft)
 {
-    return g_memoryEditor.get([] { return new MemoryEditor(legacyHost().mainFrameIfAny()); });
-}
+    const bool wordAccess = !isEightBitBus(sim_.settings.cpuType);
 
-bool memoryEditorExists()
-{
-    return g_memoryEditor.exists();
-}
+    // One cell height below the double-clicked row; higher up, above the
+    // row, near the bottom of the screen.
+    const DumpGrid* panel = window->picture1();
+    const QRect cell = panel->cellRect(index);
+    int top = panel->mapToGlobal(cell.topLeft()).y() + 2 * cell.height();
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    if (top > screenHeight - px(2700))
+        top = top - frameGeometry().height() - px(200);
+    move(cellLeft, top);
 
-void destroyMemoryEditor()
-{
-    g_memoryEditor.destroy();
+    pfOwnerForm = window;
+    piClickIndex = static_cast<std::int16_t>(index);
+    piBaseAddress = window->baseAddress();
+    selectAccess(wordAccess);
+
+    if (MessagePopup* popup = host_.services().popupIfExists())
+        popup->hide();
+    exec();
 }
 
 } // namespace korvid

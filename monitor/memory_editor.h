@@ -7,48 +7,40 @@
 // side of the hazard protection), and says what became of the write.
 //
 // A double-click on a memory dump window's cell opens it modally below the
-// cell (openMemoryEditor). It shows the cell's address and current value,
-// marks the edited cell or cells red in that window until "Write" or
-// "Cancel", and is hidden, not destroyed, by either.
+// cell (open). It shows the cell's address and current value, marks the
+// edited cell or cells red in that window until "Write" or "Cancel", and is
+// hidden, not destroyed, by either.
 
-#include <QDialog>
 #include <QPointer>
-#include <QString>
 
-#include <array>
 #include <cstdint>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "monitor/write_dialog.h"
 
 namespace korvid {
 
-class HexEntryField;
 class MemoryWindow;
 
-class MemoryEditor : public QDialog {
+class MemoryEditor : public WriteDialog {
     Q_OBJECT
 
   public:
-    explicit MemoryEditor(QWidget* owner); // created hidden
+    // Created hidden, owned by owner; windows is the set that holds it
+    // (MonitorWindows creates it).
+    MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
     ~MemoryEditor() override;
 
     // Set by the opening before the dialog shows: the dump window whose cell
-    // was double-clicked, that hex cell's index, and the window's first row
-    // caption from which the cell's address follows.
+    // was double-clicked, that hex cell's index, and the window's first
+    // address, from which the cell's address follows.
     QPointer<MemoryWindow> pfOwnerForm;
     std::int16_t piClickIndex = 0;
-    QString psStartAddress;
+    int piBaseAddress = 0;
 
-    QLabel* label1() const { return label1_; }
-    QLabel* lblAdr() const { return lblAdr_; }
-    QGroupBox* fraAccess() const { return fraAccess_; }
-    QRadioButton* opnAccess(int index) const; // 0 16-bit, 1 8-bit
-    HexEntryField* txtWriteData() const { return txtWriteData_; }
-    QLabel* lblBitInd() const { return lblBitInd_; }
-    QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
+    // Opens the dialog for cell index of window, placed below the cell's
+    // row with its left edge at cellLeft (screen pixels); returns when the
+    // dialog has closed.
+    void open(MemoryWindow* window, int index, int cellLeft);
 
     // 0 16-bit access, 1 8-bit access: the entry field's size, length and
     // starting text, then showCurrentValue. Other modes change nothing but
@@ -64,14 +56,10 @@ class MemoryEditor : public QDialog {
     void selectAccess(bool wordAccess);
 
   public slots:
-    void Form_Activate();
-    void opnAccess_Click(int index);
-    void cmdAction_Click(int index);
-    // Esc and every other way of closing: "Cancel".
-    void reject() override;
+    void cmdAction_Click(int index) override;
 
   protected:
-    bool event(QEvent* event) override;
+    void showAccess(int index) override;
 
   private:
     // Cell address A of the double-clicked cell.
@@ -79,19 +67,6 @@ class MemoryEditor : public QDialog {
     // Colours of the double-clicked cell's pair in the owner window.
     void markPair(bool redFirst, bool redSecond);
     void write();
-
-    QLabel* label1_ = nullptr;
-    QLabel* lblAdr_ = nullptr;
-    QGroupBox* fraAccess_ = nullptr;
-    std::array<QRadioButton*, 2> opnAccess_{};
-    HexEntryField* txtWriteData_ = nullptr;
-    QLabel* lblBitInd_ = nullptr;
-    std::array<QPushButton*, 2> cmdAction_{};
 };
-
-// The one dialog, created hidden on first use, owned by the main window.
-MemoryEditor* memoryEditor();
-bool memoryEditorExists();
-void destroyMemoryEditor();
 
 } // namespace korvid

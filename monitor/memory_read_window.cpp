@@ -8,21 +8,17 @@
 
 #include "core/host_bus.h"
 #include "core/simulator.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
-#include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<MemoryReadWindow> g_memoryReadWindow;
 
 // Twips. The dialog's size counts its caption and border, as the window it
 // was drawn for had them.
@@ -90,9 +86,11 @@ int addressValue(const QString& text)
 
 } // namespace
 
-MemoryReadWindow::MemoryReadWindow(QWidget* owner)
+MemoryReadWindow::MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                                   QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+                         Qt::WindowCloseButtonHint),
+      sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmMemoryRead"));
     setWindowTitle(QStringLiteral("Memory Read"));
@@ -156,7 +154,7 @@ MemoryReadWindow::MemoryReadWindow(QWidget* owner)
 
 MemoryReadWindow::~MemoryReadWindow()
 {
-    g_memoryReadWindow.forget(this);
+    windows_.forget(this);
 }
 
 QLabel* MemoryReadWindow::label1(int index) const
@@ -172,8 +170,8 @@ QPushButton* MemoryReadWindow::cmdAction(int index) const
 void MemoryReadWindow::Form_Load()
 {
     initReadMemory();
-    if (registerWindowExists())
-        setWindowIcon(registerWindow()->windowIcon());
+    if (RegisterWindow* w = windows_.registerWindowIfExists())
+        setWindowIcon(w->windowIcon());
 }
 
 void MemoryReadWindow::initReadMemory()
@@ -192,11 +190,11 @@ void MemoryReadWindow::readMemory()
     if (a < 0 || a > kLastAddress) {
         // Only the beep: the field keeps its text, the result the last read.
         txtAddress_->setFocus();
-        legacyHost().services().playBeep();
+        host_.services().playBeep();
         return;
     }
 
-    const HostReadOutcome read = hostReadByte(legacySim(), a);
+    const HostReadOutcome read = hostReadByte(sim_, a);
     switch (read.source) {
     case HostRead::FromBuffer:
         lblGuide_->setText(QStringLiteral("リードテンポラリバッファからデータを取得しました。"));
@@ -233,39 +231,8 @@ void MemoryReadWindow::reject()
 void MemoryReadWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    g_memoryReadWindow.forget(this);
+    windows_.forget(this);
     event->accept();
-}
-
-// ---------------------------------------------------------------------------
-// The module's operations
-
-MemoryReadWindow* memoryReadWindow()
-{
-    return g_memoryReadWindow.get(
-        [] { return new MemoryReadWindow(legacyHost().mainFrameIfAny()); });
-}
-
-bool memoryReadWindowExists()
-{
-    return g_memoryReadWindow.exists();
-}
-
-bool memoryReadWindowShown()
-{
-    return g_memoryReadWindow.shown();
-}
-
-void hideMemoryReadWindow()
-{
-    if (MemoryReadWindow* w = g_memoryReadWindow.ifExists())
-        w->hide();
-}
-
-void initReadMemory()
-{
-    if (MemoryReadWindow* w = g_memoryReadWindow.ifExists())
-        w->initReadMemory();
 }
 
 } // namespace korvid

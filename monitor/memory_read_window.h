@@ -26,12 +26,17 @@ class QPushButton;
 namespace korvid {
 
 class HexEntryField;
+class MonitorWindows;
+class Simulator;
+class WindowHost;
 
 class MemoryReadWindow : public QDialog {
     Q_OBJECT
 
   public:
-    explicit MemoryReadWindow(QWidget* owner); // created hidden (Form_Load)
+    // Created hidden (Form_Load), owned by owner; windows is the set that
+    // holds it (MonitorWindows creates it).
+    MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
     ~MemoryReadWindow() override;
 
     QLabel* label1(int index) const; // 0 "Address", 1 "Readed Address"
@@ -60,6 +65,9 @@ class MemoryReadWindow : public QDialog {
   private:
     void Form_Load();
 
+    Simulator& sim_;
+    WindowHost& host_;
+    MonitorWindows& windows_;
     std::array<QLabel*, 2> label1_{};
     HexEntryField* txtAddress_ = nullptr;
     std::array<QPushButton*, 2> cmdAction_{};
@@ -68,15 +76,5 @@ class MemoryReadWindow : public QDialog {
     QLabel* lblBitInd_ = nullptr;
     QLabel* lblGuide_ = nullptr;
 };
-
-// The one dialog, created hidden on first use.
-MemoryReadWindow* memoryReadWindow();
-bool memoryReadWindowExists();
-// The dialog exists and is shown.
-bool memoryReadWindowShown();
-// Hides the dialog when it exists.
-void hideMemoryReadWindow();
-// initReadMemory of the dialog when it exists.
-void initReadMemory();
 
 } // namespace korvid

@@ -1,15 +1,12 @@
 #include "monitor/memory_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstring>
@@ -17,20 +14,15 @@
 #include "core/host_bus.h"
 #include "core/simulator.h"
 #include "monitor/dump_grid.h"
-#include "monitor/dump_selector.h"
-#include "monitor/memory_editor.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/top_most.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
 #include "winkit/bus_types.h"
 #include "winkit/cursors.h"
-#include "winkit/message_popup.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 
 namespace korvid {
 
@@ -90,22 +82,9 @@ constexpr std::uint32_t kAreaColour = 0x8A5A2E; // a deep blue behind the area n
 const QString kAddressPlaceholder = QStringLiteral(" Pointing Address = ---- ------ : --");
 const QString kSAPlaceholder = QStringLiteral(" Pointing SA = --- ----");
 
-std::array<SingleWindow<MemoryWindow>, kMemoryWindowCount> g_memoryWindows;
-
 int px(double twips)
 {
     return platform::twipsToPixels(twips);
-}
-
-bool validNumber(int number)
-{
-    return number >= 0 && number < kMemoryWindowCount;
-}
-
-// The holder of window n; the caller has checked n.
-SingleWindow<MemoryWindow>& slot(int number)
-{
-    return g_memoryWindows[static_cast<std::size_t>(number)];
 }
 
 const WindowDesign& design(int number)
@@ -118,29 +97,11 @@ QFont fixedFont(bool bold = false)
     return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, bold);
 }
 
-int busType()
-{
-    return legacySim().settings.cpuType;
-}
-
 // What an ASCII cell shows for a byte: the character, or "." outside the
 // printable codes 20H to 7EH.
 std::uint8_t asciiCode(std::uint8_t byte)
 {
     return byte < 0x20 || byte >= 0x7F ? std::uint8_t('.') : byte;
-}
-
-// The value of the hexadecimal digits text begins with (0 without any).
-int leadingHexValue(const QString& text)
-{
-    int value = 0;
-    for (const QChar c : text) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
 }
 
 // A line of the window: a filled strip the mouse passes through.
@@ -243,7 +204,9 @@ std::array<int, 16> wordColumns()
 // ---------------------------------------------------------------------------
 // The window
 
-MemoryWindow::MemoryWindow(int number, QMdiArea* area) : number_(number)
+MemoryWindow::MemoryWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, int number,
+                           QMdiArea* area)
+    : sim_(sim), host_(host), windows_(windows), number_(number)
 {
     const WindowDesign& d = design(number);
     setObjectName(QString::fromLatin1(d.objectName));
@@ -280,8 +243,7 @@ MemoryWindow::MemoryWindow(int number, QMdiArea* area) : number_(number)
 
 MemoryWindow::~MemoryWindow()
 {
-    if (validNumber(number_))
-        slot(number_).forget(this);
+    windows_.forget(this);
 }
 
 int MemoryWindow::baseAddress() const
@@ -292,6 +254,19 @@ int MemoryWindow::baseAddress() const
 int MemoryWindow::byteCount() const
 {
     return design(number_).rows * 16;
+}
+
+int MemoryWindow::cellAddress(int index) const
+{
+    const int column = index % 16;
+    return baseAddress() + 16 * (index / 16) +
+           (isBigEndianBus(sim_.settings.cpuType) ? column : 15 - column);
+}
+
+int MemoryWindow::dataLabelIndex(int offset) const
+{
+    const int column = offset % 16;
+    return 16 * (offset / 16) + (isBigEndianBus(sim_.settings.cpuType) ? column ^ 1 : 15 - column);
 }
 
 QPoint MemoryWindow::fixedPlace(int number)
@@ -471,7 +446,7 @@ void MemoryWindow::Form_Load()
 {
     hide();
     move(fixedPlace(number_));
-    setWordLayout(this);
+    setWordLayout();
     setCellCursors();
     writePlaceholders();
 }
@@ -490,7 +465,7 @@ void MemoryWindow::writePlaceholders()
 
 void MemoryWindow::Form_Activate()
 {
-    hideDumpSelector();
+    windows_.hideDumpSelector();
     if (number_ == 2 && chkTopMost_->isChecked())
         raise();
 }
@@ -498,8 +473,7 @@ void MemoryWindow::Form_Activate()
 void MemoryWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    if (validNumber(number_))
-        slot(number_).forget(this);
+    windows_.forget(this);
     QMdiSubWindow::closeEvent(event);
 }
 
@@ -512,15 +486,12 @@ void MemoryWindow::cmbBit_Click(int index)
 {
     piMode = static_cast<std::int16_t>(index);
     layoutForBusType();
-    refreshMemoryWindow(number_);
+    refresh();
 }
 
 void MemoryWindow::layoutForBusType()
 {
-    if (isBigEndianBus(busType()))
-        layoutMemoryWindowBig(this);
-    else
-        layoutMemoryWindowLittle(this);
+    layOut(isBigEndianBus(sim_.settings.cpuType));
 }
 
 void MemoryWindow::setHeaders(bool bigEndian, bool wordView)
@@ -591,7 +562,7 @@ void MemoryWindow::refresh()
 {
     if (!isVisible())
         return;
-    Simulator& s = legacySim();
+    Simulator& s = sim_;
     const int base = baseAddress();
     const int count = byteCount();
     std::uint8_t* memory = s.chipMemory.data() + base;
@@ -603,7 +574,7 @@ void MemoryWindow::refresh()
     // The panels are held for the pass: what changed is painted once, after it.
     picture1_->holdPainting();
     picture2_->holdPainting();
-    const bool bigEndian = isBigEndianBus(busType());
+    const bool bigEndian = isBigEndianBus(s.settings.cpuType);
     for (int offset = 0; offset < count; ++offset) {
         const std::uint8_t value = memory[offset];
         const bool changed = shown[offset] != value;
@@ -645,7 +616,7 @@ void MemoryWindow::timColor_Timer()
 
 void MemoryWindow::showPointing(int index)
 {
-    const int a = dumpCellAddress(lblAdr_[0]->text(), index);
+    const int a = cellAddress(index);
     lblPointAddress_->setText(QString::asprintf(" Pointing Address = %03XH (%4d) : ", a, a) +
                               picture1_->caption(index));
     const int sa = (a % 128) / 2;
@@ -680,202 +651,62 @@ void MemoryWindow::lblData_DblClick(int index)
     // The scan write protect: while scanning, the DI and C1 to C7 areas, and
     // on an 8-bit bus the upper bytes of the control words (the even columns
     // on both byte orders), are not offered for writing.
-    const int cell = hostByteIndex(busType(), dumpCellAddress(lblAdr_[0]->text(), index));
-    switch (scanWriteProtect(legacySim(), cell)) {
+    const int cell = hostByteIndex(sim_.settings.cpuType, cellAddress(index));
+    switch (scanWriteProtect(sim_, cell)) {
     case ScanWriteProtect::ControlUpperByte:
-        legacyHost().services().showMessage(
+        host_.services().showMessage(
             QStringLiteral("スキャン中、コントロールワードの上位バイトはライトプロテクト"));
         return;
     case ScanWriteProtect::Area:
-        legacyHost().services().showMessage(
-            QStringLiteral("スキャン中はライトプロテクト"));
+        host_.services().showMessage(QStringLiteral("スキャン中はライトプロテクト"));
         return;
     case ScanWriteProtect::None:
         break;
     }
     // A control-area cell turns the hint window to the control word's page.
     if (number_ == 0 && index < 128)
-        legacyHost().selectHintPage(6);
-    openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture1_, index));
+        host_.selectHintPage(6);
+    windows_.openMemoryEditor(this, index, cellScreenLeft(picture1_, index));
 }
 
 void MemoryWindow::lblASC_DblClick(int index)
 {
-    openMemoryEditor(this, lblAdr_[0]->text(), index, cellScreenLeft(picture2_, index));
+    windows_.openMemoryEditor(this, index, cellScreenLeft(picture2_, index));
 }
 
 // ---------------------------------------------------------------------------
-// The module's operations
+// Layouts
 
-MemoryWindow* memoryWindow(int number)
+void MemoryWindow::layOut(bool bigEndian)
 {
-    if (!validNumber(number))
-        return nullptr;
-    return slot(number).get(
-        [number] { return new MemoryWindow(number, legacyHost().clientArea()); });
-}
-
-bool memoryWindowExists(int number)
-{
-    return validNumber(number) && slot(number).exists();
-}
-
-void destroyMemoryWindow(int number)
-{
-    if (validNumber(number))
-        slot(number).destroy();
-}
-
-void refreshMemoryWindow(int number)
-{
-    if (!validNumber(number))
+    if (!isVisible())
         return;
-    if (MemoryWindow* w = slot(number).ifExists())
-        w->refresh();
-}
-
-void refreshAllMemoryWindows()
-{
-    for (int n = 0; n < kMemoryWindowCount; ++n)
-        refreshMemoryWindow(n);
-}
-
-void setDumpWindowMode(int number)
-{
-    const int cpuType = busType();
-    const bool bigEndian = isBigEndianBus(cpuType);
-    const std::int16_t view = cpuType == 0 || cpuType == 2 ? 1 : 0;
-    for (int n = 0; n < kMemoryWindowCount; ++n) {
-        if (number != -1 && number != n)
-            continue;
-        MemoryWindow* w = validNumber(n) ? slot(n).ifExists() : nullptr;
-        if (!w)
-            continue;
-        w->piMode = view; // also while hidden; the layout waits for the opening
-        if (bigEndian)
-            layoutMemoryWindowBig(w);
-        else
-            layoutMemoryWindowLittle(w);
-    }
-    Simulator& s = legacySim();
-    s.forceMemoryRefresh = true;
-    refreshAllMemoryWindows();
-    s.forceMemoryRefresh = false;
-}
-
-void openMemoryWindow(int number)
-{
-    MemoryWindow* w = memoryWindow(number);
-    if (!w)
-        return;
-    if (w->isVisible()) {
-        if (QMdiArea* area = w->mdiArea())
-            area->setActiveSubWindow(w);
-        w->setFocus();
-    } else {
-        w->move(MemoryWindow::fixedPlace(number));
-        w->show();
-        setWordLayout(w);
-        w->raise();
-        w->repaint();
-    }
-    setDumpWindowMode(number);
-    refreshMemoryWindow(number);
-    QApplication::processEvents();
-}
-
-int dumpCellAddress(const QString& firstRowCaption, int index)
-{
-    const int xAt = static_cast<int>(firstRowCaption.indexOf(QLatin1Char('x')));
-    const int rowBase = leadingHexValue(xAt < 0 ? firstRowCaption : firstRowCaption.left(xAt));
-    const int column = index % 16;
-    return rowBase * 16 + 16 * (index / 16) + (isBigEndianBus(busType()) ? column : 15 - column);
-}
-
-int dataLabelIndex(int offset)
-{
-    const int column = offset % 16;
-    return 16 * (offset / 16) + (isBigEndianBus(busType()) ? column ^ 1 : 15 - column);
-}
-
-void layoutMemoryWindowLittle(MemoryWindow* window)
-{
-    if (!window || !window->isVisible())
-        return;
-    window->lblCPUType_->setText(busTypeText(busType()));
-    window->setWedges(false);
-    window->setHeaders(false, window->piMode != 0);
-    if (window->piMode == 0)
-        setByteLayout(window);
+    lblCPUType_->setText(busTypeText(sim_.settings.cpuType));
+    setWedges(bigEndian);
+    setHeaders(bigEndian, piMode != 0);
+    if (piMode == 0)
+        setByteLayout();
     else
-        setWordLayout(window);
+        setWordLayout();
 }
 
-void layoutMemoryWindowBig(MemoryWindow* window)
+void MemoryWindow::setByteLayout()
 {
-    if (!window || !window->isVisible())
-        return;
-    window->lblCPUType_->setText(busTypeText(busType()));
-    window->setWedges(true);
-    window->setHeaders(true, window->piMode != 0);
-    if (window->piMode == 0)
-        setByteLayout(window);
-    else
-        setWordLayout(window);
-}
-
-void setByteLayout(MemoryWindow* window)
-{
-    if (!window)
-        return;
-    window->placeColumns(byteColumns(), 4785, 5160, 7350);
-    if (window->tag_ != QLatin1String("B")) {
-        window->move(window->x() - px(kLayoutMove), window->y());
-        window->tag_ = QStringLiteral("B");
+    placeColumns(byteColumns(), 4785, 5160, 7350);
+    if (tag_ != QLatin1String("B")) {
+        move(x() - px(kLayoutMove), y());
+        tag_ = QStringLiteral("B");
     }
 }
 
-void setWordLayout(MemoryWindow* window)
+void MemoryWindow::setWordLayout()
 {
-    if (!window)
-        return;
     // The move keeps the window's right edge where it was as its width changes.
-    window->placeColumns(wordColumns(), 4545, 4890, 7110);
-    if (window->tag_ != QLatin1String("W")) {
-        window->move(window->x() + px(kLayoutMove), window->y());
-        window->tag_ = QStringLiteral("W");
+    placeColumns(wordColumns(), 4545, 4890, 7110);
+    if (tag_ != QLatin1String("W")) {
+        move(x() + px(kLayoutMove), y());
+        tag_ = QStringLiteral("W");
     }
-}
-
-// ---------------------------------------------------------------------------
-// The write dialog's opening
-
-void openMemoryEditor(MemoryWindow* window, const QString& firstRowCaption, int index, int cellLeft)
-{
-    if (!window)
-        return;
-    const bool wordAccess = !isEightBitBus(busType());
-    MemoryEditor* editor = memoryEditor();
-
-    // One cell height below the double-clicked row; higher up, above the
-    // row, near the bottom of the screen.
-    const DumpGrid* panel = window->picture1();
-    const QRect cell = panel->cellRect(index);
-    int top = panel->mapToGlobal(cell.topLeft()).y() + 2 * cell.height();
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : 0;
-    if (top > screenHeight - px(2700))
-        top = top - editor->frameGeometry().height() - px(200);
-    editor->move(cellLeft, top);
-
-    editor->pfOwnerForm = window;
-    editor->piClickIndex = static_cast<std::int16_t>(index);
-    editor->psStartAddress = firstRowCaption;
-    editor->selectAccess(wordAccess);
-
-    if (MessagePopup* popup = legacyHost().services().popupIfExists())
-        popup->hide();
-    editor->exec();
 }
 
 } // namespace korvid

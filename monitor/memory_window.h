@@ -14,8 +14,9 @@
 // opens the memory write dialog below it, unless a scan write protection
 // refuses it.
 //
-// The windows hold no copy of the memory: they read sim().chipMemory and
-// keep what they last drew in sim().chipMemoryShown.
+// The windows hold no copy of the memory: they read the simulator's
+// chipMemory and keep what they last drew in its chipMemoryShown. The
+// monitor's window set (monitor/monitor_windows.h) creates them.
 //
 // Element names: every element is a widget named as its array and index
 // ("lblOff(3)", "cmbBit(1)", "linLow(2)") or by its single name; the cells
@@ -29,6 +30,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "monitor/monitor_windows.h"
+
 class QCheckBox;
 class QLabel;
 class QMdiArea;
@@ -38,16 +41,18 @@ class QTimer;
 namespace korvid {
 
 class DumpGrid;
-
-inline constexpr int kMemoryWindowCount = 3;
+class Simulator;
+class WindowHost;
 
 class MemoryWindow : public QMdiSubWindow {
     Q_OBJECT
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 
   public:
-    // Created hidden, in the given client area (Form_Load).
-    MemoryWindow(int number, QMdiArea* area);
+    // Window number, created hidden in the given client area (Form_Load).
+    // windows is the set that holds it (MonitorWindows creates it).
+    MemoryWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, int number,
+                 QMdiArea* area);
     ~MemoryWindow() override;
 
     int number() const { return number_; }
@@ -55,6 +60,11 @@ class MemoryWindow : public QMdiSubWindow {
     int baseAddress() const;
     int byteCount() const;
     int rowCount() const { return byteCount() / 16; }
+
+    // The CPU-side address of cell index on the bus type as it stands.
+    int cellAddress(int index) const;
+    // The cell that shows the byte at the window's first address + offset.
+    int dataLabelIndex(int offset) const;
 
     // 1 word view, 0 byte view.
     std::int16_t piMode = 1;
@@ -84,9 +94,15 @@ class MemoryWindow : public QMdiSubWindow {
     QTimer* timColor() const { return timColor_; }
 
     // Draws the bytes that differ from what the window last drew (all of
-    // them while sim().forceMemoryRefresh is set); a hidden window does
-    // nothing.
+    // them while the simulator's forceMemoryRefresh is set); a hidden window
+    // does nothing.
     void refresh();
+
+    // Layout steps: the whole step for the bus's byte order (only for a
+    // shown window), and the two views' column places.
+    void layOut(bool bigEndian);
+    void setByteLayout();
+    void setWordLayout();
 
     // Pointing lines for cell i, and their placeholders.
     void showPointing(int index);
@@ -108,11 +124,6 @@ class MemoryWindow : public QMdiSubWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    friend void layoutMemoryWindowLittle(MemoryWindow* window);
-    friend void layoutMemoryWindowBig(MemoryWindow* window);
-    friend void setByteLayout(MemoryWindow* window);
-    friend void setWordLayout(MemoryWindow* window);
-
     void Form_Load();
     void Form_Activate();
     void setCellCursors();
@@ -131,6 +142,9 @@ class MemoryWindow : public QMdiSubWindow {
     // Left edge of cell i of a panel on the screen.
     int cellScreenLeft(const DumpGrid* panel, int index) const;
 
+    Simulator& sim_;
+    WindowHost& host_;
+    MonitorWindows& windows_;
     int number_;
     QString tag_;
     QWidget* client_ = nullptr;
@@ -151,44 +165,5 @@ class MemoryWindow : public QMdiSubWindow {
     QLabel* lblPointSA_ = nullptr;
     QTimer* timColor_ = nullptr;
 };
-
-// Window n (0 to 2), created hidden on first use; the title-bar close
-// destroys it and the next use creates it afresh.
-MemoryWindow* memoryWindow(int number);
-bool memoryWindowExists(int number);
-void destroyMemoryWindow(int number);
-
-// Draws the changed bytes of window n when it is shown.
-void refreshMemoryWindow(int number);
-// refreshMemoryWindow for windows 0, 1 and 2.
-void refreshAllMemoryWindows();
-
-// Sets the view of window n (or of all three for -1) from the bus type, lays
-// the shown ones out, then redraws every shown window in full.
-void setDumpWindowMode(int number);
-
-// Shows window n at its fixed place, or focuses it when it is already shown;
-// then resets its view to the bus type's and redraws the shown windows in
-// full. Pending events run at its end.
-void openMemoryWindow(int number);
-
-// The CPU-side address of cell index of a window whose first row caption is
-// firstRowCaption ("18x").
-int dumpCellAddress(const QString& firstRowCaption, int index);
-// The cell that shows the byte at the window's first address + offset.
-int dataLabelIndex(int offset);
-
-// Layout steps for one window: the whole step for a little- or big-endian
-// bus (only for a shown window), and the two views' column places.
-void layoutMemoryWindowLittle(MemoryWindow* window);
-void layoutMemoryWindowBig(MemoryWindow* window);
-void setByteLayout(MemoryWindow* window);
-void setWordLayout(MemoryWindow* window);
-
-// Opens the memory write dialog for cell index of window, placed below the
-// cell's row with its left edge at cellLeft (screen pixels); returns when the
-// dialog has closed.
-void openMemoryEditor(MemoryWindow* window, const QString& firstRowCaption, int index,
-                      int cellLeft);
 
 } // namespace korvid

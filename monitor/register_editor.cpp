@@ -1,38 +1,25 @@
 #include "monitor/register_editor.h"
 
-#include <QEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
-#include "core/host_bus.h"
 #include "core/simulator.h"
-#include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
-#include "monitor/write_dialog_parts.h"
 #include "platform/qt/platform.h"
 #include "winkit/hex_entry_field.h"
 #include "winkit/message_popup.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 
 namespace korvid {
 
 namespace {
 
-SingleWindow<RegisterEditor> g_registerEditor;
-
 // Twips.
-constexpr int kWidth = 3000;
-constexpr int kHeight = 2115;
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
 // The dialog's place relative to the double-clicked row and the window.
@@ -66,19 +53,14 @@ int px(double twips)
     return platform::twipsToPixels(twips);
 }
 
-std::uint8_t& memoryAt(int index)
-{
-    return legacySim().chipMemory[static_cast<std::size_t>(index)];
-}
+} // namespace
 
-// The register of row (1 to 8).
-int registerOfRow(int row)
+int RegisterEditor::registerOfRow(int row)
 {
     return addr::SCR + 2 * (row - SCRRow);
 }
 
-// A refusal's text, shown in a popup.
-QString refusalText(RegisterRefusal refusal)
+QString RegisterEditor::refusalText(RegisterRefusal refusal)
 {
     switch (refusal) {
     case RegisterRefusal::ReadOnly:
@@ -92,6 +74,8 @@ QString refusalText(RegisterRefusal refusal)
     }
     return {};
 }
+
+namespace {
 
 // A warning's text, shown in the modal dialog.
 QString warningText(DuplexWarning warning)
@@ -111,78 +95,40 @@ QString warningText(DuplexWarning warning)
 
 } // namespace
 
-RegisterEditor::RegisterEditor(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+RegisterEditor::RegisterEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                               QWidget* owner)
+    : WriteDialog(sim, host, windows, owner, QStringLiteral("frmEditRegister"),
+                  QStringLiteral("Register Write"), HexEntryField::Variant::Register, 1215)
 {
-    setObjectName(QStringLiteral("frmEditRegister"));
-    setWindowTitle(QStringLiteral("Register Write"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(kWidth), px(kHeight));
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
-    setFont(font);
+    txtWriteData()->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+    txtWriteData()->setMaxLength(4);
+    txtWriteData()->setText(QStringLiteral("0000"));
 
-    // The entry field first: the focus order starts there.
-    txtWriteData_ = new HexEntryField(this, HexEntryField::Variant::Register);
-    txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
-    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
-    {
-        QPalette pal = txtWriteData_->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        txtWriteData_->setPalette(pal);
-    }
-    txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
-    txtWriteData_->setMaxLength(4);
-    txtWriteData_->setText(QStringLiteral("0000"));
-
-    label1_ = makeCaptionBox(QStringLiteral("Label1"), this);
-    label1_->setText(QStringLiteral("Address"));
-    label1_->setGeometry(0, px(150), px(1095), px(285));
-    lblAdr_ = makeCaptionBox(QStringLiteral("lblAdr"), this);
-    lblAdr_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
-    lblAdr_->setGeometry(px(1110), px(150), px(1845), px(285));
-
-    const WriteDialogParts parts = buildWriteDialogParts(
-        this, txtWriteData_, 1215, font, [this](int i) { opnAccess_Click(i); },
-        [this](int i) { cmdAction_Click(i); });
-    fraAccess_ = parts.fraAccess;
-    opnAccess_ = parts.opnAccess;
-    lblBitInd_ = parts.lblBitInd;
-    cmdAction_ = parts.cmdAction;
+    label1()->setGeometry(0, px(150), px(1095), px(285));
+    lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
+    lblAdr()->setGeometry(px(1110), px(150), px(1845), px(285));
 }
 
 RegisterEditor::~RegisterEditor()
 {
-    g_registerEditor.forget(this);
+    windows_.forget(this);
 }
 
-QRadioButton* RegisterEditor::opnAccess(int index) const
+std::uint8_t& RegisterEditor::memoryAt(int index)
 {
-    return index == 0 || index == 1 ? opnAccess_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-QPushButton* RegisterEditor::cmdAction(int index) const
-{
-    return index == 0 || index == 1 ? cmdAction_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-bool RegisterEditor::event(QEvent* event)
-{
-    const bool result = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return result;
+    return sim_.chipMemory[static_cast<std::size_t>(index)];
 }
 
 void RegisterEditor::markRow(bool upperRed, bool lowRed)
 {
-    if (registerWindowExists())
-        registerWindow()->markRow(piIndex, upperRed, lowRed);
+    if (RegisterWindow* w = windows_.registerWindowIfExists())
+        w->markRow(piIndex, upperRed, lowRed);
 }
 
 void RegisterEditor::setAccessWidth()
 {
     // The host CPU's address of the register, or of the byte edited.
-    const int cpuType = legacySim().settings.cpuType;
+    const int cpuType = sim_.settings.cpuType;
     int address = piAdress;
     QString range;
     if (piMode == 0) {
@@ -197,17 +143,18 @@ void RegisterEditor::setAccessWidth()
     // The host CPU's byte address, as three digits.
     const QString digits =
         (QStringLiteral("000") + QString::number(address, 16).toUpper()).right(3);
-    lblAdr_->setText(digits + QStringLiteral("H ") + psRegName + QLatin1Char(' ') + range);
-    lblBitInd_->setText(QStringLiteral("bit ") + range);
+    lblAdr()->setText(digits + QStringLiteral("H ") + psRegName + QLatin1Char(' ') + range);
+    lblBitInd()->setText(QStringLiteral("bit ") + range);
 
+    HexEntryField* field = txtWriteData();
     if (piMode == 0) {
-        txtWriteData_->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
-        txtWriteData_->setMaxLength(4);
-        txtWriteData_->setText(QStringLiteral("0000"));
+        field->setGeometry(px(2220), px(kFieldTop), px(610), px(kFieldHeight));
+        field->setMaxLength(4);
+        field->setText(QStringLiteral("0000"));
     } else {
-        txtWriteData_->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
-        txtWriteData_->setMaxLength(2);
-        txtWriteData_->setText(QStringLiteral("00"));
+        field->setGeometry(px(2490), px(kFieldTop), px(370), px(kFieldHeight));
+        field->setMaxLength(2);
+        field->setText(QStringLiteral("00"));
     }
     showCurrentValue();
 }
@@ -217,47 +164,32 @@ void RegisterEditor::showCurrentValue()
     const std::uint8_t low = memoryAt(piAdress);
     const std::uint8_t upper = memoryAt(piAdress + 1);
     if (piMode == 0) {
-        txtWriteData_->setText(hexByte(upper) + hexByte(low));
+        txtWriteData()->setText(hexByte(upper) + hexByte(low));
         markRow(true, true);
     } else {
         const bool upperByte = piHL == 0;
-        txtWriteData_->setText(hexByte(upperByte ? upper : low));
+        txtWriteData()->setText(hexByte(upperByte ? upper : low));
         markRow(upperByte, !upperByte);
     }
 }
 
 void RegisterEditor::selectAccess(bool wordAccess)
 {
-    opnAccess_[0]->setEnabled(wordAccess);
-    opnAccess_[wordAccess ? 0 : 1]->setChecked(true);
+    opnAccess(0)->setEnabled(wordAccess);
+    opnAccess(wordAccess ? 0 : 1)->setChecked(true);
 }
 
-void RegisterEditor::Form_Activate()
-{
-    if (!isVisible())
-        return; // an activation that arrives after the dialog closed
-    setAccessWidth();
-    txtWriteData_->setFocus();
-}
-
-void RegisterEditor::opnAccess_Click(int index)
+void RegisterEditor::showAccess(int index)
 {
     piMode = static_cast<std::int16_t>(index);
     setAccessWidth();
-    if (txtWriteData_->isEnabled() && txtWriteData_->isVisible() && isVisible())
-        txtWriteData_->setFocus();
-}
-
-void RegisterEditor::reject()
-{
-    cmdAction_Click(1);
 }
 
 void RegisterEditor::cmdAction_Click(int index)
 {
     if (index == 0) {
         const int hprLowBefore = memoryAt(addr::HPR);
-        const QString text = txtWriteData_->text();
+        const QString text = txtWriteData()->text();
         int upper = 0;
         int low = 0;
         RegisterAccess access = RegisterAccess::Word;
@@ -272,10 +204,10 @@ void RegisterEditor::cmdAction_Click(int index)
             access = RegisterAccess::Lower;
         }
         const RegisterWriteOutcome written =
-            writeRegister(legacySim(), registerOfRow(piIndex), access,
-                          static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(low));
-        refreshAllMemoryWindows();
-        refreshRegisterWindow();
+            writeRegister(sim_, registerOfRow(piIndex), access, static_cast<std::uint8_t>(upper),
+                          static_cast<std::uint8_t>(low));
+        windows_.refreshAllMemoryWindows();
+        windows_.refreshRegisterWindow();
         finish({refusalText(written.refusal), warningText(written.warning)}, hprLowBefore);
     } else if (index == 1) {
         finish({}, memoryAt(addr::HPR));
@@ -288,68 +220,35 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
     markRow(false, false);
     hide();
     if (!outcome.warning.isEmpty())
-        legacyHost().services().showDialog(outcome.warning, 0, kWarningTitle);
+        host_.services().showDialog(outcome.warning, 0, kWarningTitle);
     if (!outcome.refusal.isEmpty())
-        legacyHost().services().showMessageAt(outcome.refusal, this);
+        host_.services().showMessageAt(outcome.refusal, this);
     if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore)
-        legacyHost().resetMemoryReadWindow();
+        host_.resetMemoryReadWindow();
 }
 
-// ---------------------------------------------------------------------------
-// The module's operations
-
-RegisterEditor* registerEditor()
+void RegisterEditor::open(RegisterWindow* window, const QString& name, int address, int row,
+                          double top, int half)
 {
-    return g_registerEditor.get([] { return new RegisterEditor(legacyHost().mainFrameIfAny()); });
-}
-
-bool registerEditorExists()
-{
-    return g_registerEditor.exists();
-}
-
-void destroyRegisterEditor()
-{
-    g_registerEditor.destroy();
-}
-
-void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half)
-{
-    const RegisterRefusal refusal = registerWriteRefusal(legacySim(), registerOfRow(row));
-    if (refusal != RegisterRefusal::None) {
-        legacyHost().services().showMessage(refusalText(refusal));
-        return;
-    }
-    if (row < SCRRow || row > BCRRow)
-        return;
-    bool ok = false;
-    const int address = registerAddress(name).toInt(&ok, 16);
-    if (!ok)
-        return; // not one of the eight names
-
-    legacyHost().showRegisterHint(name);
-
-    RegisterEditor* editor = registerEditor();
     // Below the row; near the bottom of the screen above it instead.
     int dialogTop = px(top + kBelowRow);
     const QScreen* screen =
         window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
     if (dialogTop > screenHeight - px(kScreenBottomRoom))
-        dialogTop = dialogTop - editor->frameGeometry().height() - px(kAboveRow);
+        dialogTop = dialogTop - frameGeometry().height() - px(kAboveRow);
     const int windowLeft = window ? window->frameGeometry().x() : 0;
-    editor->move(windowLeft + px(kRightOfWindow), dialogTop);
+    move(windowLeft + px(kRightOfWindow), dialogTop);
 
-    editor->psRegName = name;
-    editor->piAdress = static_cast<std::int16_t>(address);
-    editor->piIndex = static_cast<std::int16_t>(row);
-    editor->piHL = static_cast<std::int16_t>(half);
-    const int cpuType = legacySim().settings.cpuType;
-    editor->selectAccess(!isEightBitBus(cpuType));
+    psRegName = name;
+    piAdress = static_cast<std::int16_t>(address);
+    piIndex = static_cast<std::int16_t>(row);
+    piHL = static_cast<std::int16_t>(half);
+    selectAccess(!isEightBitBus(sim_.settings.cpuType));
 
-    if (MessagePopup* popup = legacyHost().services().popupIfExists())
+    if (MessagePopup* popup = host_.services().popupIfExists())
         popup->hide();
-    editor->exec();
+    exec();
 }
 
 } // namespace korvid

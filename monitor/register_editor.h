@@ -7,34 +7,37 @@
 // in the modal dialog. SSR, and BCR while a scan runs, are refused before
 // the dialog opens.
 // A double-click on a value cell of the register window opens it modally
-// below the row (openRegisterEditor). It shows the host address of the
-// register or byte, marks the edited cells red in the register window, and
-// is hidden, not destroyed, by "Write" and "Cancel". It has no close button.
+// below the row (MonitorWindows::openRegisterEditor, then open). It shows
+// the host address of the register or byte, marks the edited cells red in
+// the register window, and is hidden, not destroyed, by "Write" and
+// "Cancel". It has no close button.
 
-#include <QDialog>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "core/host_bus.h"
+#include "monitor/write_dialog.h"
 
 namespace korvid {
 
-class HexEntryField;
 class RegisterWindow;
 
-class RegisterEditor : public QDialog {
+class RegisterEditor : public WriteDialog {
     Q_OBJECT
 
   public:
-    explicit RegisterEditor(QWidget* owner); // created hidden
+    // Created hidden, owned by owner; windows is the set that holds it
+    // (MonitorWindows creates it).
+    RegisterEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
     ~RegisterEditor() override;
 
-    // Set by openRegisterEditor at every opening: the row (1 to 8), the byte
+    // A refusal's text, shown in a popup (empty for None).
+    static QString refusalText(RegisterRefusal refusal);
+    // The register of row (1 to 8) of the register window.
+    static int registerOfRow(int row);
+
+    // Set by the opening at every opening: the row (1 to 8), the byte
     // an 8-bit access edits (0 upper, 1 lower), the register's address and
     // its name.
     std::int16_t piIndex = 1;
@@ -44,13 +47,13 @@ class RegisterEditor : public QDialog {
     // 0 16-bit access, 1 8-bit access: the option last switched on.
     std::int16_t piMode = 0;
 
-    QLabel* label1() const { return label1_; }
-    QLabel* lblAdr() const { return lblAdr_; }
-    QGroupBox* fraAccess() const { return fraAccess_; }
-    QRadioButton* opnAccess(int index) const; // 0 16-bit, 1 8-bit
-    HexEntryField* txtWriteData() const { return txtWriteData_; }
-    QLabel* lblBitInd() const { return lblBitInd_; }
-    QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
+    // Opens the dialog for the register name at address, row (1 to 8) of
+    // window, below the row (top: the double-clicked cell's top on the
+    // screen in twips) or above it near the screen's bottom; half 0 for the
+    // upper byte's cells and 1 for the low byte's. Returns when the dialog
+    // has closed.
+    void open(RegisterWindow* window, const QString& name, int address, int row, double top,
+              int half);
 
     // The host address and bit range for piMode, the entry field's size,
     // length and starting text, then showCurrentValue.
@@ -65,14 +68,11 @@ class RegisterEditor : public QDialog {
     void selectAccess(bool wordAccess);
 
   public slots:
-    void Form_Activate();
-    void opnAccess_Click(int index);
-    void cmdAction_Click(int index);
-    // Esc: "Cancel".
-    void reject() override;
+    void cmdAction_Click(int index) override;
 
   protected:
-    bool event(QEvent* event) override;
+    // piMode becomes index, then setAccessWidth.
+    void showAccess(int index) override;
 
   private:
     struct Outcome {
@@ -82,26 +82,7 @@ class RegisterEditor : public QDialog {
     void markRow(bool upperRed, bool lowRed);
     // "Cancel", and the end of "Write".
     void finish(const Outcome& outcome, int hprLowBefore);
-
-    QLabel* label1_ = nullptr;
-    QLabel* lblAdr_ = nullptr;
-    QGroupBox* fraAccess_ = nullptr;
-    std::array<QRadioButton*, 2> opnAccess_{};
-    HexEntryField* txtWriteData_ = nullptr;
-    QLabel* lblBitInd_ = nullptr;
-    std::array<QPushButton*, 2> cmdAction_{};
+    std::uint8_t& memoryAt(int index);
 };
-
-// The one dialog, created hidden on first use, owned by the main window.
-RegisterEditor* registerEditor();
-bool registerEditorExists();
-void destroyRegisterEditor();
-
-// Opens the write dialog for row (1 to 8) of the register window, whose name
-// caption is name; top is the double-clicked cell's top on the screen in
-// twips (its top in the window plus the window's top), half 0 for the upper
-// byte's cells and 1 for the low byte's. SSR, and BCR while a scan runs, are
-// refused with a popup instead. Returns when the dialog has closed.
-void openRegisterEditor(RegisterWindow* window, const QString& name, int row, double top, int half);
 
 } // namespace korvid

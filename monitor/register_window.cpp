@@ -8,20 +8,15 @@
 #include <QTimer>
 
 #include "core/simulator.h"
-#include "monitor/register_editor.h"
+#include "monitor/monitor_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/cursors.h"
-#include "winkit/program.h"
-#include "winkit/single_window.h"
-#include "winkit/window_parts.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<RegisterWindow> g_registerWindow;
 
 // Twips. The window's place and size as designed (the size is its inside).
 constexpr int kLeft = 6840;
@@ -175,9 +170,11 @@ void RegisterCell::mouseDoubleClickEvent(QMouseEvent* event)
 // parent does not), so a click on the main window or on a child window in
 // its client area, or a dialog of the main window closing, never puts it
 // behind the main window.
-RegisterWindow::RegisterWindow(QWidget* owner)
+RegisterWindow::RegisterWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows,
+                               QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+                         Qt::WindowCloseButtonHint),
+      sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Register Window"));
@@ -243,7 +240,7 @@ RegisterWindow::RegisterWindow(QWidget* owner)
 
 RegisterWindow::~RegisterWindow()
 {
-    g_registerWindow.forget(this);
+    windows_.forget(this);
 }
 
 void RegisterWindow::Form_Load()
@@ -292,7 +289,7 @@ void RegisterWindow::refresh()
 {
     if (!isVisible())
         return;
-    Simulator& s = legacySim();
+    Simulator& s = sim_;
     for (int r = 1; r <= kRegisterRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
         const int index = addr::SCR + 2 * (r - 1);
@@ -355,7 +352,7 @@ void RegisterWindow::openEditorFor(const RegisterCell* cell, int row, int half)
     // window's outer top.
     const double top =
         platform::pixelsToTwips(cell->y()) + platform::pixelsToTwips(frameGeometry().y());
-    openRegisterEditor(this, lblReg(row)->text(), row, top, half);
+    windows_.openRegisterEditor(this, lblReg(row)->text(), row, top, half);
 }
 
 void RegisterWindow::lblValH_DblClick(int row)
@@ -381,52 +378,12 @@ void RegisterWindow::lblBinL_DblClick(int row)
 void RegisterWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    g_registerWindow.forget(this);
-    legacyHost().setToolWindowOpen(Tool::RegisterWindow, false);
+    windows_.forget(this);
+    host_.setToolWindowOpen(Tool::RegisterWindow, false);
     event->accept();
 }
 
 // ---------------------------------------------------------------------------
-// The module's operations
-
-RegisterWindow* registerWindow()
-{
-    return g_registerWindow.get([] { return new RegisterWindow(legacyHost().mainFrame()); });
-}
-
-bool registerWindowExists()
-{
-    return g_registerWindow.exists();
-}
-
-bool registerWindowShown()
-{
-    return g_registerWindow.shown();
-}
-
-void destroyRegisterWindow()
-{
-    // Closed first, so that its close handling runs (the tool label gets its
-    // click cursor back), then deleted at once rather than later.
-    if (RegisterWindow* w = g_registerWindow.ifExists()) {
-        w->close();
-        g_registerWindow.forget(w);
-        delete w;
-    }
-}
-
-void hideRegisterWindow()
-{
-    if (RegisterWindow* w = g_registerWindow.ifExists())
-        w->hide();
-    legacyHost().setToolWindowOpen(Tool::RegisterWindow, false);
-}
-
-void refreshRegisterWindow()
-{
-    if (RegisterWindow* w = g_registerWindow.ifExists())
-        w->refresh();
-}
 
 QString byteToBinary(std::uint8_t b)
 {

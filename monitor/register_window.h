@@ -11,8 +11,9 @@
 // is never marked.
 //
 // Double-clicking a value cell opens the register write dialog for that row
-// (openRegisterEditor, monitor/register_editor.h). The title-bar close hides
-// and destroys the window and gives the tool label its click cursor back.
+// (monitor/register_editor.h, through the monitor's window set). The
+// title-bar close hides and destroys the window and gives the tool label its
+// click cursor back.
 //
 // Element names: "lblVal(0)", "lblReg(0)" and "lblBin(0)" are the headings,
 // "lblReg(r)", "lblValH(r)", "lblValL(r)", "lblBinH(r)", "lblBinL(r)" the
@@ -33,6 +34,10 @@
 class QTimer;
 
 namespace korvid {
+
+class MonitorWindows;
+class Simulator;
+class WindowHost;
 
 inline constexpr int kRegisterRows = 8;
 
@@ -93,7 +98,8 @@ class RegisterWindow : public QWidget {
 
   public:
     // Owned by the main window (its Qt parent), created hidden (Form_Load).
-    explicit RegisterWindow(QWidget* owner);
+    // windows is the set that holds it (MonitorWindows creates it).
+    RegisterWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
     ~RegisterWindow() override;
 
     // The headings.
@@ -135,6 +141,9 @@ class RegisterWindow : public QWidget {
     void openEditorFor(const RegisterCell* cell, int row, int half);
     void setByteColour(int row, bool upper, std::uint32_t bgr);
 
+    Simulator& sim_;
+    WindowHost& host_;
+    MonitorWindows& windows_;
     QLabel* lblVal_ = nullptr;
     QLabel* lblBin_ = nullptr;
     std::array<QLabel*, kRegisterRows + 1> lblReg_{};
@@ -147,18 +156,6 @@ class RegisterWindow : public QWidget {
     std::array<int, kRegisterRows + 1> lowOnCells_;
     std::array<int, kRegisterRows + 1> upperOnCells_;
 };
-
-// The one register window, created hidden on first use.
-RegisterWindow* registerWindow();
-bool registerWindowExists();
-// Closes the window (its close handling runs) and destroys it.
-void destroyRegisterWindow();
-// The window exists and is shown.
-bool registerWindowShown();
-// Hides the window when it exists and gives the tool label its click cursor.
-void hideRegisterWindow();
-
-void refreshRegisterWindow();
 
 // The byte's bits 7 to 0 as "1" and "0", with "_" after bit 4: 5CH gives
 // "0101_1100".

@@ -21,6 +21,7 @@
 #include "guidance/hint_window.h"
 #include "guidance/navigator.h"
 #include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "resources/program_icon.h"
@@ -74,11 +75,12 @@ void showAndRedraw(QWidget* window)
 // label the cursor that tells whether it is open.
 void openRegisterWindowAsSet()
 {
-    RegisterWindow* w = registerWindow();
+    MonitorWindows& monitor = programWindows().monitor();
+    RegisterWindow* w = monitor.registerWindow();
     if (sim().settings.openWindow[1] != 0)
         showAndRedraw(w);
     programWindows().mainWindow()->lblRegisterWindow()->setCursor(
-        registerWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
+        monitor.registerWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
 }
 
 // The memory windows that the settings ask for, Control+DI+DO last; its
@@ -87,14 +89,15 @@ void openMemoryWindowsAsSet()
 {
     // Opening a memory window lets pending events run: an exit may come.
     const Settings& settings = sim().settings;
+    MonitorWindows& monitor = programWindows().monitor();
     if (settings.openWindow[4] != 0)
-        openMemoryWindow(1);
+        monitor.openMemoryWindow(1);
     if (settings.openWindow[5] != 0 && !exitRequested)
-        openMemoryWindow(2);
+        monitor.openMemoryWindow(2);
     if (settings.openWindow[3] != 0 && !exitRequested) {
-        openMemoryWindow(0);
-        if (memoryWindowExists(0) && !exitRequested)
-            mdiClientHwnd = memoryWindow(0)->parentWidget();
+        monitor.openMemoryWindow(0);
+        if (MemoryWindow* w = monitor.memoryWindowIfExists(0); w && !exitRequested)
+            mdiClientHwnd = w->parentWidget();
     }
 }
 
@@ -201,7 +204,7 @@ void loadWindows()
 
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         showStartupProgress(QStringLiteral("メモリウィンドウロード中です。"));
-        memoryWindow(n);
+        windows.monitor().memoryWindow(n);
     }
 
     showStartupProgress(QStringLiteral("メモリ処理中です。"));
@@ -220,11 +223,12 @@ void loadWindows()
 
 void setWindowPositions()
 {
-    registerWindow()->move(twipsPoint(6600, 1100)); // screen, a top-level window
-    memoryWindow(0)->move(twipsPoint(10070, 0));    // the others: the client area
+    MonitorWindows& monitor = programWindows().monitor();
+    monitor.registerWindow()->move(twipsPoint(6600, 1100)); // screen, a top-level window
+    monitor.memoryWindow(0)->move(twipsPoint(10070, 0));    // the others: the client area
     hintWindow()->move(twipsPoint(8700, 6700));
-    memoryWindow(1)->move(twipsPoint(10950, 1300));
-    memoryWindow(2)->move(twipsPoint(2950, 3250));
+    monitor.memoryWindow(1)->move(twipsPoint(10950, 1300));
+    monitor.memoryWindow(2)->move(twipsPoint(2950, 3250));
 }
 
 void showStartupProgress(const QString& message)
@@ -256,9 +260,9 @@ void restartSimulation()
     startupDone = false;
 
     windows.board().destroyHardWindow();
-    destroyRegisterWindow();
+    windows.monitor().destroyRegisterWindow();
     for (int n = 0; n < kMemoryWindowCount; ++n)
-        destroyMemoryWindow(n);
+        windows.monitor().destroyMemoryWindow(n);
 
     if (hintWindowExists())
         hintWindow()->hide();

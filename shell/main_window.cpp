@@ -17,6 +17,7 @@
 #include "guidance/hint_window.h"
 #include "guidance/navi_list.h"
 #include "monitor/dump_selector.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "shell/app.h"
@@ -287,7 +288,7 @@ void MainWindow::lblRunMode_Click(int index)
         return;
     for (int i = 0; i < kRunModeCount; ++i)
         setBackground(lblRunMode_[i], i == index ? kChosenColour : kLabelColour);
-    hideDumpSelector();
+    windows_.monitor().hideDumpSelector();
     runMode = static_cast<std::int16_t>(index);
     const RunModeSetting& mode = kRunModes[index];
     if (mode.intervalMs > 0) {
@@ -323,7 +324,7 @@ void MainWindow::advanceTickMarker()
 
 void MainWindow::lblMemoryWindow_Click()
 {
-    DumpSelector* selector = dumpSelector();
+    DumpSelector* selector = windows_.monitor().dumpSelector();
     if (selector->isVisible()) {
         selector->hide();
         return;
@@ -336,15 +337,15 @@ void MainWindow::lblMemoryWindow_Click()
 
 void MainWindow::lblRegisterWindow_Click()
 {
-    if (registerWindowShown()) {
+    if (windows_.monitor().registerWindowShown()) {
         platform::systemBeep();
-        RegisterWindow* w = registerWindow();
+        RegisterWindow* w = windows_.monitor().registerWindow();
         w->activateWindow();
         w->setFocus();
         return;
     }
-    hideDumpSelector();
-    RegisterWindow* w = registerWindow();
+    windows_.monitor().hideDumpSelector();
+    RegisterWindow* w = windows_.monitor().registerWindow();
     w->show();
     w->raise();
     lblRegisterWindow_->setCursor(Qt::ArrowCursor);
@@ -352,7 +353,7 @@ void MainWindow::lblRegisterWindow_Click()
 
 void MainWindow::lblRegisterHint_Click()
 {
-    hideDumpSelector();
+    windows_.monitor().hideDumpSelector();
     HintWindow* w = hintWindow();
     if (w->isVisible()) {
         mdiArea_->setActiveSubWindow(w);
@@ -366,7 +367,7 @@ void MainWindow::lblRegisterHint_Click()
 
 void MainWindow::lblVersion_Click()
 {
-    hideDumpSelector();
+    windows_.monitor().hideDumpSelector();
     windows_.showVersionWindow();
     QApplication::processEvents();
 }
@@ -377,7 +378,7 @@ void MainWindow::lblDefault_Click()
         platform::systemBeep();
         return;
     }
-    hideDumpSelector();
+    windows_.monitor().hideDumpSelector();
     DefaultWindow* w = defaultWindow();
     w->move(platform::twipsToPixels(4700), platform::twipsToPixels(4000));
     w->show();
@@ -388,7 +389,7 @@ void MainWindow::lblNagigator_DblClick()
 {
     if (windows_.versionWindowShown())
         return;
-    hideDumpSelector();
+    windows_.monitor().hideDumpSelector();
     if (naviListWindowShown()) {
         platform::systemBeep();
         NaviListWindow* list = naviListWindow();

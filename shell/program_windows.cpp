@@ -13,7 +13,8 @@ ProgramWindows::ProgramWindows(Simulator& sim)
     : sim_(sim), host_(std::make_unique<ShellHost>(*this)),
       services_(std::make_unique<Services>(*host_)),
       board_(std::make_unique<BoardWindows>(sim, *host_)),
-      view_(std::make_unique<ShellView>(*board_))
+      monitor_(std::make_unique<MonitorWindows>(sim, *host_)),
+      view_(std::make_unique<ShellView>(*board_, *monitor_))
 {
     sim_.setView(view_.get());
     // Transitional: the monitor and guidance windows reach the simulator and
@@ -24,6 +25,7 @@ ProgramWindows::ProgramWindows(Simulator& sim)
 ProgramWindows::~ProgramWindows()
 {
     board_.reset();
+    monitor_.reset();
     version_.destroy();
     main_.destroy();
     if (sim_.view() == view_.get())

@@ -6,9 +6,7 @@
 
 #include "board/hard_window.h"
 #include "guidance/hint_window.h"
-#include "monitor/dump_selector.h"
-#include "monitor/memory_read_window.h"
-#include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
@@ -70,18 +68,17 @@ void ShellHost::requestRestart()
 
 void ShellHost::relayoutMemoryWindows()
 {
-    setDumpWindowMode(-1);
+    windows_.monitor().setDumpWindowMode(-1);
 }
 
 void ShellHost::hideMemoryReadWindow()
 {
-    ::korvid::hideMemoryReadWindow();
+    windows_.monitor().hideMemoryReadWindow();
 }
 
 void ShellHost::resetMemoryReadWindow()
 {
-    if (memoryReadWindowShown())
-        initReadMemory();
+    windows_.monitor().resetMemoryReadWindow();
 }
 
 QWidget* ShellHost::boardWindow()
@@ -91,7 +88,7 @@ QWidget* ShellHost::boardWindow()
 
 void ShellHost::hideDumpSelector()
 {
-    ::korvid::hideDumpSelector();
+    windows_.monitor().hideDumpSelector();
 }
 
 void ShellHost::selectHintPage(int page)

@@ -2,8 +2,7 @@
 
 #include "board/board_windows.h"
 #include "board/hard_window.h"
-#include "monitor/memory_window.h"
-#include "monitor/register_window.h"
+#include "monitor/monitor_windows.h"
 
 namespace korvid {
 
@@ -51,12 +50,12 @@ void ShellView::showBoard4Outputs()
 
 void ShellView::refreshAllMemoryWindows()
 {
-    ::korvid::refreshAllMemoryWindows();
+    monitor_.refreshAllMemoryWindows();
 }
 
 void ShellView::refreshRegisterWindow()
 {
-    ::korvid::refreshRegisterWindow();
+    monitor_.refreshRegisterWindow();
 }
 
 } // namespace korvid

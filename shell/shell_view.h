@@ -2,18 +2,19 @@
 
 // The engine's drawing as the windows carry it out: board drawing goes to the
 // board window (when it exists), the refreshes to the register and memory
-// windows. The owner (ProgramWindows) holds it and makes it the simulator's
-// view.
+// windows (the monitor's window set). The owner (ProgramWindows) holds it
+// and makes it the simulator's view.
 
 #include "core/simulator_view.h"
 
 namespace korvid {
 
 class BoardWindows;
+class MonitorWindows;
 
 class ShellView : public SimulatorView {
 public:
-    explicit ShellView(BoardWindows& board) : board_(board) {}
+    ShellView(BoardWindows& board, MonitorWindows& monitor) : board_(board), monitor_(monitor) {}
 
     void setScanLed(bool lit) override;
     void setChkLed(int led, bool lit) override;
@@ -27,6 +28,7 @@ public:
 
 private:
     BoardWindows& board_;
+    MonitorWindows& monitor_;
 };
 
 } // namespace korvid

@@ -41,6 +41,20 @@ int hexGroupValue(const QString& text, int at)
     return value;
 }
 
+unsigned leadingHexValue(const QString& text)
+{
+    unsigned value = 0;
+    for (const QChar c : text) {
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
+            break;
+        value = value * 16 + static_cast<unsigned>(digit);
+        if (value > 0xFFFFFF)
+            break;
+    }
+    return value;
+}
+
 QLabel* makeCaptionBox(const QString& name, QWidget* parent, unsigned ground)
 {
     auto* label = new QLabel(parent);

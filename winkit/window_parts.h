@@ -25,6 +25,11 @@ int hexDigitValue(QChar c);
 // text's end) reads 0.
 int hexGroupValue(const QString& text, int at);
 
+// The value of text's leading hexadecimal digits (either case; none: 0), as
+// an entry field's text is read. The reading stops once the value has passed
+// FFFFFFH: no field holds more digits.
+unsigned leadingHexValue(const QString& text);
+
 // A bordered label with centred plain text on a pale ground (a Windows
 // colour value; pale yellow by default), as the dialogs' address boxes.
 QLabel* makeCaptionBox(const QString& name, QWidget* parent, unsigned ground = 0xC0FFFF);

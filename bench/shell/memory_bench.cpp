@@ -12,6 +12,7 @@
 
 #include "core/simulator.h"
 #include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "shell/app.h"
 #include "shell/program_windows.h"
 #include "shell/main_window.h"
@@ -19,17 +20,23 @@
 
 namespace {
 
+// The program's monitor windows.
+korvid::MonitorWindows& monitor()
+{
+    return korvid::programWindows().monitor();
+}
+
 // Every window drawn up to date and painted, so a pass starts from rest.
 void settle()
 {
-    korvid::refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
 }
 
 bool allMemoryWindowsShown(benchmark::State& state)
 {
     for (int n = 0; n < korvid::kMemoryWindowCount; ++n) {
-        if (!korvid::memoryWindowExists(n) || !korvid::memoryWindow(n)->isVisible()) {
+        if (!monitor().memoryWindowIfExists(n) || !monitor().memoryWindow(n)->isVisible()) {
             state.SkipWithError("a memory window is not shown");
             return false;
         }
@@ -43,7 +50,7 @@ void BM_RefreshAllMemoryWindowsUnchanged(benchmark::State& state)
         return;
     settle();
     for (auto _ : state)
-        korvid::refreshAllMemoryWindows();
+        monitor().refreshAllMemoryWindows();
 }
 BENCHMARK(BM_RefreshAllMemoryWindowsUnchanged);
 
@@ -57,7 +64,7 @@ void BM_RefreshAllMemoryWindowsOneControlWord(benchmark::State& state)
     for (auto _ : state) {
         s.chipMemory[0x004] ^= 0x11;
         s.chipMemory[0x005] ^= 0x22;
-        korvid::refreshAllMemoryWindows();
+        monitor().refreshAllMemoryWindows();
     }
     settle();
 }
@@ -75,7 +82,7 @@ void BM_RefreshAllMemoryWindowsEveryByte(benchmark::State& state)
     for (auto _ : state) {
         for (int a = 0; a < korvid::addr::SCR; ++a)
             ++s.chipMemory[static_cast<std::size_t>(a)];
-        korvid::refreshAllMemoryWindows();
+        monitor().refreshAllMemoryWindows();
         if (paint)
             QApplication::processEvents();
     }

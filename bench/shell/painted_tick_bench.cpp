@@ -23,6 +23,7 @@
 
 #include "core/simulator.h"
 #include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
 #include "shell/app.h"
 #include "shell/program_windows.h"
@@ -30,6 +31,12 @@
 #include "winkit/program.h"
 
 namespace {
+
+// The program's monitor windows.
+korvid::MonitorWindows& monitor()
+{
+    return korvid::programWindows().monitor();
+}
 
 // Counts the paint events, in all and by the window they belong to.
 class PaintCounter : public QObject {
@@ -54,12 +61,14 @@ class PaintCounter : public QObject {
         korvid::MainWindow* main = korvid::programWindows().mainWindow();
         if (widget == main->toolBox() || main->toolBox()->isAncestorOf(widget))
             ++toolStrip;
-        else if (korvid::registerWindowExists() && (widget == korvid::registerWindow() ||
-                                                    korvid::registerWindow()->isAncestorOf(widget)))
+        else if (monitor().registerWindowIfExists() &&
+                 (widget == monitor().registerWindow() ||
+                  monitor().registerWindow()->isAncestorOf(widget)))
             ++registerWindow;
         else {
             for (int n = 0; n < korvid::kMemoryWindowCount; ++n) {
-                if (korvid::memoryWindowExists(n) && korvid::memoryWindow(n)->isAncestorOf(widget))
+                if (monitor().memoryWindowIfExists(n) &&
+                    monitor().memoryWindow(n)->isAncestorOf(widget))
                     ++memoryWindows;
             }
         }
@@ -72,12 +81,12 @@ class PaintCounter : public QObject {
 bool startScan(benchmark::State& state)
 {
     for (int n = 0; n < korvid::kMemoryWindowCount; ++n) {
-        if (!korvid::memoryWindowExists(n) || !korvid::memoryWindow(n)->isVisible()) {
+        if (!monitor().memoryWindowIfExists(n) || !monitor().memoryWindow(n)->isVisible()) {
             state.SkipWithError("a memory window is not shown");
             return false;
         }
     }
-    if (!korvid::registerWindowShown()) {
+    if (!monitor().registerWindowShown()) {
         state.SkipWithError("the register window is not shown");
         return false;
     }
@@ -94,12 +103,12 @@ bool startScan(benchmark::State& state)
         main->timTick_Timer();
         QApplication::processEvents();
     }
-    if (korvid::registerWindowExists())
+    if (monitor().registerWindowIfExists())
         for (int i = 0; i < 5; ++i)
-            korvid::registerWindow()->timRegister_Timer();
+            monitor().registerWindow()->timRegister_Timer();
     for (int n = 0; n < korvid::kMemoryWindowCount; ++n)
         for (int i = 0; i < 6; ++i)
-            korvid::memoryWindow(n)->timColor_Timer();
+            monitor().memoryWindow(n)->timColor_Timer();
     QApplication::processEvents();
     return true;
 }

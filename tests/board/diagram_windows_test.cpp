@@ -227,14 +227,14 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
         DiagramWindow* seen = recorded.diagramWindowIfExists();
         ASSERT_TRUE(seen);
         EXPECT_EQ(seen->mdiArea(), area);
-        dumpSelector()->show();
-        area->setActiveSubWindow(dumpSelector());
-        ASSERT_TRUE(dumpSelectorShown());
+        monitorWindows().dumpSelector()->show();
+        area->setActiveSubWindow(monitorWindows().dumpSelector());
+        ASSERT_TRUE(monitorWindows().dumpSelectorShown());
         host.take();
         area->setActiveSubWindow(seen);
         EXPECT_EQ(host.take(), std::vector<std::string>{"hideDumpSelector"});
     }
-    EXPECT_FALSE(dumpSelectorShown());
+    EXPECT_FALSE(monitorWindows().dumpSelectorShown());
     // Numbers outside 0 to 4 put nothing up.
     boardWindows().setKAIROZU(5);
     boardWindows().setKAIROZU(-1);

@@ -36,9 +36,9 @@ using Bytes = std::vector<std::pair<int, std::uint8_t>>;
 class MemoryEditorTest : public MonitorTest {
   protected:
     // The hex cell of window n that shows CPU address a on the current bus.
-    static int cellOf(int n, int cpuAddress)
+    int cellOf(int n, int cpuAddress)
     {
-        const int offset = cpuAddress - memoryWindow(n)->baseAddress();
+        const int offset = cpuAddress - monitor().memoryWindow(n)->baseAddress();
         const int column = offset % 16;
         return 16 * (offset / 16) + (isBigEndianBus(sim().settings.cpuType) ? column : 15 - column);
     }
@@ -122,7 +122,7 @@ TEST_F(MemoryEditorTest, OpensWithTheCellsAddressAndValueForTheBus)
             EXPECT_TRUE(e.cmdAction(0)->font().bold());
             EXPECT_EQ(e.cmdAction(1)->text(), "Cancel");
             EXPECT_EQ(e.pfOwnerForm, w);
-            EXPECT_EQ(e.psStartAddress, w->lblAdr(0)->text());
+            EXPECT_EQ(e.piBaseAddress, w->baseAddress());
             const int first = c.cell & ~1;
             for (const int i : {first, first + 1}) {
                 const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
@@ -241,8 +241,9 @@ TEST_F(MemoryEditorTest, WriteRules)
         EXPECT_EQ(popupText(), c.message);
         if (!c.message.isEmpty()) {
             // At the dialog's corner, after the dialog hid.
-            EXPECT_FALSE(memoryEditor()->isVisible());
-            EXPECT_EQ(programWindows().services().popupIfExists()->parentWidget(), memoryEditor());
+            EXPECT_FALSE(monitor().memoryEditor()->isVisible());
+            EXPECT_EQ(programWindows().services().popupIfExists()->parentWidget(),
+                      monitor().memoryEditor());
         }
         // No byte but the named ones changed.
         for (int i = 0; i < addr::SCR; ++i) {
@@ -254,7 +255,7 @@ TEST_F(MemoryEditorTest, WriteRules)
                 ASSERT_EQ(s.chipMemory[static_cast<std::size_t>(i)], 0) << std::hex << i;
             }
         }
-        memoryWindow(c.window)->hide();
+        monitor().memoryWindow(c.window)->hide();
     }
 }
 
@@ -262,8 +263,8 @@ TEST_F(MemoryEditorTest, AWriteIsShownRedAtOnce)
 {
     MemoryWindow* w = openDrawn(0, 0);
     writeThroughDialog(0, 0x084, 0, "BEEF");
-    const int high = dataLabelIndex(0x085);
-    const int low = dataLabelIndex(0x084);
+    const int high = w->dataLabelIndex(0x085);
+    const int low = w->dataLabelIndex(0x084);
     EXPECT_EQ(w->picture1()->caption(high), "BE");
     EXPECT_EQ(w->picture1()->caption(low), "EF");
     EXPECT_TRUE(w->picture1()->isRed(high) && w->picture1()->isRed(low));
@@ -331,8 +332,8 @@ TEST_F(MemoryEditorTest, AWordWriteDiscardsAParkedByte)
     ASSERT_TRUE(s.state.writeBufHighFull);
     // The bus type turns 16-bit; the next write is a word.
     s.settings.cpuType = 0;
-    setDumpWindowMode(-1);
-    openMemoryWindow(1);
+    monitor().setDumpWindowMode(-1);
+    monitor().openMemoryWindow(1);
     writeThroughDialog(1, 0x200, 0, "5678");
     expectBytes({{0x200, 0x78}, {0x201, 0x56}, {0x101, 0x00}});
     EXPECT_FALSE(s.state.writeBufHighFull);
@@ -348,7 +349,7 @@ TEST_F(MemoryEditorTest, CancelEscAndEnter)
     s.state.writeBufLowFull = true;
     s.state.writeBufLow = 0x44;
     MemoryWindow* w = openDrawn(0, 1);
-    const int cell = dataLabelIndex(0x102);
+    const int cell = w->dataLabelIndex(0x102);
     const auto unchanged = [&] {
         EXPECT_EQ(s.chipMemory[0x102], 0x22);
         EXPECT_EQ(s.chipMemory[kHprHigh], 0x11);

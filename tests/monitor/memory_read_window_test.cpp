@@ -41,26 +41,35 @@ void poke(const Bytes& bytes)
         sim().chipMemory[static_cast<std::size_t>(index)] = value;
 }
 
-// The learner clicks "Memory Window" and then a selector button.
+// The learner clicks "Memory Window" and then a selector button: the
+// program's selector.
 void pressSelectorButton(int index)
 {
     MainWindow* main = programWindows().mainWindow();
-    if (!dumpSelectorShown())
+    if (!monitorWindows().dumpSelectorShown())
         QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
-    ASSERT_TRUE(dumpSelectorShown());
-    QTest::mouseClick(dumpSelector()->cmdAREA(index), Qt::LeftButton);
+    ASSERT_TRUE(monitorWindows().dumpSelectorShown());
+    QTest::mouseClick(monitorWindows().dumpSelector()->cmdAREA(index), Qt::LeftButton);
     QApplication::processEvents();
 }
 
+// The read dialog and the selector as the learner reaches them, through the
+// main window's "Memory Window": the program's windows.
 class MemoryReadTest : public MonitorTest {
   protected:
+    void SetUp() override
+    {
+        MonitorTest::SetUp();
+        useProgramWindows();
+    }
+
     // The read dialog opened from the selector on bus type cpuType.
     MemoryReadWindow* openReader(int cpuType)
     {
         sim().settings.cpuType = static_cast<std::int16_t>(cpuType);
         pressSelectorButton(3);
-        EXPECT_TRUE(memoryReadWindowShown());
-        return memoryReadWindow();
+        EXPECT_TRUE(monitor().memoryReadWindowShown());
+        return monitor().memoryReadWindow();
     }
 
     // Types the address into the field and presses "Read".
@@ -289,7 +298,7 @@ TEST_F(MemoryReadTest, CloseHidesWithTheFieldFocusedAndTheTitleBarCloseDestroys)
     read(r, "590");
     QTest::mouseClick(r->cmdAction(1), Qt::LeftButton);
     EXPECT_FALSE(r->isVisible());
-    EXPECT_TRUE(memoryReadWindowExists());
+    EXPECT_TRUE(monitor().memoryReadWindowIfExists());
     EXPECT_EQ(r->focusWidget(), r->txtAddress());
     // The window manager's part: the main window is active again.
     QApplication::setActiveWindow(programWindows().mainWindow());
@@ -311,7 +320,7 @@ TEST_F(MemoryReadTest, CloseHidesWithTheFieldFocusedAndTheTitleBarCloseDestroys)
     ASSERT_EQ(hprLow(), 0x11);
     QPointer<MemoryReadWindow> old = r;
     r->close();
-    EXPECT_FALSE(memoryReadWindowExists());
+    EXPECT_FALSE(monitor().memoryReadWindowIfExists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     MemoryReadWindow* fresh = openReader(1);
@@ -335,7 +344,7 @@ TEST_F(DumpSelectorTest, TheSelectorAsDesigned)
 {
     MainWindow* main = programWindows().mainWindow();
     QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
-    DumpSelector* selector = dumpSelector();
+    DumpSelector* selector = monitor().dumpSelector();
     EXPECT_EQ(selector->objectName(), "frmDumpSel");
     EXPECT_EQ(selector->mdiArea(), programWindows().host().clientArea());
     EXPECT_TRUE(selector->windowFlags() & Qt::FramelessWindowHint);
@@ -368,9 +377,9 @@ TEST_F(DumpSelectorTest, TheFirstThreeButtonsOpenTheirMemoryWindow)
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         SCOPED_TRACE(n);
         pressSelectorButton(n);
-        EXPECT_FALSE(dumpSelectorShown());
-        ASSERT_TRUE(memoryWindowExists(n));
-        EXPECT_TRUE(memoryWindow(n)->isVisible());
+        EXPECT_FALSE(monitor().dumpSelectorShown());
+        ASSERT_TRUE(monitor().memoryWindowIfExists(n));
+        EXPECT_TRUE(monitor().memoryWindow(n)->isVisible());
     }
 }
 
@@ -384,15 +393,15 @@ TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
         sim().settings.cpuType = static_cast<std::int16_t>(cpuType);
         pressSelectorButton(3);
         EXPECT_EQ(popupText(), kEightBitOnly);
-        EXPECT_FALSE(dumpSelectorShown());
-        EXPECT_FALSE(memoryReadWindowExists());
+        EXPECT_FALSE(monitor().dumpSelectorShown());
+        EXPECT_FALSE(monitor().memoryReadWindowIfExists());
         programWindows().services().popup()->hide();
     }
     for (const int cpuType : {1, 3}) {
         SCOPED_TRACE(cpuType);
         MemoryReadWindow* r = openReader(cpuType);
         EXPECT_EQ(popupText(), "");
-        EXPECT_FALSE(dumpSelectorShown());
+        EXPECT_FALSE(monitor().dumpSelectorShown());
         EXPECT_EQ(r->parentWidget(), programWindows().mainWindow());
         // 1800 twips right of and 2500 twips below the board window's corner.
         EXPECT_EQ(r->pos(), board->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
@@ -400,11 +409,16 @@ TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
     }
 
     // The host names the window to place it from; without a board window
-    // it stands as far from the client area's corner.
-    asks();
-    host().boardWindowAnswer = nullptr;
-    MemoryReadWindow* r = openReader(1);
-    EXPECT_EQ(asks(), std::vector<std::string>{"boardWindow"});
+    // it stands as far from the client area's corner: a selector made by a
+    // set whose host records the asks and hands them on to the shell's.
+    RecordingHost recorded(programWindows().host());
+    recorded.boardWindowAnswer = nullptr;
+    MonitorWindows own(sim(), recorded);
+    own.dumpSelector()->show();
+    QTest::mouseClick(own.dumpSelector()->cmdAREA(3), Qt::LeftButton);
+    MemoryReadWindow* r = own.memoryReadWindowIfExists();
+    ASSERT_TRUE(r && r->isVisible());
+    EXPECT_EQ(recorded.take(), std::vector<std::string>{"boardWindow"});
     EXPECT_EQ(r->pos(),
               programWindows().host().clientArea()->viewport()->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
 }
@@ -416,31 +430,31 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
     board->show();
     hintWindow()->show();
     for (int n = 0; n < kMemoryWindowCount; ++n)
-        openMemoryWindow(n);
+        monitor().openMemoryWindow(n);
     QTest::mouseClick(main->lblRegisterWindow(), Qt::LeftButton);
-    ASSERT_TRUE(registerWindowShown());
+    ASSERT_TRUE(monitor().registerWindowShown());
     ASSERT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Arrow);
     MemoryReadWindow* reader = openReader(1);
     read(reader, "123");
 
     pressSelectorButton(4);
-    EXPECT_FALSE(dumpSelectorShown());
+    EXPECT_FALSE(monitor().dumpSelectorShown());
     for (int n = 0; n < kMemoryWindowCount; ++n) {
-        ASSERT_TRUE(memoryWindowExists(n)) << n; // hidden, not destroyed
-        EXPECT_FALSE(memoryWindow(n)->isVisible()) << n;
+        ASSERT_TRUE(monitor().memoryWindowIfExists(n)) << n; // hidden, not destroyed
+        EXPECT_FALSE(monitor().memoryWindow(n)->isVisible()) << n;
     }
-    ASSERT_TRUE(registerWindowExists());
-    EXPECT_FALSE(registerWindowShown());
+    ASSERT_TRUE(monitor().registerWindowIfExists());
+    EXPECT_FALSE(monitor().registerWindowShown());
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Click);
-    ASSERT_TRUE(memoryReadWindowExists());
-    EXPECT_FALSE(memoryReadWindowShown());
+    ASSERT_TRUE(monitor().memoryReadWindowIfExists());
+    EXPECT_FALSE(monitor().memoryReadWindowShown());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(board->isVisible());
     EXPECT_TRUE(hintWindowShown());
 
     // Each comes back as it was left.
     QTest::mouseClick(main->lblRegisterWindow(), Qt::LeftButton);
-    EXPECT_TRUE(registerWindowShown());
+    EXPECT_TRUE(monitor().registerWindowShown());
     EXPECT_EQ(openReader(1), reader);
     EXPECT_EQ(reader->lblAdr()->text(), "123H");
 }
@@ -448,8 +462,16 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
 // ---------------------------------------------------------------------------
 // Always in front
 
+// The memory windows among the main window's other child windows: the
+// program's windows.
 class TopMostTest : public MonitorTest {
   protected:
+    void SetUp() override
+    {
+        MonitorTest::SetUp();
+        useProgramWindows();
+    }
+
     static QWidget* viewport() { return programWindows().host().clientArea()->viewport(); }
     static int stackIndex(QWidget* w)
     {
@@ -491,16 +513,16 @@ TEST_F(TopMostTest, ATickedWindowStaysAboveTheOtherChildWindowsUntilCleared)
     EXPECT_EQ(windowAt(overlap), drc);
     EXPECT_EQ(programWindows().host().clientArea()->activeSubWindow(), c17);
     programWindows().mainWindow()->lblMemoryWindow_Click();
-    ASSERT_TRUE(dumpSelectorShown());
-    EXPECT_GT(stackIndex(drc), stackIndex(dumpSelector()));
-    hideDumpSelector();
+    ASSERT_TRUE(monitor().dumpSelectorShown());
+    EXPECT_GT(stackIndex(drc), stackIndex(monitor().dumpSelector()));
+    monitor().hideDumpSelector();
     hintWindow()->show();
     hintWindow()->raise();
     EXPECT_GT(stackIndex(drc), stackIndex(hintWindow()));
     cdio->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    openMemoryWindow(0);
-    EXPECT_GT(stackIndex(drc), stackIndex(memoryWindow(0)));
+    monitor().openMemoryWindow(0);
+    EXPECT_GT(stackIndex(drc), stackIndex(monitor().memoryWindow(0)));
 
     // Cleared: back among the others.
     QTest::mouseClick(drc->chkTopMost(), Qt::LeftButton);
@@ -523,7 +545,7 @@ TEST_F(TopMostTest, TickedWindowsKeepTheirOrderAmongThemselves)
     EXPECT_GT(stackIndex(drc), stackIndex(cdio));
     // A hidden and shown again window keeps its box and its place in front.
     drc->hide();
-    openMemoryWindow(2);
+    monitor().openMemoryWindow(2);
     activate(cdio);
     EXPECT_TRUE(drc->chkTopMost()->isChecked());
     EXPECT_GT(stackIndex(drc), stackIndex(cdio));

@@ -92,7 +92,7 @@ TEST_F(MemoryWindowTest, TheThreeWindowsAsDesigned)
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         const Family& f = family[n];
         SCOPED_TRACE(f.name);
-        MemoryWindow* w = memoryWindow(n);
+        MemoryWindow* w = monitor().memoryWindow(n);
         EXPECT_EQ(w->objectName(), f.name);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.caption));
         EXPECT_FALSE(w->isVisible());
@@ -208,10 +208,10 @@ TEST_F(MemoryWindowTest, TheTitleBarCloseDestroysAndTheNextUseCreatesAfresh)
     w->chkTopMost()->setChecked(true);
     QPointer<MemoryWindow> old = w;
     w->close();
-    EXPECT_FALSE(memoryWindowExists(1));
+    EXPECT_FALSE(monitor().memoryWindowIfExists(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
-    MemoryWindow* fresh = memoryWindow(1);
+    MemoryWindow* fresh = monitor().memoryWindow(1);
     EXPECT_FALSE(fresh->isVisible());
     EXPECT_EQ(fresh->property("tag").toString(), "W");
     EXPECT_FALSE(fresh->chkTopMost()->isChecked());
@@ -219,12 +219,14 @@ TEST_F(MemoryWindowTest, TheTitleBarCloseDestroysAndTheNextUseCreatesAfresh)
 
 TEST_F(MemoryWindowTest, ActivationHidesTheWindowSelector)
 {
+    // The selector the main window's tool label opens: the program's.
+    useProgramWindows();
     MemoryWindow* drc = openDrawn(2, 0);
     openDrawn(0, 0);
     programWindows().mainWindow()->lblMemoryWindow_Click();
-    ASSERT_TRUE(dumpSelectorShown());
+    ASSERT_TRUE(monitor().dumpSelectorShown());
     programWindows().host().clientArea()->setActiveSubWindow(drc);
-    EXPECT_FALSE(dumpSelectorShown());
+    EXPECT_FALSE(monitor().dumpSelectorShown());
 }
 
 // ---------------------------------------------------------------------------
@@ -238,18 +240,18 @@ TEST_F(MemoryWindowTest, CellsShowTheChipAsTheHostCPUSeesItOnEveryBusType)
     for (int cpuType = 0; cpuType < 4; ++cpuType) {
         SCOPED_TRACE(cpuType);
         sim().settings.cpuType = static_cast<std::int16_t>(cpuType);
-        setDumpWindowMode(-1); // as a committed bus type does
+        monitor().setDumpWindowMode(-1); // as a committed bus type does
         const bool big = isBigEndianBus(cpuType);
         for (int n = 0; n < kMemoryWindowCount; ++n) {
-            MemoryWindow* w = memoryWindow(n);
+            MemoryWindow* w = monitor().memoryWindow(n);
             const int base = w->baseAddress();
             for (int i = 0; i < hexCells(n)->cellCount(); ++i) {
                 const int expected = base + 16 * (i / 16) + (big ? i % 16 : 15 - i % 16);
-                const int address = dumpCellAddress(w->lblAdr(0)->text(), i);
+                const int address = w->cellAddress(i);
                 ASSERT_EQ(address, expected) << "window " << n << " cell " << i;
                 const int index = big ? address ^ 1 : address;
                 ASSERT_EQ(hexCells(n)->caption(i), hex2(pattern(index))) << "cell " << i;
-                ASSERT_EQ(dataLabelIndex(index - base), i);
+                ASSERT_EQ(w->dataLabelIndex(index - base), i);
                 const std::uint8_t b = pattern(index);
                 ASSERT_EQ(asciiCells(n)->caption(i),
                           b >= 0x20 && b < 0x7F ? QString(QChar(b)) : ".");
@@ -272,10 +274,11 @@ TEST_F(MemoryWindowTest, CellsShowTheChipAsTheHostCPUSeesItOnEveryBusType)
     for (const auto& e : examples) {
         SCOPED_TRACE(e.cell);
         sim().settings.cpuType = static_cast<std::int16_t>(e.cpuType);
-        setDumpWindowMode(-1);
-        EXPECT_EQ(dumpCellAddress(memoryWindow(e.window)->lblAdr(0)->text(), e.cell), e.address);
+        monitor().setDumpWindowMode(-1);
+        MemoryWindow* w = monitor().memoryWindow(e.window);
+        EXPECT_EQ(w->cellAddress(e.cell), e.address);
         EXPECT_EQ(hexCells(e.window)->caption(e.cell), hex2(pattern(e.index)));
-        EXPECT_EQ(dataLabelIndex(e.index - memoryWindow(e.window)->baseAddress()), e.cell);
+        EXPECT_EQ(w->dataLabelIndex(e.index - w->baseAddress()), e.cell);
     }
 }
 
@@ -320,7 +323,7 @@ TEST_F(MemoryWindowTest, PointingLinesFollowTheMouse)
         EXPECT_EQ(panel->cursor().shape(), Qt::ArrowCursor);
     }
     // Over a row caption the mouse reaches the panel too.
-    MemoryWindow* w = memoryWindow(0);
+    MemoryWindow* w = monitor().memoryWindow(0);
     moveTo(w->picture1(), centre(w->picture1(), 5));
     moveTo(w->picture1(), w->lblAdr(3)->geometry().center());
     EXPECT_EQ(w->lblPointSA()->text(), " Pointing SA = --- ----");
@@ -380,7 +383,7 @@ TEST_F(MemoryWindowTest, EachBusTypeGetsItsViewHeadersAndWedges)
 {
     for (int cpuType = 0; cpuType < 4; ++cpuType) {
         SCOPED_TRACE(cpuType);
-        destroyMemoryWindow(0);
+        monitor().destroyMemoryWindow(0);
         MemoryWindow* w = openDrawn(0, cpuType);
         const bool big = isBigEndianBus(cpuType);
         const bool word = !isEightBitBus(cpuType);
@@ -425,7 +428,7 @@ TEST_F(MemoryWindowTest, ViewButtonsMoveTheWindowAndSelectingItAgainResetsTheVie
     EXPECT_EQ(w->pos(), place);
 
     QTest::mouseClick(w->cmbBit(0), Qt::LeftButton);
-    dumpSelector()->cmdAREA_Click(0); // reselected from the selector
+    monitor().dumpSelector()->cmdAREA_Click(0); // reselected from the selector
     EXPECT_EQ(w->piMode, 1);
     expectView(w, true, false);
     EXPECT_EQ(headers(w).mid(0, 4), (QStringList{"-F", ",E", "-D", ",C"}));
@@ -436,14 +439,14 @@ TEST_F(MemoryWindowTest, ReopenedOnAnEightBitBusItComesBackAtItsPlace)
 {
     MemoryWindow* w = openDrawn(0, 1);
     EXPECT_EQ(w->pos().x(), px(9830));
-    dumpSelector()->cmdAREA_Click(4); // "Window All Close"
+    monitor().dumpSelector()->cmdAREA_Click(4); // "Window All Close"
     ASSERT_FALSE(w->isVisible());
     EXPECT_EQ(w->property("tag").toString(), "B");
-    dumpSelector()->cmdAREA_Click(0);
+    monitor().dumpSelector()->cmdAREA_Click(0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos().x(), px(10070));
     expectView(w, false, false);
-    openMemoryWindow(0); // already shown: stays
+    monitor().openMemoryWindow(0); // already shown: stays
     EXPECT_EQ(w->pos().x(), px(10070));
 }
 
@@ -452,11 +455,11 @@ TEST_F(MemoryWindowTest, AHiddenWindowKeepsItsLayoutUntilItOpens)
     MemoryWindow* w = openDrawn(2, 0);
     w->hide();
     sim().settings.cpuType = 3;
-    setDumpWindowMode(-1);
+    monitor().setDumpWindowMode(-1);
     EXPECT_EQ(w->piMode, 0);    // the view follows
     expectView(w, true, false); // the layout waits
     EXPECT_EQ(w->lblCPUType()->text(), busTypeText(0));
-    openMemoryWindow(2);
+    monitor().openMemoryWindow(2);
     expectView(w, false, true);
     EXPECT_EQ(w->lblCPUType()->text(), busTypeText(3));
 }
@@ -470,11 +473,11 @@ TEST_F(MemoryWindowTest, ChangedBytesTurnRedAndFadeAfterFiveTicks)
     MemoryWindow* w = openDrawn(0, 0);
     DumpGrid* hex = w->picture1();
     DumpGrid* ascii = w->picture2();
-    const int cell = dataLabelIndex(0x105);
+    const int cell = w->dataLabelIndex(0x105);
     ASSERT_EQ(cell, 16 * 16 + 10);
 
     s.chipMemory[0x105] = 0x41;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     EXPECT_EQ(hex->caption(cell), "41");
     EXPECT_EQ(ascii->caption(cell), "A");
     EXPECT_EQ(hex->colour(cell), 0x0000FFu);
@@ -501,18 +504,18 @@ TEST_F(MemoryWindowTest, ChangedBytesTurnRedAndFadeAfterFiveTicks)
 
     // A byte that changes again while red starts again at five.
     s.chipMemory[0x105] = 0x42;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     w->timColor_Timer();
     w->timColor_Timer();
     s.chipMemory[0x105] = 0x43;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     EXPECT_EQ(hex->tag(cell), "5");
 
     // A redraw in full keeps unchanged bytes black and marks a changed one.
     for (int tick = 0; tick < 5; ++tick)
         w->timColor_Timer();
     s.chipMemory[0x00F] = 0x99;
-    setDumpWindowMode(-1);
+    monitor().setDumpWindowMode(-1);
     EXPECT_FALSE(hex->isRed(cell));
     EXPECT_EQ(hex->caption(cell), "43");
     EXPECT_TRUE(hex->isRed(0));
@@ -530,10 +533,10 @@ TEST_F(MemoryWindowTest, AsciiCellsShowPrintableCharactersOnly)
     MemoryWindow* w = openDrawn(2, 2);
     for (const auto& c : cases) {
         sim().chipMemory[0x500] = static_cast<std::uint8_t>(c.byte ^ 0x5A);
-        refreshAllMemoryWindows();
+        monitor().refreshAllMemoryWindows();
         sim().chipMemory[0x500] = c.byte;
-        refreshAllMemoryWindows();
-        EXPECT_EQ(w->picture2()->caption(dataLabelIndex(0)), c.shown) << int(c.byte);
+        monitor().refreshAllMemoryWindows();
+        EXPECT_EQ(w->picture2()->caption(w->dataLabelIndex(0)), c.shown) << int(c.byte);
     }
 }
 
@@ -542,7 +545,7 @@ TEST_F(MemoryWindowTest, OnlyTheChangedCellsArePainted)
     MemoryWindow* w = openDrawn(1, 0);
     QApplication::processEvents();
     sim().chipMemory[0x3A7] = 0xEE;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
     EXPECT_EQ(w->picture1()->cellsPaintedLast(), 1);
     EXPECT_EQ(w->picture2()->cellsPaintedLast(), 1);
@@ -552,13 +555,13 @@ TEST_F(MemoryWindowTest, OnlyTheChangedCellsArePainted)
     sim().chipMemory[0x181] = 1;
     sim().chipMemory[0x4F0] = 1;
     sim().chipMemory[0x4F1] = 1;
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
     EXPECT_EQ(w->picture1()->cellsPaintedLast(), 4);
 
     // An unchanged refresh asks for no painting at all.
     const int before = w->picture1()->cellsPaintedLast();
-    refreshAllMemoryWindows();
+    monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
     EXPECT_EQ(w->picture1()->cellsPaintedLast(), before);
 }
@@ -569,26 +572,26 @@ TEST_F(MemoryWindowTest, AHiddenWindowShowsWhatChangedMeanwhileRedWhenReopened)
     MemoryWindow* w = openDrawn(0, 0);
     DumpGrid* hex = w->picture1();
     s.chipMemory[0x001] = 0x11; // marked while shown
-    refreshAllMemoryWindows();
-    const int marked = dataLabelIndex(0x001);
-    dumpSelector()->cmdAREA_Click(4);
+    monitor().refreshAllMemoryWindows();
+    const int marked = w->dataLabelIndex(0x001);
+    monitor().dumpSelector()->cmdAREA_Click(4);
     ASSERT_FALSE(w->isVisible());
 
     // The engine writes DI data while the window is hidden.
     s.chipMemory[0x102] = 0x12;
     s.chipMemory[0x103] = 0x34;
-    refreshAllMemoryWindows();
-    const int di = dataLabelIndex(0x102);
+    monitor().refreshAllMemoryWindows();
+    const int di = w->dataLabelIndex(0x102);
     EXPECT_EQ(hex->caption(di), "00");
     EXPECT_EQ(s.chipMemoryShown[0x102], 0x00);
     // Its timer keeps running.
     w->timColor_Timer();
     EXPECT_EQ(hex->tag(marked), "4");
 
-    dumpSelector()->cmdAREA_Click(0);
+    monitor().dumpSelector()->cmdAREA_Click(0);
     EXPECT_EQ(hex->caption(di), "12");
-    EXPECT_EQ(hex->caption(dataLabelIndex(0x103)), "34");
-    EXPECT_TRUE(hex->isRed(di) && hex->isRed(dataLabelIndex(0x103)));
+    EXPECT_EQ(hex->caption(w->dataLabelIndex(0x103)), "34");
+    EXPECT_TRUE(hex->isRed(di) && hex->isRed(w->dataLabelIndex(0x103)));
     EXPECT_EQ(hex->tag(di), "5");
     EXPECT_EQ(s.chipMemoryShown[0x102], 0x12);
 }

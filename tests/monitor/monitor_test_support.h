@@ -1,10 +1,18 @@
 #pragma once
 
-// Shared pieces of the memory window and memory write dialog tests: the
-// main window shown with its tick stopped, the memory windows opened on a
-// chosen bus type, real mouse moves and double-clicks on their cells, an
-// answer to the modal write dialog while it is up, and a recording host
-// that writes down what the windows ask of one another.
+// Shared pieces of the monitor window tests: the main window shown with its
+// tick stopped, the monitor's window set the test works with, the memory
+// windows opened on a chosen bus type, real mouse moves and double-clicks on
+// their cells, an answer to the modal write dialog while it is up, and a
+// recording host that writes down what the windows ask of one another.
+//
+// The fixture builds a window set of its own (monitor()), on the program's
+// main window: its windows ask through a recording host, which hands every
+// ask on to the shell's host, the monitor's own asks to the fixture's set;
+// the engine's refreshes reach the fixture's set too. A test about the
+// program's wiring (the main window's tool labels, which open the program's
+// monitor windows) works with the program's set instead
+// (useProgramWindows()); nothing it does is recorded.
 
 #include <QApplication>
 #include <QLabel>
@@ -17,18 +25,76 @@
 #include <vector>
 
 #include "core/simulator.h"
+#include "core/simulator_view.h"
 #include "guidance/hint_window.h"
 #include "monitor/dump_grid.h"
 #include "monitor/memory_editor.h"
 #include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "shell/shell_test_support.h"
 #include "support/modal_answerer.h"
 #include "winkit/message_popup.h"
-#include "winkit/legacy_access.h"
 #include "winkit/recording_host.h"
 #include "shell/program_windows.h"
 
 namespace korvid::test {
+
+// The host behind the fixture's recording host: the shell's host for the
+// main window, the services and the other layers' windows; the monitor's
+// own asks (the memory windows' layout, the read dialog, the selector) go
+// to the fixture's set.
+class MonitorFixtureHost : public WindowHost {
+  public:
+    explicit MonitorFixtureHost(WindowHost& shell) : shell_(shell) {}
+    void setMonitor(MonitorWindows& monitor) { monitor_ = &monitor; }
+
+    QWidget* mainFrame() override { return shell_.mainFrame(); }
+    QWidget* mainFrameIfAny() override { return shell_.mainFrameIfAny(); }
+    QMdiArea* clientArea() override { return shell_.clientArea(); }
+    void setToolWindowOpen(Tool which, bool open) override { shell_.setToolWindowOpen(which, open); }
+    Services& services() override { return shell_.services(); }
+    void showProgress(const QString& message) override { shell_.showProgress(message); }
+    void requestRestart() override { shell_.requestRestart(); }
+
+    void relayoutMemoryWindows() override { monitor_->setDumpWindowMode(-1); }
+    void hideMemoryReadWindow() override { monitor_->hideMemoryReadWindow(); }
+    void resetMemoryReadWindow() override { monitor_->resetMemoryReadWindow(); }
+    QWidget* boardWindow() override { return shell_.boardWindow(); }
+    void hideDumpSelector() override { monitor_->hideDumpSelector(); }
+    void selectHintPage(int page) override { shell_.selectHintPage(page); }
+    void showRegisterHint(const QString& name) override { shell_.showRegisterHint(name); }
+
+  private:
+    WindowHost& shell_;
+    MonitorWindows* monitor_ = nullptr;
+};
+
+// The engine's drawing while the fixture's set is in use: the board's to
+// the shell's view, the refreshes to the fixture's set.
+class MonitorFixtureView : public SimulatorView {
+  public:
+    MonitorFixtureView(SimulatorView& shell, MonitorWindows& monitor)
+        : shell_(shell), monitor_(monitor)
+    {
+    }
+
+    void setScanLed(bool lit) override { shell_.setScanLed(lit); }
+    void setChkLed(int led, bool lit) override { shell_.setChkLed(led, lit); }
+    void setMonLed(int board, bool lit) override { shell_.setMonLed(board, lit); }
+    void setSeLedOff(int station) override { shell_.setSeLedOff(station); }
+    void setInterruptLamp(int picture, bool visible) override
+    {
+        shell_.setInterruptLamp(picture, visible);
+    }
+    void showSatelliteDO(int panel) override { shell_.showSatelliteDO(panel); }
+    void showBoard4Outputs() override { shell_.showBoard4Outputs(); }
+    void refreshAllMemoryWindows() override { monitor_.refreshAllMemoryWindows(); }
+    void refreshRegisterWindow() override { monitor_.refreshRegisterWindow(); }
+
+  private:
+    SimulatorView& shell_;
+    MonitorWindows& monitor_;
+};
 
 class MonitorTest : public ShellTest {
   protected:
@@ -40,22 +106,44 @@ class MonitorTest : public ShellTest {
         main->resize(1280, 1000);
         sim().chipMemoryShown.fill(0);
         sim().forceMemoryRefresh = false;
-        // The monitor windows ask through the host installed for them: a
-        // recording one that hands every ask on to the shell's.
-        host_.emplace(programWindows().host());
-        installLegacyAccess(sim(), *host_);
+        // The fixture's windows ask through a recording host that hands
+        // every ask on.
+        fixtureHost_.emplace(programWindows().host());
+        host_.emplace(*fixtureHost_);
+        own_.emplace(sim(), *host_);
+        fixtureHost_->setMonitor(*own_);
+        view_.emplace(programWindows().view(), *own_);
+        sim().setView(&*view_);
+        monitor_ = &*own_;
     }
     void TearDown() override
     {
-        installLegacyAccess(sim(), programWindows().host());
+        // Windows closed meanwhile go before the set they tell.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sim().setView(&programWindows().view());
+        monitor_ = nullptr;
+        own_.reset();
+        view_.reset();
         host_.reset();
+        fixtureHost_.reset();
         if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         ShellTest::TearDown();
     }
 
-    // What the windows asked of one another through the host (handed on to
-    // the shell's) since the last call.
+    // The window set the test works with.
+    MonitorWindows& monitor() { return *monitor_; }
+    // From here on the test works with the program's set, whose windows
+    // the main window's tool labels open (call it before any window is
+    // made).
+    void useProgramWindows()
+    {
+        monitor_ = &programWindows().monitor();
+        sim().setView(&programWindows().view());
+    }
+
+    // What the fixture's windows asked of one another through the host
+    // (handed on) since the last call.
     std::vector<std::string> asks() { return host_->take(); }
     RecordingHost& host() { return *host_; }
 
@@ -66,14 +154,14 @@ class MonitorTest : public ShellTest {
         Simulator& s = sim();
         s.settings.cpuType = static_cast<std::int16_t>(cpuType);
         s.chipMemoryShown = s.chipMemory;
-        openMemoryWindow(n);
-        MemoryWindow* w = memoryWindow(n);
+        monitor().openMemoryWindow(n);
+        MemoryWindow* w = monitor().memoryWindow(n);
         QApplication::processEvents();
         return w;
     }
 
-    static DumpGrid* hexCells(int n) { return memoryWindow(n)->picture1(); }
-    static DumpGrid* asciiCells(int n) { return memoryWindow(n)->picture2(); }
+    DumpGrid* hexCells(int n) { return monitor().memoryWindow(n)->picture1(); }
+    DumpGrid* asciiCells(int n) { return monitor().memoryWindow(n)->picture2(); }
 
     static QPoint centre(DumpGrid* panel, int cell) { return panel->cellRect(cell).center(); }
 
@@ -97,7 +185,7 @@ class MonitorTest : public ShellTest {
                               const std::function<void(MemoryEditor&)>& act = {})
     {
         return answerWriteDialog<MemoryEditor>(
-            [] { return memoryEditorExists() ? memoryEditor() : nullptr; },
+            [this] { return monitor().memoryEditorIfExists(); },
             [&] { doubleClick(panel, cell); }, act);
     }
 
@@ -138,7 +226,11 @@ class MonitorTest : public ShellTest {
     static void setScanning(bool on) { sim().board.scanLedOn = on; }
 
   private:
+    std::optional<MonitorFixtureHost> fixtureHost_;
     std::optional<RecordingHost> host_;
+    std::optional<MonitorWindows> own_;
+    std::optional<MonitorFixtureView> view_;
+    MonitorWindows* monitor_ = nullptr;
 };
 
 } // namespace korvid::test

@@ -79,7 +79,8 @@ class RegisterWindowTest : public MonitorTest {
         sim().regLowShown.fill(0);
         host().onAsk = [this](const std::string& ask) {
             if (ask.rfind("showRegisterHint", 0) == 0)
-                editorUpAtHint = registerEditorExists() && registerEditor()->isVisible();
+                editorUpAtHint =
+                    monitor().registerEditorIfExists() && monitor().registerEditor()->isVisible();
         };
         answerer_ = std::make_unique<DialogAnswerer>();
     }
@@ -98,10 +99,10 @@ class RegisterWindowTest : public MonitorTest {
             s.regLowShown[static_cast<std::size_t>(r)] = s.chipMemory[registerIndex(r)];
             s.regHighShown[static_cast<std::size_t>(r)] = s.chipMemory[registerIndex(r) + 1];
         }
-        RegisterWindow* w = registerWindow();
+        RegisterWindow* w = monitor().registerWindow();
         w->move(px(6600), px(1100));
         w->show();
-        refreshRegisterWindow();
+        monitor().refreshRegisterWindow();
         QApplication::processEvents();
         return w;
     }
@@ -121,13 +122,13 @@ class RegisterWindowTest : public MonitorTest {
     bool doubleClickAndAnswer(QWidget* cell, const std::function<void(RegisterEditor&)>& act = {})
     {
         return answerWriteDialog<RegisterEditor>(
-            [] { return registerEditorExists() ? registerEditor() : nullptr; },
-            [&] { doubleClick(cell); }, act);
+            [this] { return monitor().registerEditorIfExists(); }, [&] { doubleClick(cell); }, act);
     }
 
-    static RegisterCell* valueCell(int row, int half)
+    RegisterCell* valueCell(int row, int half)
     {
-        return half == 0 ? registerWindow()->lblValH(row) : registerWindow()->lblValL(row);
+        RegisterWindow* w = monitor().registerWindow();
+        return half == 0 ? w->lblValH(row) : w->lblValL(row);
     }
 
     // Double-clicks the hex cell of the row's byte half (0 upper, 1 low),
@@ -152,9 +153,9 @@ class RegisterWindowTest : public MonitorTest {
         ASSERT_TRUE(opened);
     }
 
-    static bool rowRed(int row, bool upper)
+    bool rowRed(int row, bool upper)
     {
-        RegisterWindow* w = registerWindow();
+        RegisterWindow* w = monitor().registerWindow();
         RegisterCell* hex = upper ? w->lblValH(row) : w->lblValL(row);
         RegisterCell* bin = upper ? w->lblBinH(row) : w->lblBinL(row);
         EXPECT_EQ(hex->isRed(), bin->isRed()) << "row " << row << (upper ? " upper" : " low");
@@ -175,7 +176,7 @@ class RegisterWindowTest : public MonitorTest {
 TEST_F(RegisterWindowTest, TheWindowAsDesigned)
 {
     MainWindow* main = programWindows().mainWindow();
-    RegisterWindow* w = registerWindow();
+    RegisterWindow* w = monitor().registerWindow();
     EXPECT_EQ(w->objectName(), "frmRegister");
     EXPECT_EQ(w->windowTitle(), "Register Window");
     EXPECT_TRUE(w->isWindow());
@@ -268,7 +269,7 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
     setRegister(SSR, 0x0483); // the engine's step counter and cycle summary
     setRegister(BCR, 0x0113);
     s.regLowShown[BCR] = 0x13;
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
 
     // Every row is rewritten; only the changed bytes are marked.
     EXPECT_EQ(w->lblValL(SCR)->text(), "04");
@@ -300,7 +301,7 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
     }
     // A byte that changes again while red starts again at "4".
     setRegister(SSR, 0x0584);
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_EQ(tagOf(w->lblValH(SSR)), "4");
     w->timRegister_Timer();
     EXPECT_EQ(tagOf(w->lblValL(SCR)), "0");
@@ -312,14 +313,14 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
     EXPECT_EQ(tagOf(w->lblValL(SCR)), "0");
 
     // An unchanged refresh marks nothing new.
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_FALSE(rowRed(SCR, false));
 }
 
 // Records which cells of the register window paint.
 class CellPaints : public QObject {
   public:
-    CellPaints() { qApp->installEventFilter(this); }
+    explicit CellPaints(const QWidget* window) : window_(window) { qApp->installEventFilter(this); }
     ~CellPaints() override { qApp->removeEventFilter(this); }
 
     // The painted widgets of the register window, by name, since the last take.
@@ -336,32 +337,33 @@ class CellPaints : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == registerWindow())
+            static_cast<QWidget*>(watched)->window() == window_)
             painted_.append(watched->objectName());
         return false;
     }
 
   private:
+    const QWidget* window_;
     QStringList painted_;
 };
 
 TEST_F(RegisterWindowTest, ARefreshRepaintsTheCellsOfChangedBytesOnly)
 {
     RegisterWindow* w = openDrawnRegisters();
-    CellPaints paints;
+    CellPaints paints(w);
     paints.take();
 
-    refreshRegisterWindow(); // nothing changed
+    monitor().refreshRegisterWindow(); // nothing changed
     EXPECT_EQ(paints.take(), QStringList());
 
     setRegister(SSR, 0x0083); // the low byte: new text, never red
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_EQ(paints.take(), (QStringList{"lblBinL(2)", "lblValL(2)"}));
 
     setRegister(INT0R, 0x0800); // the upper byte: new text and red
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_EQ(paints.take(), (QStringList{"lblBinH(4)", "lblValH(4)"}));
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_EQ(paints.take(), QStringList());
 
     // The countdown repaints nothing until the byte turns black.
@@ -381,7 +383,7 @@ TEST_F(RegisterWindowTest, CellsLookAsTransparentLabelsOnTheWindow)
     RegisterWindow* w = openDrawnRegisters();
     setRegister(SCR, 0x5C04);
     setRegister(SSR, 0x0483);
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     QApplication::processEvents();
 
     QWidget ground;
@@ -420,11 +422,11 @@ TEST_F(RegisterWindowTest, AHiddenWindowKeepsItsRowsAndMarksWhatChangedWhenShown
     RegisterWindow* w = openDrawnRegisters();
     w->hide();
     setRegister(INT0R, 0x0800);
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_EQ(w->lblValH(INT0R)->text(), "00");
     EXPECT_EQ(sim().regHighShown[INT0R], 0x00);
     w->show();
-    refreshRegisterWindow();
+    monitor().refreshRegisterWindow();
     EXPECT_EQ(w->lblValH(INT0R)->text(), "08");
     EXPECT_TRUE(rowRed(INT0R, true));
 }
@@ -712,7 +714,8 @@ TEST_F(RegisterWindowTest, RegisterRules)
         EXPECT_EQ(popupText(), c.refusal);
         if (!c.refusal.isEmpty()) {
             // At the dialog's corner, after the dialog hid.
-            EXPECT_EQ(programWindows().services().popupIfExists()->parentWidget(), registerEditor());
+            EXPECT_EQ(programWindows().services().popupIfExists()->parentWidget(),
+                      monitor().registerEditor());
         }
         const std::vector<SeenDialog> seen = dialogsSeen();
         if (c.warning.isEmpty()) {
@@ -730,7 +733,7 @@ TEST_F(RegisterWindowTest, RegisterRules)
         if (c.row != BCR) {
             EXPECT_EQ(s.chipMemory[addr::BCR], c.bcrLow);
         }
-        registerWindow()->hide();
+        monitor().registerWindow()->hide();
     }
 }
 
@@ -820,9 +823,9 @@ TEST_F(RegisterWindowTest, AnHPRWriteSetsTheShownReadDialogBackToItsStart)
     Simulator& s = sim();
     s.settings.cpuType = 1; // the read dialog works on 8-bit buses
     s.chipMemory[0x590] = 0x5A;
-    programWindows().mainWindow()->lblMemoryWindow_Click();
-    QTest::mouseClick(dumpSelector()->cmdAREA(3), Qt::LeftButton);
-    MemoryReadWindow* reader = memoryReadWindow();
+    monitor().dumpSelector()->show();
+    QTest::mouseClick(monitor().dumpSelector()->cmdAREA(3), Qt::LeftButton);
+    MemoryReadWindow* reader = monitor().memoryReadWindow();
     ASSERT_TRUE(reader->isVisible());
     openDrawnRegisters();
 

@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, RunModeSelectionSetsColoursTimerMarkerAndOneTimeStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         main->lblMemoryWindow_Click();
-        ASSERT_TRUE(dumpSelectorShown());
+        ASSERT_TRUE(monitorWindows().dumpSelectorShown());
         startCountingSteps();
         const long beeps = beepProbe::systemBeeps();
 
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, RunModeSelectionSetsColoursTimerMarkerAndOneTimeStep)
             EXPECT_EQ(main->timTick()->interval(), c.interval);
         }
         EXPECT_EQ(main->shpTick()->width(), c.markerWidth);
-        EXPECT_FALSE(dumpSelectorShown());
+        EXPECT_FALSE(monitorWindows().dumpSelectorShown());
         EXPECT_EQ(beepProbe::systemBeeps() - beeps, c.beeps);
         EXPECT_EQ(stepsCounted(), c.steps);
     }
@@ -195,9 +195,9 @@ protected:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         bool watchedWindow = programWindows().mainWindow()->toolBox()->isAncestorOf(widget) ||
-                             widget->window() == registerWindow();
+                             widget->window() == monitorWindows().registerWindow();
         for (int n = 0; n < kMemoryWindowCount; ++n)
-            watchedWindow = watchedWindow || memoryWindow(n)->isAncestorOf(widget);
+            watchedWindow = watchedWindow || monitorWindows().memoryWindow(n)->isAncestorOf(widget);
         if (watchedWindow)
             paints.push_back({widget->objectName(), static_cast<QPaintEvent*>(event)->region()});
         return false;
@@ -229,10 +229,10 @@ TEST_F(MainWindowTest, ASteadyRunTickRepaintsTheMarkerAndTheChangedRegisterCells
     ASSERT_TRUE(s.state.scanLoopActive);
     // The marks of the start faded.
     for (int i = 0; i < 4; ++i)
-        registerWindow()->timRegister_Timer();
+        monitorWindows().registerWindow()->timRegister_Timer();
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         for (int i = 0; i < 5; ++i)
-            memoryWindow(n)->timColor_Timer();
+            monitorWindows().memoryWindow(n)->timColor_Timer();
     }
     QApplication::processEvents();
 
@@ -325,12 +325,13 @@ TEST_F(MainWindowTest, MemoryWindowLabelTogglesTheSelectorUnderTheStrip)
 {
     MainWindow* main = shownMainWindow();
     QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
-    ASSERT_TRUE(dumpSelectorShown());
+    ASSERT_TRUE(monitorWindows().dumpSelectorShown());
     // The label's left edge (394 px = 5910 twips) less 900 twips.
-    EXPECT_EQ(dumpSelector()->pos(), QPoint(platform::twipsToPixels(5910 - 900), 0));
-    EXPECT_EQ(dumpSelector()->parentWidget(), main->mdiArea()->viewport());
+    EXPECT_EQ(monitorWindows().dumpSelector()->pos(),
+              QPoint(platform::twipsToPixels(5910 - 900), 0));
+    EXPECT_EQ(monitorWindows().dumpSelector()->parentWidget(), main->mdiArea()->viewport());
     QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
-    EXPECT_FALSE(dumpSelectorShown());
+    EXPECT_FALSE(monitorWindows().dumpSelectorShown());
     EXPECT_EQ(cursorKind(main->lblMemoryWindow()), CursorKind::Click);
 }
 
@@ -348,8 +349,8 @@ TEST_F(MainWindowTest, ToolButtonsOpenOnceBeepWhenOpenAndCloseBackToTheClickCurs
         bool closeDestroys;
     };
     const Case cases[] = {
-        {"register", main->lblRegisterWindow(), [] { return registerWindow(); },
-         [] { return registerWindowShown(); }, true},
+        {"register", main->lblRegisterWindow(), [] { return monitorWindows().registerWindow(); },
+         [] { return monitorWindows().registerWindowShown(); }, true},
         {"hint", main->lblRegisterHint(), [] { return hintWindow(); },
          [] { return hintWindowShown(); }, false},
         {"settings", main->lblDefault(), [] { return defaultWindow(); },
@@ -360,7 +361,7 @@ TEST_F(MainWindowTest, ToolButtonsOpenOnceBeepWhenOpenAndCloseBackToTheClickCurs
         main->lblMemoryWindow_Click();
         QTest::mouseClick(c.label, Qt::LeftButton);
         EXPECT_TRUE(c.shown());
-        EXPECT_FALSE(dumpSelectorShown());
+        EXPECT_FALSE(monitorWindows().dumpSelectorShown());
         EXPECT_EQ(cursorKind(c.label), CursorKind::Arrow);
 
         const long beeps = beepProbe::systemBeeps();
@@ -375,7 +376,7 @@ TEST_F(MainWindowTest, ToolButtonsOpenOnceBeepWhenOpenAndCloseBackToTheClickCurs
         EXPECT_EQ(window.isNull(), c.closeDestroys);
         EXPECT_EQ(cursorKind(c.label), CursorKind::Click);
     }
-    EXPECT_EQ(registerWindow()->parentWidget(), main); // owned by the main window
+    EXPECT_EQ(monitorWindows().registerWindow()->parentWidget(), main); // owned by the main window
     EXPECT_EQ(defaultWindow()->parentWidget(), nullptr);
     EXPECT_EQ(hintWindow()->parentWidget(), main->mdiArea()->viewport());
 }
@@ -392,7 +393,7 @@ TEST_F(MainWindowTest, NavigatorDoubleClickIsIgnoredWhileTheStartUpWindowShows)
             modal->close();
     });
     QTest::mouseDClick(main->lblNagigator(), Qt::LeftButton);
-    EXPECT_TRUE(dumpSelectorShown());
+    EXPECT_TRUE(monitorWindows().dumpSelectorShown());
     EXPECT_EQ(cursorKind(main->lblNagigator()), CursorKind::DoubleClick);
 }
 
@@ -433,7 +434,7 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
 
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE((programWindows().mainWindowIfExists() != nullptr));
-    EXPECT_FALSE(registerWindowExists());
+    EXPECT_FALSE(monitorWindows().registerWindowIfExists());
     EXPECT_FALSE(hintWindowExists());
     EXPECT_EQ(programWindows().versionWindowIfExists(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -89,7 +89,7 @@ protected:
         shownMainWindow();
         loadWindowsWith({0, 0, 0, 1, 0, 0}); // the Control+DI+DO window open
         sim().chipMemory[0x00F] = 'A';           // the top-left cell on a little-endian bus
-        refreshAllMemoryWindows();
+        monitorWindows().refreshAllMemoryWindows();
         programWindows().showVersionWindow();
         programWindows().services().dialog();
         programWindows().services().showMessage(QStringLiteral("名前で読む"));

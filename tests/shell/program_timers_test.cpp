@@ -66,12 +66,12 @@ TEST_F(ProgramTimersTest, ARunningTimerTicksOnlyWhenTheTestGivesTheTick)
     Simulator& s = sim();
     shownMainWindow();
     s.chipMemoryShown = s.chipMemory;
-    openMemoryWindow(0);
-    MemoryWindow* w = memoryWindow(0);
+    monitorWindows().openMemoryWindow(0);
+    MemoryWindow* w = monitorWindows().memoryWindow(0);
     DumpGrid* hex = w->picture1();
-    const int cell = dataLabelIndex(0x010);
+    const int cell = w->dataLabelIndex(0x010);
     s.chipMemory[0x010] = 0x5A;
-    refreshAllMemoryWindows();
+    monitorWindows().refreshAllMemoryWindows();
     ASSERT_EQ(hex->tag(cell), "5");
     ASSERT_TRUE(w->timColor()->isActive());
 
@@ -113,22 +113,27 @@ TEST_F(ProgramTimersTest, EachTimersTickRunsItsHandler)
         {"timColor",
          [&s] {
              s.chipMemoryShown = s.chipMemory;
-             openMemoryWindow(0);
+             monitorWindows().openMemoryWindow(0);
              s.chipMemory[0x020] ^= 0xFF;
-             refreshAllMemoryWindows();
-             return memoryWindow(0)->timColor();
+             monitorWindows().refreshAllMemoryWindows();
+             return monitorWindows().memoryWindow(0)->timColor();
          },
-         [] { return memoryWindow(0)->picture1()->tag(dataLabelIndex(0x020)); }, "5", "4"},
+         [] {
+             MemoryWindow* w = monitorWindows().memoryWindow(0);
+             return w->picture1()->tag(w->dataLabelIndex(0x020));
+         },
+         "5", "4"},
         {"timRegister",
          [&s] {
-             RegisterWindow* w = registerWindow();
+             RegisterWindow* w = monitorWindows().registerWindow();
              w->show();
-             refreshRegisterWindow();
+             monitorWindows().refreshRegisterWindow();
              s.chipMemory[addr::SCR + 1] ^= 0x01;
-             refreshRegisterWindow();
+             monitorWindows().refreshRegisterWindow();
              return w->timRegister();
          },
-         [] { return registerWindow()->lblValH(1)->property("tag").toString(); }, "4", "3"},
+         [] { return monitorWindows().registerWindow()->lblValH(1)->property("tag").toString(); },
+         "4", "3"},
         {"timErase",
          [] {
              programWindows().services().showMessage(QStringLiteral("二秒で消えます。"));

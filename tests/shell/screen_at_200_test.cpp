@@ -250,10 +250,10 @@ TEST_F(ScreenAt200, TheHintWindowReadsTheTwinsAndKeepsItsPictureBoxSize)
 TEST_F(ScreenAt200, TheMemoryWindowsViewButtonsAndTheGeneratorArePaintedAtRatio2)
 {
     shownMainWindow();
-    openMemoryWindow(0);
+    monitorWindows().openMemoryWindow(0);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        auto* button = memoryWindow(0)->findChild<QPushButton*>(name("cmbBit", i));
+        auto* button = monitorWindows().memoryWindow(0)->findChild<QPushButton*>(name("cmbBit", i));
         ASSERT_NE(button, nullptr);
         const QPixmap face = button->icon().pixmap(button->iconSize(), kRatio);
         EXPECT_EQ(face.size(), button->iconSize() * 2);
@@ -301,10 +301,10 @@ TEST_F(ScreenAt200, TheTickLabelAndTheRegisterCellsLookAsPlainLabels)
     plainTick->setGeometry(tick->geometry());
     EXPECT_EQ(shownAt(main->toolBox(), tick->geometry()), shownAt(&strip, tick->geometry()));
 
-    RegisterWindow* w = registerWindow();
+    RegisterWindow* w = monitorWindows().registerWindow();
     w->show();
     sim().chipMemory[addr::SCR + 1] = 0x5C; // SCR's upper byte turns red
-    refreshRegisterWindow();
+    monitorWindows().refreshRegisterWindow();
     QWidget ground;
     ground.setPalette(w->palette());
     ground.setAutoFillBackground(true);

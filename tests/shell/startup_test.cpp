@@ -95,15 +95,15 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     ASSERT_TRUE(programWindows().versionWindowShown());
 
     // Everything else is built but closed.
-    ASSERT_TRUE(registerWindowExists());
-    EXPECT_FALSE(registerWindowShown());
-    EXPECT_EQ(registerWindow()->pos(), QPoint(platform::twipsToPixels(6600),
-                                              platform::twipsToPixels(1100)));
+    ASSERT_TRUE(monitorWindows().registerWindowIfExists());
+    EXPECT_FALSE(monitorWindows().registerWindowShown());
+    EXPECT_EQ(monitorWindows().registerWindow()->pos(),
+              QPoint(platform::twipsToPixels(6600), platform::twipsToPixels(1100)));
     ASSERT_TRUE(hintWindowExists());
     EXPECT_FALSE(hintWindowShown());
     for (int n = 0; n < kMemoryWindowCount; ++n) {
-        ASSERT_TRUE(memoryWindowExists(n)) << n;
-        EXPECT_FALSE(memoryWindow(n)->isVisible()) << n;
+        ASSERT_TRUE(monitorWindows().memoryWindowIfExists(n)) << n;
+        EXPECT_FALSE(monitorWindows().memoryWindow(n)->isVisible()) << n;
     }
     EXPECT_EQ(mdiClientHwnd, nullptr);
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Click);
@@ -114,7 +114,7 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(), icon);
     EXPECT_EQ(main->windowIcon().pixmap(32).toImage(), icon);
     EXPECT_EQ(programWindows().board().hardWindow()->windowIcon().pixmap(32).toImage(), icon);
-    EXPECT_EQ(registerWindow()->windowIcon().pixmap(32).toImage(), icon);
+    EXPECT_EQ(monitorWindows().registerWindow()->windowIcon().pixmap(32).toImage(), icon);
 
     // The strip keeps the last text and the full bar.
     VersionWindow* version = programWindows().versionWindowIfExists();
@@ -168,7 +168,7 @@ TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
     EXPECT_TRUE(exitRequested);
     EXPECT_FALSE(startupDone);
     EXPECT_FALSE((programWindows().mainWindowIfExists() != nullptr));
-    EXPECT_FALSE(registerWindowExists());
+    EXPECT_FALSE(monitorWindows().registerWindowIfExists());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
 }
@@ -177,12 +177,12 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
 {
     loadWindowsWith({0, 1, 1, 1, 1, 1});
     MainWindow* main = programWindows().mainWindow();
-    EXPECT_TRUE(registerWindowShown());
+    EXPECT_TRUE(monitorWindows().registerWindowShown());
     EXPECT_TRUE(hintWindowShown());
     const QPoint places[] = {{671, 0}, {730, 87}, {197, 217}}; // twips / 15
     for (int n = 0; n < kMemoryWindowCount; ++n) {
-        EXPECT_TRUE(memoryWindow(n)->isVisible()) << n;
-        EXPECT_EQ(memoryWindow(n)->pos(), places[n]) << n;
+        EXPECT_TRUE(monitorWindows().memoryWindow(n)->isVisible()) << n;
+        EXPECT_EQ(monitorWindows().memoryWindow(n)->pos(), places[n]) << n;
     }
     EXPECT_EQ(hintWindow()->pos(), QPoint(580, 447));
     // The Control+DI+DO window opens last (on top of the other two); its
@@ -192,7 +192,9 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
         if (qobject_cast<MemoryWindow*>(w))
             memoryStack.append(w);
     }
-    EXPECT_EQ(memoryStack, (QList<QMdiSubWindow*>{memoryWindow(1), memoryWindow(2), memoryWindow(0)}));
+    EXPECT_EQ(memoryStack, (QList<QMdiSubWindow*>{monitorWindows().memoryWindow(1),
+                                                  monitorWindows().memoryWindow(2),
+                                                  monitorWindows().memoryWindow(0)}));
     EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Arrow);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
@@ -217,7 +219,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         destroyAllWindows();
         loadWindowsWith(c.openBefore);
         MainWindow* main = programWindows().mainWindow();
-        if (c.registerOpenBefore != registerWindowShown())
+        if (c.registerOpenBefore != monitorWindows().registerWindowShown())
             main->lblRegisterWindow_Click();
         if (c.hintOpenBefore != hintWindowShown())
             main->lblRegisterHint_Click();
@@ -228,7 +230,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         s.chipMemory[addr::SCR] = 0x3F;
         s.chipMemory[addr::SCR + 1] = 0x05;
         QPointer<HardWindow> oldBoard = programWindows().board().hardWindow();
-        QPointer<RegisterWindow> oldRegister = registerWindow();
+        QPointer<RegisterWindow> oldRegister = monitorWindows().registerWindow();
         s.settings.openWindow = c.openAfter;
 
         restartSimulation();
@@ -249,11 +251,11 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         EXPECT_TRUE(programWindows().board().hardWindow()->isVisible());
         EXPECT_EQ(programWindows().board().hardWindow()->pos(), QPoint(0, 0));
 
-        EXPECT_EQ(registerWindowShown(), c.openAfter[1] != 0);
+        EXPECT_EQ(monitorWindows().registerWindowShown(), c.openAfter[1] != 0);
         EXPECT_EQ(hintWindowShown(), c.openAfter[2] != 0);
-        EXPECT_EQ(memoryWindow(0)->isVisible(), c.openAfter[3] != 0);
-        EXPECT_EQ(memoryWindow(1)->isVisible(), c.openAfter[4] != 0);
-        EXPECT_EQ(memoryWindow(2)->isVisible(), c.openAfter[5] != 0);
+        EXPECT_EQ(monitorWindows().memoryWindow(0)->isVisible(), c.openAfter[3] != 0);
+        EXPECT_EQ(monitorWindows().memoryWindow(1)->isVisible(), c.openAfter[4] != 0);
+        EXPECT_EQ(monitorWindows().memoryWindow(2)->isVisible(), c.openAfter[5] != 0);
         EXPECT_EQ(cursorKind(main->lblRegisterWindow()),
                   c.openAfter[1] != 0 ? CursorKind::Arrow : CursorKind::Click);
         EXPECT_EQ(cursorKind(main->lblRegisterHint()),

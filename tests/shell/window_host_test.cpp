@@ -20,21 +20,21 @@ TEST_F(BoardTest, ACommittedBusTypeReachesTheMemoryWindowsAndTheReadDialog)
 {
     sim().settings.cpuType = 1;
     loadBoard();
-    openMemoryWindow(0);
-    openMemoryWindow(1);
-    memoryWindow(1)->hide();
+    monitorWindows().openMemoryWindow(0);
+    monitorWindows().openMemoryWindow(1);
+    monitorWindows().memoryWindow(1)->hide();
     for (const int position : {3, 0, 1, 2}) {
         SCOPED_TRACE(position);
-        MemoryReadWindow* reader = memoryReadWindow();
+        MemoryReadWindow* reader = monitorWindows().memoryReadWindow();
         reader->show();
         doubleClick(el("picCPU"));
         choose(list("cmbCPUType"), position);
         ASSERT_EQ(sim().settings.cpuType, position);
         EXPECT_EQ(reader->isVisible(), isEightBitBus(position));
         const std::int16_t view = position == 0 || position == 2 ? 1 : 0;
-        EXPECT_EQ(memoryWindow(0)->piMode, view);
-        EXPECT_EQ(memoryWindow(0)->lblCPUType()->text(), busTypeText(position));
-        EXPECT_EQ(memoryWindow(1)->piMode, view);
+        EXPECT_EQ(monitorWindows().memoryWindow(0)->piMode, view);
+        EXPECT_EQ(monitorWindows().memoryWindow(0)->lblCPUType()->text(), busTypeText(position));
+        EXPECT_EQ(monitorWindows().memoryWindow(1)->piMode, view);
     }
 }
 

@@ -52,11 +52,11 @@ TEST_F(WindowKindsTest, EveryWindowOwnedByTheMainWindowIsOfAKindKeptInFrontOfIt)
 {
     MainWindow* main = shownMainWindow();
     const OwnedWindow owned[] = {
-        {"frmRegister", [] { return registerWindow(); }},
-        {"frmMemoryRead", [] { return memoryReadWindow(); }},
+        {"frmRegister", [] { return monitorWindows().registerWindow(); }},
+        {"frmMemoryRead", [] { return monitorWindows().memoryReadWindow(); }},
         {"frmPellam", [] { return programWindows().board().strobeWindow(); }},
-        {"frmEditRegister", [] { return registerEditor(); }},
-        {"frmEditMemory", [] { return memoryEditor(); }},
+        {"frmEditRegister", [] { return monitorWindows().registerEditor(); }},
+        {"frmEditMemory", [] { return monitorWindows().memoryEditor(); }},
         {"frmEditSerial", [] { return programWindows().board().serialGenerator(); }},
         {"frmMessage", [] { return programWindows().services().popup(); }},
         {"frmDialog", [] { return programWindows().services().dialog(); }},
@@ -75,10 +75,10 @@ TEST_F(WindowKindsTest, EveryWindowOwnedByTheMainWindowIsOfAKindKeptInFrontOfIt)
 TEST_F(WindowKindsTest, TheRegisterWindowARestartBuildsAgainIsOwnedTheSameWay)
 {
     loadWindowsWith({0, 1, 0, 0, 0, 0});
-    ASSERT_TRUE(registerWindowShown());
+    ASSERT_TRUE(monitorWindows().registerWindowShown());
     restartSimulation();
-    ASSERT_TRUE(registerWindowShown());
-    RegisterWindow* after = registerWindow();
+    ASSERT_TRUE(monitorWindows().registerWindowShown());
+    RegisterWindow* after = monitorWindows().registerWindow();
     EXPECT_EQ(after->parentWidget(), programWindows().mainWindow());
     EXPECT_TRUE(keptInFrontOfItsOwner(after));
 }

@@ -50,6 +50,7 @@
 #include "monitor/memory_editor.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
+#include "monitor/monitor_windows.h"
 #include "monitor/register_editor.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
@@ -225,6 +226,7 @@ void mainWindowAndMonitors()
         s.openWindow = {0, 1, 1, 1, 1, 1};
     });
     MainWindow* main = programWindows().mainWindow();
+    MonitorWindows& monitor = programWindows().monitor();
     saveWindow(main, QStringLiteral("windows/main_window_all_open"));
     saveWindow(main->toolBox(), QStringLiteral("windows/main_window_tool_strip"));
 
@@ -233,8 +235,8 @@ void mainWindowAndMonitors()
     main->lblRunMode_Click(3);
     for (int t = 0; t < 3; ++t)
         main->timTick_Timer();
-    refreshRegisterWindow();
-    saveWindow(registerWindow(), QStringLiteral("windows/register_window"));
+    monitor.refreshRegisterWindow();
+    saveWindow(monitor.registerWindow(), QStringLiteral("windows/register_window"));
     saveWindow(hintWindow(), QStringLiteral("windows/hint_window"));
 
     // The memory windows in both views, a few bytes changed (red).
@@ -244,11 +246,11 @@ void mainWindowAndMonitors()
         sim().settings.cpuType = static_cast<std::int16_t>(cpuType);
         for (int n = 0; n < kMemoryWindowCount; ++n) {
             sim().chipMemoryShown = sim().chipMemory;
-            openMemoryWindow(n);
-            MemoryWindow* w = memoryWindow(n);
+            monitor.openMemoryWindow(n);
+            MemoryWindow* w = monitor.memoryWindow(n);
             for (int a = w->baseAddress() + 0x20; a < w->baseAddress() + 0x26; ++a)
                 ++sim().chipMemory[static_cast<std::size_t>(a)];
-            refreshAllMemoryWindows();
+            monitor.refreshAllMemoryWindows();
             saveWindow(w, QStringLiteral("windows/memory_window_%1_%2")
                               .arg(w->objectName(), cpuType == 0 ? "word" : "byte"));
         }
@@ -256,18 +258,18 @@ void mainWindowAndMonitors()
 
     // The write dialogs, opened by a double-click on a byte and a register.
     sim().settings.cpuType = 0;
-    openMemoryWindow(0);
-    DumpGrid* cells = memoryWindow(0)->picture1();
+    monitor.openMemoryWindow(0);
+    DumpGrid* cells = monitor.memoryWindow(0)->picture1();
     saveModal(QStringLiteral("windows/memory_write_dialog"),
               [&] { doubleClick(cells, cells->cellRect(4).center()); },
               [](QWidget* w) { clickButton(w, 1); });
-    registerWindow()->show();
+    monitor.registerWindow()->show();
     saveModal(QStringLiteral("windows/register_write_dialog"),
-              [] { doubleClick(registerWindow()->lblValL(1)); },
+              [&monitor] { doubleClick(monitor.registerWindow()->lblValL(1)); },
               [](QWidget* w) { clickButton(w, 1); });
 
     // The read dialog, after a read.
-    MemoryReadWindow* reader = memoryReadWindow();
+    MemoryReadWindow* reader = monitor.memoryReadWindow();
     reader->show();
     QTest::keyClicks(reader->txtAddress(), QStringLiteral("590"));
     QTest::mouseClick(reader->cmdAction(0), Qt::LeftButton);
