@@ -493,19 +493,4 @@ void destroyDefaultWindow()
     g_defaultWindow.destroy();
 }
 
-void Mdef_Set()
-{
-    Settings& s = legacySim().settings;
-    s.cableConnection = 1;
-    s.memoryClear = 1;
-    s.cpuType = 0;
-    s.transferMode.fill(0);       // full duplex on every board
-    s.stationAddress = {1, 0, 3}; // list positions: SA 02H (Board-2), 01H (Board-1), 04H (Board-4)
-    s.boardClock = {0, 0, 0, 0};
-    s.cascadeMode = 1;
-    s.board4IOS = 5;
-    s.board4CounterMode = 0;
-    s.openWindow = {0, 1, 1, 1, 0, 0};
-}
-
 } // namespace korvid

@@ -114,9 +114,4 @@ bool defaultWindowExists();
 bool defaultWindowShown();
 void destroyDefaultWindow(); // at exit; no close handling
 
-// Writes the recommended start-up values into the settings record, and nothing
-// else: no window, no control, no file. The navigator calls it when a tour
-// starts, before it rebuilds the simulation.
-void Mdef_Set();
-
 } // namespace korvid

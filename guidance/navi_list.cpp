@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "guidance/default_window.h"
+#include "core/simulator.h"
 #include "guidance/navigation_window.h"
 #include "guidance/navigator.h"
 #include "guidance/small_text_file.h"
@@ -181,7 +181,7 @@ void NaviListWindow::cmdStart_Click()
     }
 
     hide();
-    Mdef_Set();
+    legacySim().settings.Mdef_Set();
     legacyHost().requestRestart();
     if (exitRequested)
         return;

@@ -1,6 +1,7 @@
 // The start-up settings window: its lists, the controls read from the
 // settings file, saving (keys, order, values), applying with a restart, the
-// recommended values, Mdef_Set, and a settings file that cannot be written.
+// recommended values, Mdef_Set beside an open window, and a settings file
+// that cannot be written.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -389,45 +390,26 @@ TEST_F(DefaultWindowTest, RecommendedValuesGoIntoTheControlsOnly)
     EXPECT_EQ(showing(openFromToolStrip()), fromFile);
 }
 
-TEST_F(DefaultWindowTest, MdefSetWritesTheRecommendedRecordAndNothingElse)
+// The recommended record itself is the settings record's own (its test is
+// with the record's): here, that it needs no settings window, makes none and
+// leaves an open one as it is.
+TEST_F(DefaultWindowTest, MdefSetLeavesTheSettingsWindowAndTheFileAlone)
 {
     writeIni(iniText({{"CPUTYPE", "3"}}));
     const std::string before = readIni();
     Settings& s = sim().settings;
-    s.cableConnection = 0;
-    s.memoryClear = 0;
     s.cpuType = 3;
-    s.transferMode.fill(1);
-    s.stationAddress = {9, 9, 9};
-    s.boardClock = {2, 2, 3, 2};
-    s.cascadeMode = 0;
-    s.board4IOS = 7;
-    s.board4CounterMode = 3;
-    s.openWindow = {1, 0, 0, 0, 1, 1};
 
-    Mdef_Set(); // no window exists
+    s.Mdef_Set(); // no window exists
     EXPECT_FALSE(defaultWindowExists());
-    EXPECT_EQ(s.cableConnection, 1);
-    EXPECT_EQ(s.memoryClear, 1);
     EXPECT_EQ(s.cpuType, 0);
-    EXPECT_EQ(s.transferMode, (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(s.stationAddress, (std::array<std::int16_t, 3>{1, 0, 3}));
-    EXPECT_EQ(s.boardClock, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(s.cascadeMode, 1);
-    EXPECT_EQ(s.board4IOS, 5);
-    EXPECT_EQ(s.board4CounterMode, 0);
-    EXPECT_EQ(s.openWindow[1], 1);
-    EXPECT_EQ(s.openWindow[2], 1);
-    EXPECT_EQ(s.openWindow[3], 1);
-    EXPECT_EQ(s.openWindow[4], 0);
-    EXPECT_EQ(s.openWindow[5], 0);
     EXPECT_EQ(readIni(), before);
 
     // With the window open on other values, its controls stay as they are.
     DefaultWindow* w = openFromToolStrip();
     const Shown fromFile = showing(w);
     ASSERT_NE(fromFile, kRecommendedShown);
-    Mdef_Set();
+    s.Mdef_Set();
     EXPECT_EQ(showing(w), fromFile);
 }
 
