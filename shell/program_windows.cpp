@@ -13,17 +13,19 @@ ProgramWindows::ProgramWindows(Simulator& sim)
     : sim_(sim), host_(std::make_unique<ShellHost>(*this)),
       services_(std::make_unique<Services>(*host_)),
       board_(std::make_unique<BoardWindows>(sim, *host_)),
+      guidance_(std::make_unique<GuidanceWindows>(sim, *host_)),
       view_(std::make_unique<ShellView>(*board_))
 {
     sim_.setView(view_.get());
-    // Transitional: the monitor and guidance windows reach the simulator and
-    // the host this way until they have window sets of their own.
+    // Transitional: the monitor windows reach the simulator and the host
+    // this way until they have a window set of their own.
     installLegacyAccess(sim_, *host_);
 }
 
 ProgramWindows::~ProgramWindows()
 {
     board_.reset();
+    guidance_.reset();
     version_.destroy();
     main_.destroy();
     if (sim_.view() == view_.get())

@@ -4,14 +4,15 @@
 // anything else (programWindows()); it holds the shell's window host, which
 // carries what one window asks of another, the popup, the dialog and the
 // beep (Services), the view through which the engine draws, the main window
-// frmMDI, the start-up and version window frmVersion, and the board's window
-// set. Each window gets what it needs from here in its constructor.
+// frmMDI, the start-up and version window frmVersion, and the board's and the
+// guidance window sets. Each window gets what it needs from here in its constructor.
 
 #include <QList>
 
 #include <memory>
 
 #include "board/board_windows.h"
+#include "guidance/guidance_windows.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
 
@@ -42,6 +43,7 @@ public:
     // The view that forwards the engine's drawing to the windows.
     SimulatorView& view() const;
     BoardWindows& board() { return *board_; }
+    GuidanceWindows& guidance() { return *guidance_; }
 
     // The main window frmMDI, created on first use.
     MainWindow* mainWindow();
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<ShellHost> host_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<BoardWindows> board_;
+    std::unique_ptr<GuidanceWindows> guidance_;
     std::unique_ptr<ShellView> view_;
     SingleWindow<MainWindow> main_;
     SingleWindow<VersionWindow> version_;

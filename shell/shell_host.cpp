@@ -5,7 +5,6 @@
 #include <QMdiArea>
 
 #include "board/hard_window.h"
-#include "guidance/hint_window.h"
 #include "monitor/dump_selector.h"
 #include "monitor/memory_read_window.h"
 #include "monitor/memory_window.h"
@@ -96,12 +95,12 @@ void ShellHost::hideDumpSelector()
 
 void ShellHost::selectHintPage(int page)
 {
-    ::korvid::selectHintPage(page);
+    windows_.guidance().selectHintPage(page);
 }
 
 void ShellHost::showRegisterHint(const QString& name)
 {
-    ::korvid::showRegisterHint(name);
+    windows_.guidance().showRegisterHint(name);
 }
 
 } // namespace korvid

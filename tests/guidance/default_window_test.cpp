@@ -149,9 +149,11 @@ std::ostream& operator<<(std::ostream& os, const Shown& s)
 const Shown kRecommendedShown{{true, true, true, true, true, false, false}, false, 0, {1, 0, 3},
                               {0, 0, 0},                                   true,  5, 0};
 
-// A settings file beside nothing: the window reads and writes a scratch
-// file; the program's own settings file is never touched. Modal dialogs of
-// showDialog are answered with "OK" and recorded.
+// The program's settings window, as the tool strip opens it and as it
+// rebuilds the program's simulation. A settings file beside nothing: the
+// window reads and writes a scratch file; the program's own settings file is
+// never touched. Modal dialogs of showDialog are answered with "OK" and
+// recorded.
 class DefaultWindowTest : public BoardTest {
 protected:
     void SetUp() override
@@ -176,8 +178,8 @@ protected:
     {
         MainWindow* main = shownMainWindow();
         main->lblDefault_Click();
-        EXPECT_TRUE(defaultWindowShown());
-        return defaultWindow();
+        EXPECT_TRUE(guidanceWindows().defaultWindowShown());
+        return guidanceWindows().defaultWindow();
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -374,7 +376,7 @@ TEST_F(DefaultWindowTest, RecommendedValuesGoIntoTheControlsOnly)
     // the next opening shows the same window with the recommended values.
     QPointer<DefaultWindow> kept = w;
     click(w->cmdAction(0));
-    EXPECT_FALSE(defaultWindowShown());
+    EXPECT_FALSE(guidanceWindows().defaultWindowShown());
     EXPECT_FALSE(kept.isNull());
     EXPECT_EQ(cursorKind(programWindows().mainWindow()->lblDefault()), CursorKind::Click);
     EXPECT_EQ(readIni(), before);
@@ -401,7 +403,7 @@ TEST_F(DefaultWindowTest, MdefSetLeavesTheSettingsWindowAndTheFileAlone)
     s.cpuType = 3;
 
     s.Mdef_Set(); // no window exists
-    EXPECT_FALSE(defaultWindowExists());
+    EXPECT_FALSE(guidanceWindows().defaultWindowIfExists());
     EXPECT_EQ(s.cpuType, 0);
     EXPECT_EQ(readIni(), before);
 
@@ -487,8 +489,8 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
         EXPECT_EQ(main->timTick()->interval(), 20);
         EXPECT_TRUE(startupDone);
         EXPECT_EQ(sim().chipMemory[addr::SCR], 0x04);
-        EXPECT_TRUE(defaultWindowExists());
-        EXPECT_FALSE(defaultWindowShown());
+        EXPECT_TRUE(guidanceWindows().defaultWindowIfExists());
+        EXPECT_FALSE(guidanceWindows().defaultWindowShown());
         EXPECT_EQ(cursorKind(main->lblDefault()), CursorKind::Click);
         EXPECT_EQ(readIni(), before);
         main->timTick()->stop();
@@ -552,7 +554,7 @@ TEST_F(DefaultWindowTest, ReadOnlySettingsFileOrFolderIsReported)
             std::filesystem::permissions(ini(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add);
         writeIni(before);
-        destroyDefaultWindow();
+        guidanceWindows().destroyDefaultWindow();
         DefaultWindow* w = openFromToolStrip();
         w->cmbCPUType()->setCurrentIndex(3);
         if (c.folder) {

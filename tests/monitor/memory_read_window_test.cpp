@@ -414,7 +414,7 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
     MainWindow* main = programWindows().mainWindow();
     HardWindow* board = programWindows().board().hardWindow();
     board->show();
-    hintWindow()->show();
+    guidanceWindows().hintWindow()->show();
     for (int n = 0; n < kMemoryWindowCount; ++n)
         openMemoryWindow(n);
     QTest::mouseClick(main->lblRegisterWindow(), Qt::LeftButton);
@@ -436,7 +436,7 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
     EXPECT_FALSE(memoryReadWindowShown());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(board->isVisible());
-    EXPECT_TRUE(hintWindowShown());
+    EXPECT_TRUE(guidanceWindows().hintWindowShown());
 
     // Each comes back as it was left.
     QTest::mouseClick(main->lblRegisterWindow(), Qt::LeftButton);
@@ -494,9 +494,9 @@ TEST_F(TopMostTest, ATickedWindowStaysAboveTheOtherChildWindowsUntilCleared)
     ASSERT_TRUE(dumpSelectorShown());
     EXPECT_GT(stackIndex(drc), stackIndex(dumpSelector()));
     hideDumpSelector();
-    hintWindow()->show();
-    hintWindow()->raise();
-    EXPECT_GT(stackIndex(drc), stackIndex(hintWindow()));
+    guidanceWindows().hintWindow()->show();
+    guidanceWindows().hintWindow()->raise();
+    EXPECT_GT(stackIndex(drc), stackIndex(guidanceWindows().hintWindow()));
     cdio->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openMemoryWindow(0);

@@ -15,6 +15,7 @@
 
 #include "board/board_windows.h"
 #include "core/simulator.h"
+#include "guidance/guidance_windows.h"
 #include "shell/app.h"
 #include "winkit/cursors.h"
 #include "shell/main_window.h"
@@ -48,6 +49,12 @@ public:
 inline BoardWindows& boardWindows()
 {
     return programWindows().board();
+}
+
+// The program's guidance windows, as the shell holds them.
+inline GuidanceWindows& guidanceWindows()
+{
+    return programWindows().guidance();
 }
 
 enum class CursorKind { Arrow, Click, DoubleClick, Other };
