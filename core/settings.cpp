@@ -124,6 +124,20 @@ std::int16_t settingValue(const std::string& text)
     return static_cast<std::int16_t>(value);
 }
 
+void Settings::Mdef_Set()
+{
+    cableConnection = 1;
+    memoryClear = 1;
+    cpuType = 0;
+    transferMode.fill(0);       // full duplex on every board
+    stationAddress = {1, 0, 3}; // list positions: SA 02H (Board-2), 01H (Board-1), 04H (Board-4)
+    boardClock = {0, 0, 0, 0};
+    cascadeMode = 1;
+    board4IOS = 5;
+    board4CounterMode = 0;
+    openWindow = {0, 1, 1, 1, 0, 0};
+}
+
 platform::ProfileLoad Simulator::readIniFile()
 {
     iniLoad = iniFile.load(iniPath, kSettingsFileLimit);

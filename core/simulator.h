@@ -51,6 +51,12 @@ struct Settings {
     std::int16_t board4IOS = 0;
     std::int16_t board4CounterMode = 0;
     std::array<std::int16_t, 6> openWindow{}; // 1..5 used
+
+    // Writes the recommended start-up values into this record, and nothing
+    // else: no file, no window. The navigator calls it when a tour starts,
+    // before it rebuilds the simulation; the settings window's "メーカ推奨値に
+    // 戻す" puts the same values into its controls.
+    void Mdef_Set();
 };
 
 // Scan engine state: flags, counters, LED hold counters, cycle flags and the

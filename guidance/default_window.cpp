@@ -17,22 +17,18 @@
 #include <string>
 
 #include "core/simulator.h"
+#include "guidance/guidance_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
-#include "winkit/cursors.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/single_window.h"
 #include "winkit/window_parts.h"
 #include "winkit/list_texts.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<DefaultWindow> g_defaultWindow;
 
 const std::string kSection = "INIT";
 
@@ -47,15 +43,15 @@ QRect twipsRect(int left, int top, int width, int height)
 }
 
 // A flag of the file: set when its number is greater than 0.
-bool iniFlag(const std::string& key)
+bool iniFlag(const Simulator& sim, const std::string& key)
 {
-    return numericPrefix(legacySim().getIniValue(kSection, key, "")) > 0;
+    return numericPrefix(sim.getIniValue(kSection, key, "")) > 0;
 }
 
 // A list position of the file, the nearest one the list has.
-int iniPosition(const std::string& key, const QComboBox* list)
+int iniPosition(const Simulator& sim, const std::string& key, const QComboBox* list)
 {
-    const int value = settingValue(legacySim().getIniValue(kSection, key, ""));
+    const int value = settingValue(sim.getIniValue(kSection, key, ""));
     return std::clamp(value, 0, std::max(0, list->count() - 1));
 }
 
@@ -93,9 +89,10 @@ void leaveTopLayer(QWidget* window)
 
 } // namespace
 
-DefaultWindow::DefaultWindow()
+DefaultWindow::DefaultWindow(Simulator& sim, WindowHost& host, GuidanceWindows& windows)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint)
+                           Qt::WindowCloseButtonHint),
+      sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmDefault"));
     setWindowTitle(QStringLiteral("システムデフォルト設定"));
@@ -114,7 +111,7 @@ DefaultWindow::DefaultWindow()
 
 DefaultWindow::~DefaultWindow()
 {
-    g_defaultWindow.forget(this);
+    windows_.forget(this);
 }
 
 void DefaultWindow::buildControls()
@@ -325,26 +322,27 @@ void DefaultWindow::fillCounterModeList()
 void DefaultWindow::loadDefaultsFromIni()
 {
     // The file is read once; every key below is answered from that copy.
-    legacySim().readIniFile();
+    sim_.readIniFile();
     for (QCheckBox* box : chkDef_)
         box->setChecked(false);
     chkCascade_->setChecked(false);
 
-    chkDef_[0]->setChecked(iniFlag("CABLECONNECTION"));
-    chkDef_[1]->setChecked(iniFlag("MEMORYCLEAR"));
-    optHF_[iniFlag("TRANSFER") ? 1 : 0]->setChecked(true);
-    cmbCPUType_->setCurrentIndex(iniPosition("CPUTYPE", cmbCPUType_));
-    cmbSA_[0]->setCurrentIndex(iniPosition("SA-ZLK10", cmbSA_[0]));
-    cmbSA_[2]->setCurrentIndex(iniPosition("SA-ZLK40", cmbSA_[2]));
-    cmbSA_[4]->setCurrentIndex(iniPosition("SA-ZLK20", cmbSA_[4]));
-    cmbClockDEF10_->setCurrentIndex(iniPosition("CLOCK-ZLK10", cmbClockDEF10_));
-    cmbClockDEF40_->setCurrentIndex(iniPosition("CLOCK-ZLK40", cmbClockDEF40_));
-    cmbClockDEF20_->setCurrentIndex(iniPosition("CLOCK-ZLK20", cmbClockDEF20_));
-    chkCascade_->setChecked(iniFlag("CASCADE-ZLK10"));
-    cmbIOS_->setCurrentIndex(iniPosition("IOS-ZLK20", cmbIOS_));
-    cmbMode_->setCurrentIndex(iniPosition("MODE-ZLK20", cmbMode_));
+    chkDef_[0]->setChecked(iniFlag(sim_, "CABLECONNECTION"));
+    chkDef_[1]->setChecked(iniFlag(sim_, "MEMORYCLEAR"));
+    optHF_[iniFlag(sim_, "TRANSFER") ? 1 : 0]->setChecked(true);
+    cmbCPUType_->setCurrentIndex(iniPosition(sim_, "CPUTYPE", cmbCPUType_));
+    cmbSA_[0]->setCurrentIndex(iniPosition(sim_, "SA-ZLK10", cmbSA_[0]));
+    cmbSA_[2]->setCurrentIndex(iniPosition(sim_, "SA-ZLK40", cmbSA_[2]));
+    cmbSA_[4]->setCurrentIndex(iniPosition(sim_, "SA-ZLK20", cmbSA_[4]));
+    cmbClockDEF10_->setCurrentIndex(iniPosition(sim_, "CLOCK-ZLK10", cmbClockDEF10_));
+    cmbClockDEF40_->setCurrentIndex(iniPosition(sim_, "CLOCK-ZLK40", cmbClockDEF40_));
+    cmbClockDEF20_->setCurrentIndex(iniPosition(sim_, "CLOCK-ZLK20", cmbClockDEF20_));
+    chkCascade_->setChecked(iniFlag(sim_, "CASCADE-ZLK10"));
+    cmbIOS_->setCurrentIndex(iniPosition(sim_, "IOS-ZLK20", cmbIOS_));
+    cmbMode_->setCurrentIndex(iniPosition(sim_, "MODE-ZLK20", cmbMode_));
     for (int i = 1; i <= 5; ++i)
-        chkDef_[static_cast<std::size_t>(i + 1)]->setChecked(iniFlag("OPENWINDOW" + std::to_string(i)));
+        chkDef_[static_cast<std::size_t>(i + 1)]->setChecked(
+            iniFlag(sim_, "OPENWINDOW" + std::to_string(i)));
 }
 
 bool DefaultWindow::saveDefaultsToIni()
@@ -371,12 +369,12 @@ bool DefaultWindow::saveDefaultsToIni()
     };
     // All keys in one piece, not putIniValue key by key, which also keeps a
     // failure to itself: here the learner must hear of it.
-    return legacySim().putIniValues(kSection, {std::begin(keys), std::end(keys)});
+    return sim_.putIniValues(kSection, {std::begin(keys), std::end(keys)});
 }
 
 void DefaultWindow::applyDefaultsToSettings()
 {
-    Settings& s = legacySim().settings;
+    Settings& s = sim_.settings;
     s.cableConnection = chkDef_[0]->isChecked() ? 1 : 0;
     s.memoryClear = chkDef_[1]->isChecked() ? 1 : 0;
     s.cpuType = position(cmbCPUType_);
@@ -415,7 +413,7 @@ void DefaultWindow::setRecommendedDefaults()
 
 void DefaultWindow::reportSaveFailure()
 {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(legacySim().iniPath.string()));
+    const QString path = QFile::decodeName(QByteArray::fromStdString(sim_.iniPath.string()));
     const QString message =
         QStringLiteral("設定をファイルに保存できませんでした。\r\n"
                        "保存先：%1\r\n"
@@ -424,7 +422,7 @@ void DefaultWindow::reportSaveFailure()
             .arg(path);
     QPointer<DefaultWindow> self(this);
     leaveTopLayer(this);
-    legacyHost().services().showDialog(message, 0, QStringLiteral("   警 告"));
+    host_.services().showDialog(message, 0, QStringLiteral("   警 告"));
     if (self && isVisible() && !exitRequested)
         platform::setAlwaysOnTop(this);
 }
@@ -436,14 +434,17 @@ void DefaultWindow::cmdAction_Click(int index)
 {
     switch (index) {
     case 0: // "閉じる"
-        legacyHost().setToolWindowOpen(Tool::Default, false);
+        host_.setToolWindowOpen(Tool::Default, false);
         hide();
         break;
     case 1: { // "今すぐ設定": the restart hides this window and selects RUN
         applyDefaultsToSettings();
-        legacyHost().requestRestart();
+        // The host outlives this window, which an exit during the restart
+        // destroys.
+        WindowHost& host = host_;
+        host.requestRestart();
         if (!exitRequested)
-            legacyHost().setToolWindowOpen(Tool::Default, false);
+            host.setToolWindowOpen(Tool::Default, false);
         break;
     }
     case 2: // "設定をファイルに保存"
@@ -468,44 +469,9 @@ bool DefaultWindow::event(QEvent* event)
 void DefaultWindow::closeEvent(QCloseEvent* event)
 {
     // Gone for every caller from here on, though deleted a little later.
-    g_defaultWindow.forget(this);
-    legacyHost().setToolWindowOpen(Tool::Default, false);
+    windows_.forget(this);
+    host_.setToolWindowOpen(Tool::Default, false);
     event->accept();
-}
-
-DefaultWindow* defaultWindow()
-{
-    return g_defaultWindow.get([] { return new DefaultWindow; });
-}
-
-bool defaultWindowExists()
-{
-    return g_defaultWindow.exists();
-}
-
-bool defaultWindowShown()
-{
-    return g_defaultWindow.shown();
-}
-
-void destroyDefaultWindow()
-{
-    g_defaultWindow.destroy();
-}
-
-void Mdef_Set()
-{
-    Settings& s = legacySim().settings;
-    s.cableConnection = 1;
-    s.memoryClear = 1;
-    s.cpuType = 0;
-    s.transferMode.fill(0);       // full duplex on every board
-    s.stationAddress = {1, 0, 3}; // list positions: SA 02H (Board-2), 01H (Board-1), 04H (Board-4)
-    s.boardClock = {0, 0, 0, 0};
-    s.cascadeMode = 1;
-    s.board4IOS = 5;
-    s.board4CounterMode = 0;
-    s.openWindow = {0, 1, 1, 1, 0, 0};
 }
 
 } // namespace korvid

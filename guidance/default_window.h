@@ -40,11 +40,17 @@ class QRadioButton;
 
 namespace korvid {
 
+class GuidanceWindows;
+class Simulator;
+class WindowHost;
+
 class DefaultWindow : public QWidget {
     Q_OBJECT
 
 public:
-    DefaultWindow(); // created hidden, its controls filled from the file
+    // Created hidden, its controls filled from the simulator's settings
+    // file; it tells its set when it goes.
+    DefaultWindow(Simulator& sim, WindowHost& host, GuidanceWindows& windows);
     ~DefaultWindow() override;
 
     // 0 "通信ケーブルをすべて接続", 1 "メモリ全域00Hクリア実行", 2 "レジスタ",
@@ -95,6 +101,10 @@ private:
     // Tells the learner that the file could not be written.
     void reportSaveFailure();
 
+    Simulator& sim_;
+    WindowHost& host_;
+    GuidanceWindows& windows_;
+
     std::array<QCheckBox*, 7> chkDef_{};
     QCheckBox* chkCascade_ = nullptr;
     std::array<QRadioButton*, 2> optHF_{};
@@ -108,15 +118,5 @@ private:
     QLabel* lblModeTitle_ = nullptr;
     std::array<QPushButton*, 4> cmdAction_{};
 };
-
-DefaultWindow* defaultWindow();
-bool defaultWindowExists();
-bool defaultWindowShown();
-void destroyDefaultWindow(); // at exit; no close handling
-
-// Writes the recommended start-up values into the settings record, and nothing
-// else: no window, no control, no file. The navigator calls it when a tour
-// starts, before it rebuilds the simulation.
-void Mdef_Set();
 
 } // namespace korvid

@@ -1,6 +1,5 @@
 #include "guidance/hint_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QImage>
@@ -11,22 +10,17 @@
 
 #include <algorithm>
 
+#include "guidance/guidance_windows.h"
 #include "guidance/plain_file_name.h"
 #include "guidance/row_tab_bar.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
-#include "winkit/cursors.h"
-#include "winkit/program.h"
-#include "winkit/single_window.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<HintWindow> g_hintWindow;
 
 // Twips: the window, its tabs and its picture box before it sizes itself.
 constexpr int kWindowWidth = 6420;
@@ -81,9 +75,14 @@ HintIndex loadHintIndex(const QString& folder)
     return index;
 }
 
-HintWindow::HintWindow(QMdiArea* area) : HintWindow(area, hintFolder()) {}
+HintWindow::HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* area)
+    : HintWindow(host, windows, area, hintFolder())
+{
+}
 
-HintWindow::HintWindow(QMdiArea* area, const QString& folder)
+HintWindow::HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* area,
+                       const QString& folder)
+    : host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmHint"));
     setWindowTitle(QStringLiteral("Register Hint"));
@@ -140,7 +139,7 @@ void HintWindow::fitTabRows()
 
 HintWindow::~HintWindow()
 {
-    g_hintWindow.forget(this);
+    windows_.forget(this);
 }
 
 void HintWindow::initHint()
@@ -258,50 +257,7 @@ void HintWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
-    legacyHost().setToolWindowOpen(Tool::RegisterHint, false);
-}
-
-HintWindow* hintWindow()
-{
-    return g_hintWindow.get([] { return new HintWindow(legacyHost().clientArea()); });
-}
-
-bool hintWindowExists()
-{
-    return g_hintWindow.exists();
-}
-
-bool hintWindowShown()
-{
-    return g_hintWindow.shown();
-}
-
-void destroyHintWindow()
-{
-    g_hintWindow.destroy();
-}
-
-void selectHintPage(int index)
-{
-    if (!hintWindowShown())
-        return;
-    QTabBar* tabs = hintWindow()->tabHint();
-    if (index >= 0 && index < tabs->count())
-        tabs->setCurrentIndex(index);
-}
-
-void showRegisterHint(const QString& name)
-{
-    if (!hintWindowShown())
-        return;
-    QTabBar* tabs = hintWindow()->tabHint();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i).trimmed().contains(name)) {
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-            return;
-        }
-    }
+    host_.setToolWindowOpen(Tool::RegisterHint, false);
 }
 
 } // namespace korvid

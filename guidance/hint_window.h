@@ -25,6 +25,9 @@ class QTabBar;
 
 namespace korvid {
 
+class GuidanceWindows;
+class WindowHost;
+
 // One page of the index: its picture file and caption. Its picture is read
 // only when it is shown (HintWindow below).
 struct HintPage {
@@ -61,9 +64,10 @@ class HintWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    // Created hidden, its pages loaded from the hint folder (or the one given).
-    explicit HintWindow(QMdiArea* area);
-    HintWindow(QMdiArea* area, const QString& folder);
+    // Created hidden in the client area, its pages loaded from the hint
+    // folder (or the one given); it tells its set when it goes.
+    HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* area);
+    HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* area, const QString& folder);
     ~HintWindow() override;
 
     // Fills the pages from the index in the hint folder (or the one given);
@@ -101,6 +105,8 @@ private:
     // Sizes the window to hold the rows of tabs and the picture box.
     void fitTabRows();
 
+    WindowHost& host_;
+    GuidanceWindows& windows_;
     QTabBar* tabHint_;
     QLabel* picHint_;
     // The picture of page p, from the pictures kept or read and kept.
@@ -118,18 +124,5 @@ private:
     bool indexRead_ = false;
     bool indexTooLarge_ = false;
 };
-
-// Selects the hint page (tab) of that index when the window is shown; an
-// index outside the pages changes nothing.
-void selectHintPage(int index);
-// Selects the first page whose caption, trimmed, contains the register's
-// name, when the window is shown, and lets pending events run so that it
-// repaints. No caption containing it leaves the current page.
-void showRegisterHint(const QString& name);
-
-HintWindow* hintWindow();
-bool hintWindowExists();
-bool hintWindowShown();
-void destroyHintWindow(); // at exit only; never asks the close handling
 
 } // namespace korvid

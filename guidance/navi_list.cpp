@@ -1,31 +1,24 @@
 #include "guidance/navi_list.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
-#include "guidance/default_window.h"
+#include "core/simulator.h"
+#include "guidance/guidance_windows.h"
 #include "guidance/navigation_window.h"
 #include "guidance/navigator.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
-#include "winkit/cursors.h"
 #include "winkit/program.h"
-#include "winkit/single_window.h"
-#include "winkit/legacy_access.h"
 #include "winkit/window_host.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<NaviListWindow> g_naviListWindow;
 
 int px(double twips)
 {
@@ -34,18 +27,17 @@ int px(double twips)
 
 } // namespace
 
-NaviListWindow::Refusal NaviListWindow::showRefusal = &NaviListWindow::systemRefusal;
-
 void NaviListWindow::systemRefusal(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-NaviListWindow::NaviListWindow()
+NaviListWindow::NaviListWindow(Simulator& sim, WindowHost& host, GuidanceWindows& windows)
     // On top like the tour strip, so that the list opened from the tool label
     // while a tour runs is not covered by the strip at the same corner.
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmNaviList"));
     setWindowTitle(QStringLiteral("Navigator List"));
@@ -111,7 +103,7 @@ NaviListWindow::NaviListWindow()
 
 NaviListWindow::~NaviListWindow()
 {
-    g_naviListWindow.forget(this);
+    windows_.forget(this);
 }
 
 void NaviListWindow::closeEvent(QCloseEvent* event)
@@ -121,13 +113,14 @@ void NaviListWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
     if (!event->isAccepted())
         return;
-    g_naviListWindow.forget(this);
+    windows_.forget(this);
     deleteLater();
 }
 
 void NaviListWindow::fillTitleList()
 {
     lstTitle_->clear();
+    const QVector<NaviEntry>& naviIndex = windows_.naviIndex();
     for (qsizetype i = 1; i < naviIndex.size(); ++i)
         lstTitle_->addItem(naviIndex[i].listText());
     if (lstTitle_->count() > 0)
@@ -136,6 +129,7 @@ void NaviListWindow::fillTitleList()
     // An index that could not be read leaves no tours; the list says why,
     // in two lines (cut where the sentence pauses, not by the wrap).
     const QString index = QStringLiteral("NaviData\\NaviIndex.txt");
+    const SmallTextFile::Status naviIndexStatus = windows_.naviIndexStatus();
     switch (naviIndexStatus) {
     case SmallTextFile::Status::Read:
         indexMessage_->clear();
@@ -158,6 +152,7 @@ void NaviListWindow::fillTitleList()
 void NaviListWindow::cmdStart_Click()
 {
     const int row = lstTitle_->currentRow();
+    const QVector<NaviEntry>& naviIndex = windows_.naviIndex();
     // With no tours (or none selected) there is nothing to start.
     if (row < 0 || row + 1 >= naviIndex.size())
         return;
@@ -168,24 +163,26 @@ void NaviListWindow::cmdStart_Click()
     // three lines, empty included) is refused before anything changes.
     SmallTextFile script;
     if (entry.exists)
-        script = readSmallTextFile(naviDir + entry.fileName, kScriptLimits);
+        script = readSmallTextFile(windows_.naviDir() + entry.fileName, kScriptLimits);
     if (!script.read() || NavigationWindow::pageCountOf(script.lines) == 0) {
         const QString text =
             script.status == SmallTextFile::Status::TooLarge
                 ? QStringLiteral("ファイル「%1」は大きすぎるため、ツアーとして開けません。")
                       .arg(entry.fileName)
                 : QStringLiteral("ファイルが見つかりません。");
-        if (showRefusal)
-            showRefusal(this, QStringLiteral("確認"), text);
+        windows_.refuseTour(this, QStringLiteral("確認"), text);
         return;
     }
 
     hide();
-    Mdef_Set();
-    legacyHost().requestRestart();
+    sim_.settings.Mdef_Set();
+    // The set outlives this window, which an exit during the restart
+    // destroys.
+    GuidanceWindows& windows = windows_;
+    host_.requestRestart();
     if (exitRequested)
         return;
-    NavigationWindow* player = navigationWindow();
+    NavigationWindow* player = windows.navigationWindow();
     player->setNavigationLines(script.lines);
     player->show();
     player->raise();
@@ -194,46 +191,6 @@ void NaviListWindow::cmdStart_Click()
 void NaviListWindow::cmdCancel_Click()
 {
     hide();
-}
-
-NaviListWindow* naviListWindow()
-{
-    return g_naviListWindow.get([] { return new NaviListWindow; });
-}
-
-bool naviListWindowExists()
-{
-    return g_naviListWindow.exists();
-}
-
-bool naviListWindowShown()
-{
-    return g_naviListWindow.shown();
-}
-
-void destroyNaviListWindow()
-{
-    g_naviListWindow.destroy();
-}
-
-void openNaviListFromPlayer()
-{
-    const bool placed = naviListWindowExists();
-    QPointer<NaviListWindow> list = naviListWindow();
-    if (!placed) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QSize frame = list->frameGeometry().size();
-        if (frame == list->size())
-            frame.rheight() += platform::captionHeight();
-        list->move(screen.width() - frame.width() - px(50),
-                   screen.height() - frame.height() - px(500));
-    }
-    // While the list is up the tool label shows no double-click cursor, as
-    // when the label opened it.
-    legacyHost().setToolWindowOpen(Tool::Navigator, true);
-    list->exec();
-    if (!exitRequested)
-        legacyHost().setToolWindowOpen(Tool::Navigator, false);
 }
 
 } // namespace korvid

@@ -1,7 +1,7 @@
 #pragma once
 
 // The tour list frmNaviList ("Navigator List"): a modal top-level window
-// with the titles of the tours. "Navigation Start" puts the recommended
+// with the titles of the tours of the navigator index. "Navigation Start" puts the recommended
 // settings into the settings record, rebuilds the simulation and starts the
 // chosen tour in the player; a tour whose script cannot be read is refused
 // with a message and nothing changes.
@@ -9,26 +9,28 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
-
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace korvid {
 
+class GuidanceWindows;
+class Simulator;
+class WindowHost;
+
 class NaviListWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The refusal of a tour whose script is missing; tests replace it to
-    // answer without a modal loop. Gets the list window, the title and the
-    // text.
-    using Refusal = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
-    static Refusal showRefusal;
+    // The refusal of a tour whose script is missing, as the program shows
+    // it: a message box over the list window with the title and the text.
+    // The list refuses through its set (GuidanceWindows::refuseTour).
     static void systemRefusal(QWidget* parent, const QString& title, const QString& text);
 
-    NaviListWindow(); // created hidden, the list filled
+    // Created hidden, the list filled from its set's navigator index; it
+    // tells its set when it goes.
+    NaviListWindow(Simulator& sim, WindowHost& host, GuidanceWindows& windows);
     ~NaviListWindow() override;
 
     QListWidget* lstTitle() const { return lstTitle_; }
@@ -47,6 +49,9 @@ protected:
 private:
     void fillTitleList();
 
+    Simulator& sim_;
+    WindowHost& host_;
+    GuidanceWindows& windows_;
     QLabel* instruction_ = nullptr;
     QListWidget* lstTitle_ = nullptr;
     QLabel* indexMessage_ = nullptr;
@@ -55,15 +60,5 @@ private:
     QLabel* startNote_ = nullptr;
     QLabel* screenNote_ = nullptr;
 };
-
-NaviListWindow* naviListWindow();
-bool naviListWindowExists();
-bool naviListWindowShown();
-void destroyNaviListWindow(); // at exit; no close handling
-
-// The player's "to Menu List": shows the tour list modally where it was
-// last placed (at the bottom right of the screen when it is new) and
-// returns when it closes.
-void openNaviListFromPlayer();
 
 } // namespace korvid

@@ -13,19 +13,15 @@
 
 #include <algorithm>
 
-#include "guidance/navi_list.h"
-#include "guidance/navigator.h"
+#include "guidance/guidance_windows.h"
 #include "guidance/plain_file_name.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
-#include "winkit/single_window.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
-
-SingleWindow<NavigationWindow> g_navigationWindow;
 
 int px(double twips)
 {
@@ -94,9 +90,10 @@ void NaviTextRow::paintEvent(QPaintEvent*)
 
 // --- NavigationWindow ------------------------------------------------------
 
-NavigationWindow::NavigationWindow()
+NavigationWindow::NavigationWindow(GuidanceWindows& windows)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      windows_(windows)
 {
     setObjectName(QStringLiteral("frmNavigation"));
     setWindowTitle(QStringLiteral("Navigation"));
@@ -140,7 +137,7 @@ NavigationWindow::NavigationWindow()
 
 NavigationWindow::~NavigationWindow()
 {
-    g_navigationWindow.forget(this);
+    windows_.forget(this);
 }
 
 QColor NavigationWindow::markerColor(QChar marker)
@@ -181,7 +178,7 @@ bool NavigationWindow::setNavigation(const QString& sFileName)
 {
     if (!isPlainFileName(sFileName))
         return false; // no script of the navigator folder
-    const SmallTextFile script = readSmallTextFile(naviDir + sFileName, kScriptLimits);
+    const SmallTextFile script = readSmallTextFile(windows_.naviDir() + sFileName, kScriptLimits);
     if (!script.read())
         return false;
     setNavigationLines(script.lines);
@@ -240,11 +237,11 @@ void NavigationWindow::cmdAction_Click(int index)
         break;
     case 2:
         hide();
-        openNaviListFromPlayer();
+        windows_.openNaviListFromPlayer();
         break;
     case 3:
         // The tour ends. The window goes once its button has finished.
-        g_navigationWindow.forget(this);
+        windows_.forget(this);
         hide();
         deleteLater();
         break;
@@ -312,26 +309,6 @@ void NavigationWindow::placeAtBottomRight()
     if (frame == size())
         frame += QSize(2, platform::captionHeight() + 2);
     move(area.width() - frame.width() - px(50), area.height() - frame.height() - px(500));
-}
-
-NavigationWindow* navigationWindow()
-{
-    return g_navigationWindow.get([] { return new NavigationWindow; });
-}
-
-NavigationWindow* navigationWindowIfAny()
-{
-    return g_navigationWindow.ifExists();
-}
-
-bool navigationWindowExists()
-{
-    return g_navigationWindow.exists();
-}
-
-void destroyNavigationWindow()
-{
-    g_navigationWindow.destroy();
 }
 
 } // namespace korvid

@@ -18,6 +18,8 @@ class QLabel;
 
 namespace korvid {
 
+class GuidanceWindows;
+
 // One text row picNav(n): keeps what was printed on it (persistent
 // drawing) and paints the pieces one after the other from its left edge.
 class NaviTextRow : public QWidget {
@@ -52,7 +54,9 @@ class NavigationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    NavigationWindow(); // created hidden
+    // Created hidden; it reads the scripts of its set's navigator folder,
+    // opens its set's tour list and tells its set when it goes.
+    explicit NavigationWindow(GuidanceWindows& windows);
     ~NavigationWindow() override;
 
     // Loads the script sFileName of the navigator folder and shows page 1;
@@ -95,6 +99,7 @@ private:
     void updatePageButtons();
     void placeAtBottomRight();
 
+    GuidanceWindows& windows_;
     QStringList naviLines_{QString()};
     int naviPage_ = 1;
     int naviPageCount_ = 0;
@@ -104,11 +109,5 @@ private:
     QPushButton* cmdAction_[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel* lblIndex_ = nullptr;
 };
-
-// The player, created on first use.
-NavigationWindow* navigationWindow();
-NavigationWindow* navigationWindowIfAny();
-bool navigationWindowExists();
-void destroyNavigationWindow(); // at exit; no close handling
 
 } // namespace korvid

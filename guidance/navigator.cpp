@@ -5,15 +5,8 @@
 #include "guidance/plain_file_name.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
-#include "winkit/program.h"
-#include "winkit/legacy_access.h"
-#include "winkit/window_host.h"
 
 namespace korvid {
-
-QString naviDir;
-QVector<NaviEntry> naviIndex(1);
-SmallTextFile::Status naviIndexStatus = SmallTextFile::Status::Unreadable;
 
 QStringList splitIndexLine(const QString& line)
 {
@@ -30,14 +23,20 @@ QStringList splitIndexLine(const QString& line)
     return fields;
 }
 
-void readNaviIndex(const QString& folder)
+QString programNaviFolder()
 {
-    naviDir = folder;
-    naviIndex = QVector<NaviEntry>(1);
+    return QString::fromStdString((platform::programFolder() / "NaviData").string()) +
+           QLatin1Char('/');
+}
+
+NaviIndex readNaviIndex(const QString& folder)
+{
+    NaviIndex index;
+    index.dir = folder;
 
     const SmallTextFile file =
-        readSmallTextFile(naviDir + QStringLiteral("NaviIndex.txt"), kIndexLimits);
-    naviIndexStatus = file.status;
+        readSmallTextFile(index.dir + QStringLiteral("NaviIndex.txt"), kIndexLimits);
+    index.status = file.status;
     for (const QString& line : file.lines) {
         if (line.startsWith(u';'))
             continue;
@@ -51,17 +50,11 @@ void readNaviIndex(const QString& folder)
         entry.title = fields.value(1);
         entry.note = fields.value(2);
         // A path ("../../x", "/etc/x", "C:x") names no script of ours.
-        entry.exists = isPlainFileName(entry.fileName) && QFileInfo(naviDir + entry.fileName).isFile();
-        naviIndex.append(entry);
+        entry.exists =
+            isPlainFileName(entry.fileName) && QFileInfo(index.dir + entry.fileName).isFile();
+        index.entries.append(entry);
     }
-}
-
-void loadNaviIndex()
-{
-    legacyHost().showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));
-    const QString folder = QString::fromStdString(
-        (platform::programFolder() / "NaviData").string()) + QLatin1Char('/');
-    readNaviIndex(folder);
+    return index;
 }
 
 } // namespace korvid

@@ -30,20 +30,24 @@ struct NaviEntry {
     QString listText() const { return title.isEmpty() ? fileName : title; }
 };
 
-// The navigator folder, ending in a separator ("<program folder>/NaviData/").
-extern QString naviDir;
-// The tours, from element 1 on; element 0 exists and stays empty.
-extern QVector<NaviEntry> naviIndex;
-// How the index read: Read (tours or none), or Unreadable (missing too) or
-// TooLarge, with no tours; the tour list says the last two.
-extern SmallTextFile::Status naviIndexStatus;
+// The navigator index as read from a navigator folder (the window set
+// holds the program's, guidance/guidance_windows.h).
+struct NaviIndex {
+    // The navigator folder, ending in a separator ("<program folder>/NaviData/").
+    QString dir;
+    // The tours, from element 1 on; element 0 exists and stays empty.
+    QVector<NaviEntry> entries = QVector<NaviEntry>(1);
+    // How the index read: Read (tours or none), or Unreadable (missing too)
+    // or TooLarge, with no tours; the tour list says the last two.
+    SmallTextFile::Status status = SmallTextFile::Status::Unreadable;
+};
 
-// Reads the tour index at start-up (shows its progress text).
-void loadNaviIndex();
-// Reads the index of the navigator folder folder (ending in a separator)
-// into naviDir, naviIndex and naviIndexStatus; a missing, unreadable or too
-// large index gives no tours (guidance/small_text_file.h has the limits).
-void readNaviIndex(const QString& folder);
+// The navigator folder beside the program, ending in a separator.
+QString programNaviFolder();
+// Reads the index of the navigator folder `folder` (ending in a
+// separator); a missing, unreadable or too large index gives no tours
+// (guidance/small_text_file.h has the limits).
+NaviIndex readNaviIndex(const QString& folder);
 
 // Splits one index line into at most three TAB-separated fields: the last
 // field takes the rest of the line, TABs included. Fewer fields stay fewer.

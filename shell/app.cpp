@@ -18,8 +18,8 @@
 #include "board/board_windows.h"
 #include "board/hard_window.h"
 #include "guidance/default_window.h"
+#include "guidance/guidance_windows.h"
 #include "guidance/hint_window.h"
-#include "guidance/navigator.h"
 #include "monitor/memory_window.h"
 #include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
@@ -104,7 +104,7 @@ void openMemoryWindowsAsSet()
 void setHintLabelCursor()
 {
     programWindows().mainWindow()->lblRegisterHint()->setCursor(
-        hintWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
+        programWindows().guidance().hintWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
 }
 
 void clearOrRandomizeMemory()
@@ -145,7 +145,7 @@ void Main()
     loadWindows();
     if (exitRequested)
         return;
-    loadNaviIndex();
+    windows.guidance().loadNaviIndex();
     startupDone = true;
     s.resetRegisters();
     s.chipMemory[addr::SCR] = 0x04;
@@ -215,7 +215,7 @@ void loadWindows()
         return;
 
     showStartupProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
-    HintWindow* hint = hintWindow();
+    HintWindow* hint = windows.guidance().hintWindow();
     if (sim().settings.openWindow[2] != 0)
         showAndRedraw(hint);
     setHintLabelCursor();
@@ -226,7 +226,7 @@ void setWindowPositions()
     MonitorWindows& monitor = programWindows().monitor();
     monitor.registerWindow()->move(twipsPoint(6600, 1100)); // screen, a top-level window
     monitor.memoryWindow(0)->move(twipsPoint(10070, 0));    // the others: the client area
-    hintWindow()->move(twipsPoint(8700, 6700));
+    programWindows().guidance().hintWindow()->move(twipsPoint(8700, 6700));
     monitor.memoryWindow(1)->move(twipsPoint(10950, 1300));
     monitor.memoryWindow(2)->move(twipsPoint(2950, 3250));
 }
@@ -264,10 +264,10 @@ void restartSimulation()
     for (int n = 0; n < kMemoryWindowCount; ++n)
         windows.monitor().destroyMemoryWindow(n);
 
-    if (hintWindowExists())
-        hintWindow()->hide();
-    if (defaultWindowExists())
-        defaultWindow()->hide();
+    if (HintWindow* hint = windows.guidance().hintWindowIfExists())
+        hint->hide();
+    if (DefaultWindow* settings = windows.guidance().defaultWindowIfExists())
+        settings->hide();
     windows.board().hideKAIROZU();
     MainWindow* main = windows.mainWindow();
     main->lblDefault()->setCursor(clickCursor());
@@ -288,7 +288,7 @@ void restartSimulation()
         return;
 
     if (s.settings.openWindow[2] != 0) {
-        showAndRedraw(hintWindow());
+        showAndRedraw(windows.guidance().hintWindow());
         QApplication::processEvents();
         if (exitRequested)
             return;

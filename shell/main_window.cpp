@@ -14,6 +14,7 @@
 
 #include "core/simulator.h"
 #include "guidance/default_window.h"
+#include "guidance/guidance_windows.h"
 #include "guidance/hint_window.h"
 #include "guidance/navi_list.h"
 #include "monitor/dump_selector.h"
@@ -354,7 +355,7 @@ void MainWindow::lblRegisterWindow_Click()
 void MainWindow::lblRegisterHint_Click()
 {
     windows_.monitor().hideDumpSelector();
-    HintWindow* w = hintWindow();
+    HintWindow* w = windows_.guidance().hintWindow();
     if (w->isVisible()) {
         mdiArea_->setActiveSubWindow(w);
         w->setFocus();
@@ -374,12 +375,12 @@ void MainWindow::lblVersion_Click()
 
 void MainWindow::lblDefault_Click()
 {
-    if (defaultWindowShown()) {
+    if (windows_.guidance().defaultWindowShown()) {
         platform::systemBeep();
         return;
     }
     windows_.monitor().hideDumpSelector();
-    DefaultWindow* w = defaultWindow();
+    DefaultWindow* w = windows_.guidance().defaultWindow();
     w->move(platform::twipsToPixels(4700), platform::twipsToPixels(4000));
     w->show();
     lblDefault_->setCursor(Qt::ArrowCursor);
@@ -390,14 +391,14 @@ void MainWindow::lblNagigator_DblClick()
     if (windows_.versionWindowShown())
         return;
     windows_.monitor().hideDumpSelector();
-    if (naviListWindowShown()) {
+    if (windows_.guidance().naviListWindowShown()) {
         platform::systemBeep();
-        NaviListWindow* list = naviListWindow();
+        NaviListWindow* list = windows_.guidance().naviListWindow();
         list->activateWindow();
         list->setFocus();
         return;
     }
-    QPointer<NaviListWindow> list = naviListWindow();
+    QPointer<NaviListWindow> list = windows_.guidance().naviListWindow();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // Before its first show the window has no frame yet: count the caption.
     QSize frame = list->frameGeometry().size();

@@ -5,7 +5,6 @@
 #include "shell/shell_host.h"
 #include "shell/shell_view.h"
 #include "shell/version_window.h"
-#include "winkit/legacy_access.h"
 
 namespace korvid {
 
@@ -14,18 +13,17 @@ ProgramWindows::ProgramWindows(Simulator& sim)
       services_(std::make_unique<Services>(*host_)),
       board_(std::make_unique<BoardWindows>(sim, *host_)),
       monitor_(std::make_unique<MonitorWindows>(sim, *host_)),
+      guidance_(std::make_unique<GuidanceWindows>(sim, *host_)),
       view_(std::make_unique<ShellView>(*board_, *monitor_))
 {
     sim_.setView(view_.get());
-    // Transitional: the monitor and guidance windows reach the simulator and
-    // the host this way until they have window sets of their own.
-    installLegacyAccess(sim_, *host_);
 }
 
 ProgramWindows::~ProgramWindows()
 {
     board_.reset();
     monitor_.reset();
+    guidance_.reset();
     version_.destroy();
     main_.destroy();
     if (sim_.view() == view_.get())

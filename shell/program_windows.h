@@ -4,9 +4,9 @@
 // anything else (programWindows()); it holds the shell's window host, which
 // carries what one window asks of another, the popup, the dialog and the
 // beep (Services), the view through which the engine draws, the main window
-// frmMDI, the start-up and version window frmVersion, the board's window
-// set and the monitor's. Each window gets what it needs from here in its
-// constructor.
+// frmMDI, the start-up and version window frmVersion, and the window sets
+// of the board, the monitor and the guidance windows. Each window gets what
+// it needs from here in its constructor.
 
 #include <QList>
 
@@ -14,6 +14,7 @@
 
 #include "board/board_windows.h"
 #include "monitor/monitor_windows.h"
+#include "guidance/guidance_windows.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
 
@@ -45,6 +46,7 @@ public:
     SimulatorView& view() const;
     BoardWindows& board() { return *board_; }
     MonitorWindows& monitor() { return *monitor_; }
+    GuidanceWindows& guidance() { return *guidance_; }
 
     // The main window frmMDI, created on first use.
     MainWindow* mainWindow();
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<BoardWindows> board_;
     std::unique_ptr<MonitorWindows> monitor_;
+    std::unique_ptr<GuidanceWindows> guidance_;
     std::unique_ptr<ShellView> view_;
     SingleWindow<MainWindow> main_;
     SingleWindow<VersionWindow> version_;

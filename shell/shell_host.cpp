@@ -5,7 +5,7 @@
 #include <QMdiArea>
 
 #include "board/hard_window.h"
-#include "guidance/hint_window.h"
+#include "guidance/guidance_windows.h"
 #include "monitor/monitor_windows.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
@@ -93,12 +93,12 @@ void ShellHost::hideDumpSelector()
 
 void ShellHost::selectHintPage(int page)
 {
-    ::korvid::selectHintPage(page);
+    windows_.guidance().selectHintPage(page);
 }
 
 void ShellHost::showRegisterHint(const QString& name)
 {
-    ::korvid::showRegisterHint(name);
+    windows_.guidance().showRegisterHint(name);
 }
 
 } // namespace korvid

@@ -201,6 +201,45 @@ TEST_F(SettingsFileTest, SingleKeysAndValueTexts)
     }
 }
 
+// The recommended start-up values go into the record, every field of it,
+// whatever it held; the settings file is neither read again nor written.
+TEST_F(SettingsFileTest, MdefSetWritesTheRecommendedRecordAndNothingElse)
+{
+    put("[INIT]\r\nCPUTYPE=3\r\n");
+    sim.loadSettings(dir);
+    const std::string before = get();
+    korvid::Settings& s = sim.settings;
+    s.cableConnection = 0;
+    s.memoryClear = 0;
+    s.cpuType = 3;
+    s.transferMode.fill(1);
+    s.stationAddress = {9, 9, 9};
+    s.boardClock = {2, 2, 3, 2};
+    s.cascadeMode = 0;
+    s.board4IOS = 7;
+    s.board4CounterMode = 3;
+    s.openWindow = {1, 0, 0, 0, 1, 1};
+
+    StepCounter steps;
+    s.Mdef_Set();
+    EXPECT_EQ(s.cableConnection, 1);
+    EXPECT_EQ(s.memoryClear, 1);
+    EXPECT_EQ(s.cpuType, 0);
+    EXPECT_EQ(s.transferMode, (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(s.stationAddress, (std::array<std::int16_t, 3>{1, 0, 3}));
+    EXPECT_EQ(s.boardClock, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(s.cascadeMode, 1);
+    EXPECT_EQ(s.board4IOS, 5);
+    EXPECT_EQ(s.board4CounterMode, 0);
+    EXPECT_EQ(s.openWindow[1], 1);
+    EXPECT_EQ(s.openWindow[2], 1);
+    EXPECT_EQ(s.openWindow[3], 1);
+    EXPECT_EQ(s.openWindow[4], 0);
+    EXPECT_EQ(s.openWindow[5], 0);
+    EXPECT_TRUE(g_steps.empty()) << "no file was read or written";
+    EXPECT_EQ(get(), before);
+}
+
 TEST_F(SettingsFileTest, MissingFileClearsAnEarlierRecord)
 {
     sim.settings.cpuType = 3;

@@ -1,6 +1,7 @@
 // The start-up settings window: its lists, the controls read from the
 // settings file, saving (keys, order, values), applying with a restart, the
-// recommended values, Mdef_Set, and a settings file that cannot be written.
+// recommended values, Mdef_Set beside an open window, and a settings file
+// that cannot be written.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,9 +149,11 @@ std::ostream& operator<<(std::ostream& os, const Shown& s)
 const Shown kRecommendedShown{{true, true, true, true, true, false, false}, false, 0, {1, 0, 3},
                               {0, 0, 0},                                   true,  5, 0};
 
-// A settings file beside nothing: the window reads and writes a scratch
-// file; the program's own settings file is never touched. Modal dialogs of
-// showDialog are answered with "OK" and recorded.
+// The program's settings window, as the tool strip opens it and as it
+// rebuilds the program's simulation. A settings file beside nothing: the
+// window reads and writes a scratch file; the program's own settings file is
+// never touched. Modal dialogs of showDialog are answered with "OK" and
+// recorded.
 class DefaultWindowTest : public BoardTest {
 protected:
     void SetUp() override
@@ -175,8 +178,8 @@ protected:
     {
         MainWindow* main = shownMainWindow();
         main->lblDefault_Click();
-        EXPECT_TRUE(defaultWindowShown());
-        return defaultWindow();
+        EXPECT_TRUE(guidanceWindows().defaultWindowShown());
+        return guidanceWindows().defaultWindow();
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -373,7 +376,7 @@ TEST_F(DefaultWindowTest, RecommendedValuesGoIntoTheControlsOnly)
     // the next opening shows the same window with the recommended values.
     QPointer<DefaultWindow> kept = w;
     click(w->cmdAction(0));
-    EXPECT_FALSE(defaultWindowShown());
+    EXPECT_FALSE(guidanceWindows().defaultWindowShown());
     EXPECT_FALSE(kept.isNull());
     EXPECT_EQ(cursorKind(programWindows().mainWindow()->lblDefault()), CursorKind::Click);
     EXPECT_EQ(readIni(), before);
@@ -389,45 +392,26 @@ TEST_F(DefaultWindowTest, RecommendedValuesGoIntoTheControlsOnly)
     EXPECT_EQ(showing(openFromToolStrip()), fromFile);
 }
 
-TEST_F(DefaultWindowTest, MdefSetWritesTheRecommendedRecordAndNothingElse)
+// The recommended record itself is the settings record's own (its test is
+// with the record's): here, that it needs no settings window, makes none and
+// leaves an open one as it is.
+TEST_F(DefaultWindowTest, MdefSetLeavesTheSettingsWindowAndTheFileAlone)
 {
     writeIni(iniText({{"CPUTYPE", "3"}}));
     const std::string before = readIni();
     Settings& s = sim().settings;
-    s.cableConnection = 0;
-    s.memoryClear = 0;
     s.cpuType = 3;
-    s.transferMode.fill(1);
-    s.stationAddress = {9, 9, 9};
-    s.boardClock = {2, 2, 3, 2};
-    s.cascadeMode = 0;
-    s.board4IOS = 7;
-    s.board4CounterMode = 3;
-    s.openWindow = {1, 0, 0, 0, 1, 1};
 
-    Mdef_Set(); // no window exists
-    EXPECT_FALSE(defaultWindowExists());
-    EXPECT_EQ(s.cableConnection, 1);
-    EXPECT_EQ(s.memoryClear, 1);
+    s.Mdef_Set(); // no window exists
+    EXPECT_FALSE(guidanceWindows().defaultWindowIfExists());
     EXPECT_EQ(s.cpuType, 0);
-    EXPECT_EQ(s.transferMode, (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(s.stationAddress, (std::array<std::int16_t, 3>{1, 0, 3}));
-    EXPECT_EQ(s.boardClock, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(s.cascadeMode, 1);
-    EXPECT_EQ(s.board4IOS, 5);
-    EXPECT_EQ(s.board4CounterMode, 0);
-    EXPECT_EQ(s.openWindow[1], 1);
-    EXPECT_EQ(s.openWindow[2], 1);
-    EXPECT_EQ(s.openWindow[3], 1);
-    EXPECT_EQ(s.openWindow[4], 0);
-    EXPECT_EQ(s.openWindow[5], 0);
     EXPECT_EQ(readIni(), before);
 
     // With the window open on other values, its controls stay as they are.
     DefaultWindow* w = openFromToolStrip();
     const Shown fromFile = showing(w);
     ASSERT_NE(fromFile, kRecommendedShown);
-    Mdef_Set();
+    s.Mdef_Set();
     EXPECT_EQ(showing(w), fromFile);
 }
 
@@ -505,8 +489,8 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
         EXPECT_EQ(main->timTick()->interval(), 20);
         EXPECT_TRUE(startupDone);
         EXPECT_EQ(sim().chipMemory[addr::SCR], 0x04);
-        EXPECT_TRUE(defaultWindowExists());
-        EXPECT_FALSE(defaultWindowShown());
+        EXPECT_TRUE(guidanceWindows().defaultWindowIfExists());
+        EXPECT_FALSE(guidanceWindows().defaultWindowShown());
         EXPECT_EQ(cursorKind(main->lblDefault()), CursorKind::Click);
         EXPECT_EQ(readIni(), before);
         main->timTick()->stop();
@@ -570,7 +554,7 @@ TEST_F(DefaultWindowTest, ReadOnlySettingsFileOrFolderIsReported)
             std::filesystem::permissions(ini(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add);
         writeIni(before);
-        destroyDefaultWindow();
+        guidanceWindows().destroyDefaultWindow();
         DefaultWindow* w = openFromToolStrip();
         w->cmbCPUType()->setCurrentIndex(3);
         if (c.folder) {

@@ -5,6 +5,7 @@
 // dialog and the memory window, the close that hides, and every page the
 // build ships beside the program.
 
+#include "guidance/guidance_windows.h"
 #include "guidance/hint_window.h"
 #include "guidance/row_tab_bar.h"
 #include "guidance/small_text_file.h"
@@ -37,6 +38,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_test_support.h"
 #include "shell/program_windows.h"
+#include "winkit/recording_host.h"
 
 namespace korvid {
 namespace {
@@ -201,9 +203,14 @@ protected:
         writePicture(folder_.file(QStringLiteral("SCR2.BMP")), Qt::cyan);
         folder_.index(QStringLiteral("; pages\nSCR.BMP\tSCR\nSSR.BMP\t SSR \nHPR.BMP\tHPR\n"
                                      "INT.BMP\tINT0R/INT1R\nSCR2.BMP\tSCR again\n"));
-        window_ = hintWindow();
+        window_ = guidance().hintWindow();
         window_->initHint(folder_.path());
     }
+
+    // The hint window's set: one of the test's own, on a host that hands
+    // every ask on to the program's, so that the window lives in the main
+    // window's client area.
+    GuidanceWindows& guidance() { return guidance_; }
 
     QColor shownColour() const
     {
@@ -213,6 +220,10 @@ protected:
 
     HintFolder folder_;
     HintWindow* window_ = nullptr;
+
+private:
+    test::RecordingHost host_{programWindows().host()};
+    GuidanceWindows guidance_{sim(), host_};
 };
 
 TEST_F(HintWindowTest, HasATabPerPageAndShowsThePictureOfTheCurrentTab)
@@ -280,8 +291,8 @@ TEST_F(HintWindowTest, AMissingIndexGivesAWindowWithoutPagesAndALineSayingSo)
 
     // The page selections find nothing and change nothing.
     window_->show();
-    showRegisterHint(QStringLiteral("SCR"));
-    selectHintPage(6);
+    guidance().showRegisterHint(QStringLiteral("SCR"));
+    guidance().selectHintPage(6);
     EXPECT_EQ(window_->tabHint()->currentIndex(), -1);
 
     // An index refused as too large says so.
@@ -401,32 +412,32 @@ TEST_F(HintWindowTest, TheRegisterWriteDialogSelectsTheFirstTabContainingTheName
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tabs->setCurrentIndex(1);
-        showRegisterHint(QString::fromLatin1(c.name));
+        guidance().showRegisterHint(QString::fromLatin1(c.name));
         EXPECT_EQ(tabs->currentIndex(), c.tabAfter);
     }
     tabs->setCurrentIndex(1);
-    showRegisterHint(QStringLiteral("HPR"));
+    guidance().showRegisterHint(QStringLiteral("HPR"));
     EXPECT_EQ(shownColour(), QColor(Qt::blue)); // the page's picture follows
 
     // Nothing happens while the window is hidden.
     window_->hide();
     tabs->setCurrentIndex(1);
-    showRegisterHint(QStringLiteral("HPR"));
+    guidance().showRegisterHint(QStringLiteral("HPR"));
     EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 TEST_F(HintWindowTest, TheMemoryWindowSelectsAPageByItsIndexWhileShown)
 {
     QTabBar* tabs = window_->tabHint();
-    selectHintPage(3); // hidden: nothing
+    guidance().selectHintPage(3); // hidden: nothing
     EXPECT_EQ(tabs->currentIndex(), 0);
     window_->show();
-    selectHintPage(3);
+    guidance().selectHintPage(3);
     EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(shownColour(), QColor(Qt::yellow));
-    selectHintPage(6); // no seventh page here: the page stays
+    guidance().selectHintPage(6); // no seventh page here: the page stays
     EXPECT_EQ(tabs->currentIndex(), 3);
-    selectHintPage(-1);
+    guidance().selectHintPage(-1);
     EXPECT_EQ(tabs->currentIndex(), 3);
 }
 
@@ -459,21 +470,25 @@ TEST_F(HintWindowTest, WideCaptionsWidenTheWindowAndStayWhole)
     EXPECT_EQ(window_->width(), usualWidth);
 }
 
+// The program's own hint window, as the tool strip opens it.
 TEST_F(HintWindowTest, TheTitleBarCloseOnlyHidesAndTheTabStays)
 {
+    GuidanceWindows& program = test::guidanceWindows();
+    window_ = program.hintWindow();
+    window_->initHint(folder_.path());
     MainWindow* main = programWindows().mainWindow();
     main->lblRegisterHint_Click();
-    ASSERT_TRUE(hintWindowShown());
+    ASSERT_TRUE(program.hintWindowShown());
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
     window_->tabHint()->setCurrentIndex(2);
 
     window_->close();
-    EXPECT_TRUE(hintWindowExists());
-    EXPECT_FALSE(hintWindowShown());
+    EXPECT_TRUE(program.hintWindowIfExists());
+    EXPECT_FALSE(program.hintWindowShown());
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Click);
 
     main->lblRegisterHint_Click();
-    EXPECT_EQ(hintWindow(), window_);
+    EXPECT_EQ(program.hintWindow(), window_);
     EXPECT_EQ(window_->tabHint()->currentIndex(), 2);
     EXPECT_EQ(shownColour(), QColor(Qt::blue));
 }
@@ -590,7 +605,8 @@ TEST_F(HintShippedWindowTest, TheTabsStandInRowsOfEightAboveThePicture)
 {
     shownMainWindow();
     const std::unique_ptr<HintWindow> window =
-        std::make_unique<HintWindow>(programWindows().host().clientArea(), shippedFolder());
+        std::make_unique<HintWindow>(programWindows().host(), test::guidanceWindows(),
+                                     programWindows().host().clientArea(), shippedFolder());
     window->show();
     QApplication::processEvents();
     auto* tabs = qobject_cast<RowTabBar*>(window->tabHint());
@@ -642,7 +658,7 @@ TEST_F(HintShippedWindowTest, TheTabsStandInRowsOfEightAboveThePicture)
 TEST_F(HintShippedWindowTest, ShowsEveryShippedPageWholeInsideTheWindow)
 {
     shownMainWindow();
-    HintWindow* window = hintWindow();
+    HintWindow* window = test::guidanceWindows().hintWindow();
     window->initHint(shippedFolder());
     window->show();
     QApplication::processEvents();

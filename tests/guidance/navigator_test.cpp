@@ -24,12 +24,14 @@
 #include "../support/modal_answerer.h"
 #include "../support/scratch_folder.h"
 #include "core/simulator.h"
+#include "guidance/guidance_windows.h"
 #include "guidance/navi_list.h"
 #include "guidance/navigation_window.h"
 #include "guidance/navigator.h"
 #include "guidance/small_text_file.h"
 #include "platform/qt/platform.h"
 #include "shell/program_windows.h"
+#include "winkit/recording_host.h"
 
 namespace korvid::test {
 namespace {
@@ -60,23 +62,25 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        NaviListWindow::showRefusal = [this](QWidget*, const QString& title, const QString& text) {
+        guidance().setTourRefusal([this](QWidget*, const QString& title, const QString& text) {
             refusals.push_back(title + QLatin1Char('|') + text);
-        };
-        readNaviIndex(folderOf(folder));
+        });
+        guidance().loadNaviIndexFrom(folderOf(folder));
     }
-    void TearDown() override
-    {
-        ShellTest::TearDown();
-        NaviListWindow::showRefusal = &NaviListWindow::systemRefusal;
-        readNaviIndex(QStringLiteral("/nonexistent/NaviData/"));
-    }
+
+    // The guidance windows of the test: a set of its own whose index is read
+    // from a scratch folder, on a host that hands every ask on to the
+    // program's (so a tour start rebuilds the program's simulation).
+    GuidanceWindows& guidance() { return guidance_; }
+    // Its navigator index and folder.
+    const QVector<NaviEntry>& naviIndex() { return guidance_.naviIndex(); }
+    QString naviDir() { return guidance_.naviDir(); }
 
     // Writes the index (UTF-8 text, stored as CP932) and reads it.
     void useIndex(const QString& text)
     {
         ScratchFolder::write(folder.path() / "NaviIndex.txt", cp932(text));
-        readNaviIndex(folderOf(folder));
+        guidance().loadNaviIndexFrom(folderOf(folder));
     }
     void writeScript(const std::string& name, const QString& text)
     {
@@ -90,10 +94,10 @@ protected:
         writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
         useIndex(QStringLiteral("A.txt\tT\tr\r\n"));
         loadWindowsWith({0, 0, 0, 0, 0, 0});
-        NaviListWindow* list = naviListWindow();
+        NaviListWindow* list = guidance().naviListWindow();
         list->show();
         QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
-        if (!navigationWindowExists())
+        if (!guidance().navigationWindowIfExists())
             return false;
         programWindows().mainWindow()->timTick()->stop();
         return true;
@@ -101,6 +105,10 @@ protected:
 
     ScratchFolder folder{"korvid-navi-"};
     std::vector<QString> refusals;
+
+private:
+    RecordingHost host_{programWindows().host()};
+    GuidanceWindows guidance_{sim(), host_};
 };
 
 // --- The index -------------------------------------------------------------
@@ -130,10 +138,10 @@ TEST_F(NaviTest, IndexLinesBecomeToursInFileOrder)
     for (const IndexCase& c : cases) {
         SCOPED_TRACE(c.what);
         useIndex(QString::fromUtf8(c.index));
-        ASSERT_EQ(naviIndex.size(), qsizetype(c.entries.size() + 1));
-        EXPECT_TRUE(naviIndex[0].fileName.isEmpty() && naviIndex[0].title.isEmpty());
+        ASSERT_EQ(naviIndex().size(), qsizetype(c.entries.size() + 1));
+        EXPECT_TRUE(naviIndex()[0].fileName.isEmpty() && naviIndex()[0].title.isEmpty());
         for (size_t i = 0; i < c.entries.size(); ++i) {
-            const NaviEntry& e = naviIndex[qsizetype(i + 1)];
+            const NaviEntry& e = naviIndex()[qsizetype(i + 1)];
             EXPECT_EQ(e.fileName, c.entries[i][0]);
             EXPECT_EQ(e.title, c.entries[i][1]);
             EXPECT_EQ(e.note, c.entries[i][2]);
@@ -144,17 +152,17 @@ TEST_F(NaviTest, IndexLinesBecomeToursInFileOrder)
 
 TEST_F(NaviTest, MissingIndexGivesNoToursAndExistsIsTakenWhenRead)
 {
-    readNaviIndex(folderOf(folder));
-    EXPECT_EQ(naviIndex.size(), 1);
-    EXPECT_EQ(naviDir, folderOf(folder));
+    guidance().loadNaviIndexFrom(folderOf(folder));
+    EXPECT_EQ(naviIndex().size(), 1);
+    EXPECT_EQ(naviDir(), folderOf(folder));
 
     writeScript("A.txt", QStringLiteral("1\r\n2\r\n3\r\n"));
     std::filesystem::create_directory(folder.path() / "Dir.txt");
     useIndex(QStringLiteral("A.txt\tT\tr\r\nMissing.txt\tT\tr\r\nDir.txt\tT\tr\r\n"));
-    ASSERT_EQ(naviIndex.size(), 4);
-    EXPECT_TRUE(naviIndex[1].exists);
-    EXPECT_FALSE(naviIndex[2].exists);
-    EXPECT_FALSE(naviIndex[3].exists) << "a folder is no script";
+    ASSERT_EQ(naviIndex().size(), 4);
+    EXPECT_TRUE(naviIndex()[1].exists);
+    EXPECT_FALSE(naviIndex()[2].exists);
+    EXPECT_FALSE(naviIndex()[3].exists) << "a folder is no script";
 }
 
 // --- The player ------------------------------------------------------------
@@ -162,7 +170,7 @@ TEST_F(NaviTest, MissingIndexGivesNoToursAndExistsIsTakenWhenRead)
 TEST_F(NaviTest, PagesAreThreeLinesOfWhichTwoAreShown)
 {
     writeScript("S.txt", QStringLiteral("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\n"));
-    NavigationWindow* player = navigationWindow();
+    NavigationWindow* player = guidance().navigationWindow();
     ASSERT_TRUE(player->setNavigation(QStringLiteral("S.txt")));
     EXPECT_FALSE(player->isVisible()) << "loading a script does not show the player";
     EXPECT_EQ(player->naviPageCount(), 2);
@@ -233,7 +241,7 @@ TEST_F(NaviTest, ColourMarkersSwitchTheColourOfWhatFollows)
 TEST_F(NaviTest, PlayerSitsAtTheBottomRightAlwaysOnTopAndEnds)
 {
     writeScript("S.txt", QStringLiteral("#青い行\r\n\\赤&と黒\r\nメモ\r\n"));
-    NavigationWindow* player = navigationWindow();
+    NavigationWindow* player = guidance().navigationWindow();
     ASSERT_TRUE(player->setNavigation(QStringLiteral("S.txt")));
     player->show();
     EXPECT_TRUE(player->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -250,7 +258,7 @@ TEST_F(NaviTest, PlayerSitsAtTheBottomRightAlwaysOnTopAndEnds)
     EXPECT_LT(player->lblIndex()->geometry().right(), player->cmdAction(2)->x());
 
     QTest::mouseClick(player->cmdAction(3), Qt::LeftButton);
-    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_FALSE(guidance().navigationWindowIfExists());
 }
 
 // --- The tour list ---------------------------------------------------------
@@ -265,7 +273,7 @@ TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
     sim().settings.cpuType = 2;
     const std::int16_t mode = runMode;
 
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     ASSERT_EQ(list->lstTitle()->count(), 3);
     EXPECT_EQ(list->lstTitle()->item(0)->text(), QStringLiteral("ツアーA"));
     EXPECT_EQ(list->lstTitle()->item(2)->text(), QStringLiteral("Gone.txt"));
@@ -278,13 +286,13 @@ TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
     EXPECT_EQ(refusals, (std::vector<QString>{QStringLiteral("確認|ファイルが見つかりません。"),
                                               QStringLiteral("確認|ファイルが見つかりません。")}));
     EXPECT_TRUE(list->isVisible());
-    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_FALSE(guidance().navigationWindowIfExists());
     EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
     EXPECT_EQ(runMode, mode);
 
     QTest::mouseClick(list->cmdCancel(), Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_TRUE(naviListWindowExists());
+    EXPECT_TRUE(guidance().naviListWindowIfExists());
 }
 
 // The two notes under the buttons (the recommended settings, the screen the
@@ -292,7 +300,7 @@ TEST_F(NaviTest, ListShowsTitlesAndRefusesAScriptThatCannotBeRead)
 // the window, and no text runs into a button, the list or the other note.
 TEST_F(NaviTest, ListNotesAreReadWholeUnderTheButtons)
 {
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     list->show();
     const QRect client = list->rect();
     std::vector<std::pair<QString, QRect>> placed; // what the window shows where
@@ -328,25 +336,25 @@ TEST_F(NaviTest, AnIndexLineOfTenMegabytesGivesItsTourWithTheTitleCut)
     ScratchFolder::write(folder.path() / "NaviIndex.txt",
                          "A.txt\t" + std::string(10 * 1024 * 1024, 'T') + "\tremark\r\n" +
                              cp932(QStringLiteral("B.txt\tツアーB\tr\r\n")));
-    readNaviIndex(folderOf(folder));
-    ASSERT_EQ(naviIndex.size(), 3);
-    const NaviEntry& a = naviIndex[1];
+    guidance().loadNaviIndexFrom(folderOf(folder));
+    ASSERT_EQ(naviIndex().size(), 3);
+    const NaviEntry& a = naviIndex()[1];
     EXPECT_EQ(a.fileName, QStringLiteral("A.txt"));
     EXPECT_EQ(a.title, QString(kMaxLineChars - 6, u'T'));
     EXPECT_TRUE(a.note.isEmpty()) << "cut off with the title's end";
     EXPECT_TRUE(a.exists);
     EXPECT_LE(a.fileName.capacity() + a.title.capacity() + a.note.capacity(), 2 * kMaxLineChars);
-    EXPECT_EQ(naviIndex[2].title, QStringLiteral("ツアーB"));
+    EXPECT_EQ(naviIndex()[2].title, QStringLiteral("ツアーB"));
 
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     ASSERT_EQ(list->lstTitle()->count(), 2);
     EXPECT_EQ(list->lstTitle()->item(0)->text(), a.title);
     EXPECT_EQ(list->lstTitle()->item(1)->text(), QStringLiteral("ツアーB"));
     list->show();
     QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
     EXPECT_TRUE(refusals.empty());
-    ASSERT_TRUE(navigationWindowExists());
-    EXPECT_EQ(navigationWindow()->picNav(0)->plainText(), QStringLiteral("1"));
+    ASSERT_TRUE(guidance().navigationWindowIfExists());
+    EXPECT_EQ(guidance().navigationWindow()->picNav(0)->plainText(), QStringLiteral("1"));
 }
 
 // A script too large to be a tour (100 MB, or more short lines than a tour
@@ -365,7 +373,7 @@ TEST_F(NaviTest, AScriptTooLargeIsRefusedByNameAndALongLineIsCut)
     useIndex(QStringLiteral("Big.txt\tBig\tr\r\nMany.txt\tMany\tr\r\nLong.txt\tLong\tr\r\n"));
     sim().settings.cpuType = 2;
 
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     list->show();
     for (int row : {0, 1}) {
         list->lstTitle()->setCurrentRow(row);
@@ -376,13 +384,13 @@ TEST_F(NaviTest, AScriptTooLargeIsRefusedByNameAndALongLineIsCut)
                   QStringLiteral("確認|ファイル「Big.txt」は大きすぎるため、ツアーとして開けません。"),
                   QStringLiteral("確認|ファイル「Many.txt」は大きすぎるため、ツアーとして開けません。")}));
     EXPECT_TRUE(list->isVisible());
-    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_FALSE(guidance().navigationWindowIfExists());
     EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
 
     list->lstTitle()->setCurrentRow(2);
     QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
-    ASSERT_TRUE(navigationWindowExists());
-    NavigationWindow* player = navigationWindow();
+    ASSERT_TRUE(guidance().navigationWindowIfExists());
+    NavigationWindow* player = guidance().navigationWindow();
     EXPECT_EQ(player->naviPageCount(), 1);
     EXPECT_EQ(player->naviLines().value(1).size(), kMaxLineChars);
     EXPECT_EQ(player->picNav(0)->plainText(), QString(kMaxLineChars - 1, u'x'));
@@ -411,15 +419,15 @@ TEST_F(NaviTest, AnIndexEntryNamingAPathIsAMissingScript)
     for (const QString& path : paths)
         index += path + QStringLiteral("\tT\tr\r\n");
     useIndex(index + QStringLiteral("A.txt\tA\tr\r\n"));
-    ASSERT_EQ(naviIndex.size(), paths.size() + 2);
+    ASSERT_EQ(naviIndex().size(), paths.size() + 2);
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(naviIndex[i + 1].fileName, paths[i]);
-        EXPECT_FALSE(naviIndex[i + 1].exists) << paths[i].toStdString();
+        EXPECT_EQ(naviIndex()[i + 1].fileName, paths[i]);
+        EXPECT_FALSE(naviIndex()[i + 1].exists) << paths[i].toStdString();
     }
-    EXPECT_TRUE(naviIndex.back().exists);
+    EXPECT_TRUE(naviIndex().back().exists);
 
     sim().settings.cpuType = 2;
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     list->show();
     for (int row = 0; row < int(paths.size()); ++row) {
         list->lstTitle()->setCurrentRow(row);
@@ -428,11 +436,11 @@ TEST_F(NaviTest, AnIndexEntryNamingAPathIsAMissingScript)
     EXPECT_EQ(refusals, std::vector<QString>(std::size_t(paths.size()),
                                              QStringLiteral("確認|ファイルが見つかりません。")));
     EXPECT_TRUE(list->isVisible());
-    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_FALSE(guidance().navigationWindowIfExists());
     EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
 
     // The player reads no path either.
-    NavigationWindow* player = navigationWindow();
+    NavigationWindow* player = guidance().navigationWindow();
     for (const QString& path : paths)
         EXPECT_FALSE(player->setNavigation(path)) << path.toStdString();
     EXPECT_TRUE(player->setNavigation(QStringLiteral("A.txt")));
@@ -450,7 +458,7 @@ TEST_F(NaviTest, AScriptWithoutAPageIsRefusedBeforeTheRebuild)
     sim().settings.cpuType = 2;
     const std::int16_t mode = runMode;
 
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     list->show();
     for (int row : {0, 1, 2}) {
         list->lstTitle()->setCurrentRow(row);
@@ -459,7 +467,7 @@ TEST_F(NaviTest, AScriptWithoutAPageIsRefusedBeforeTheRebuild)
     EXPECT_EQ(refusals,
               std::vector<QString>(3, QStringLiteral("確認|ファイルが見つかりません。")));
     EXPECT_TRUE(list->isVisible());
-    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_FALSE(guidance().navigationWindowIfExists());
     EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
     EXPECT_EQ(runMode, mode);
 }
@@ -496,9 +504,9 @@ TEST_F(NaviTest, TheListSaysWhyAnIndexGaveNoTours)
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(indexFile);
         c.make();
-        readNaviIndex(folderOf(folder));
-        destroyNaviListWindow();
-        NaviListWindow* list = naviListWindow();
+        guidance().loadNaviIndexFrom(folderOf(folder));
+        guidance().destroyNaviListWindow();
+        NaviListWindow* list = guidance().naviListWindow();
         list->show();
         QLabel* message = list->lblIndexMessage();
         ASSERT_TRUE(message);
@@ -514,20 +522,20 @@ TEST_F(NaviTest, TheListSaysWhyAnIndexGaveNoTours)
         EXPECT_GE(message->height(), message->heightForWidth(message->width()));
         QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
         EXPECT_TRUE(refusals.empty());
-        EXPECT_FALSE(navigationWindowExists());
+        EXPECT_FALSE(guidance().navigationWindowIfExists());
     }
 }
 
 TEST_F(NaviTest, EmptyListStartsNothing)
 {
     useIndex(QStringLiteral(";nothing\r\n"));
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     list->show();
     EXPECT_EQ(list->lstTitle()->count(), 0);
     QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
     EXPECT_TRUE(refusals.empty());
     EXPECT_TRUE(list->isVisible());
-    EXPECT_FALSE(navigationWindowExists());
+    EXPECT_FALSE(guidance().navigationWindowIfExists());
 }
 
 TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
@@ -541,7 +549,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     programWindows().mainWindow()->lblRunMode_Click(1);
     ASSERT_EQ(runMode, 1);
 
-    NaviListWindow* list = naviListWindow();
+    NaviListWindow* list = guidance().naviListWindow();
     list->show();
     QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
@@ -549,8 +557,8 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     EXPECT_EQ(sim().settings.cascadeMode, 1);
     EXPECT_EQ(runMode, 0) << "the restart selects RUN";
     EXPECT_TRUE(startupDone);
-    ASSERT_TRUE(navigationWindowExists());
-    NavigationWindow* player = navigationWindow();
+    ASSERT_TRUE(guidance().navigationWindowIfExists());
+    NavigationWindow* player = guidance().navigationWindow();
     EXPECT_TRUE(player->isVisible());
     player->cmdAction_Click(1);
     EXPECT_EQ(player->lblIndex()->text(), QStringLiteral("2/2"));
@@ -570,8 +578,8 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(sim().settings.cpuType, 0);
-    ASSERT_TRUE(navigationWindowExists());
-    EXPECT_EQ(navigationWindow(), player);
+    ASSERT_TRUE(guidance().navigationWindowIfExists());
+    EXPECT_EQ(guidance().navigationWindow(), player);
     EXPECT_TRUE(player->isVisible());
     EXPECT_EQ(player->frameGeometry(), placed);
     EXPECT_EQ(player->picNav(0)->plainText(), QStringLiteral("B1"));
@@ -584,7 +592,7 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
     }
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(player->isVisible());
-    EXPECT_TRUE(navigationWindowExists());
+    EXPECT_TRUE(guidance().navigationWindowIfExists());
 }
 
 // --- The tours we ship -----------------------------------------------------
@@ -592,21 +600,21 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
 TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
 {
     const QString dataFolder = QStringLiteral(KORVID_PROGRAM_DIR "/NaviData/");
-    readNaviIndex(dataFolder);
-    ASSERT_GE(naviIndex.size(), 2) << "no tours in " << dataFolder.toStdString();
+    guidance().loadNaviIndexFrom(dataFolder);
+    ASSERT_GE(naviIndex().size(), 2) << "no tours in " << dataFolder.toStdString();
 
-    NavigationWindow* player = navigationWindow();
+    NavigationWindow* player = guidance().navigationWindow();
     const int rowWidth = player->picNav(0)->width();
     const QFontMetrics metrics(player->picNav(0)->font());
-    for (qsizetype i = 1; i < naviIndex.size(); ++i) {
-        const NaviEntry& e = naviIndex[i];
+    for (qsizetype i = 1; i < naviIndex().size(); ++i) {
+        const NaviEntry& e = naviIndex()[i];
         SCOPED_TRACE(e.fileName.toStdString());
         EXPECT_FALSE(e.title.isEmpty());
         EXPECT_TRUE(e.exists);
-        const SmallTextFile script = readSmallTextFile(naviDir + e.fileName, kScriptLimits);
+        const SmallTextFile script = readSmallTextFile(naviDir() + e.fileName, kScriptLimits);
         ASSERT_TRUE(script.read());
         const QStringList* lines = &script.lines;
-        QFile raw(naviDir + e.fileName);
+        QFile raw(naviDir() + e.fileName);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
         const QByteArray bytes = raw.readAll();
         EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << "every line ends in CR LF";

@@ -428,7 +428,7 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
     MainWindow* main = programWindows().mainWindow();
     HardWindow* board = programWindows().board().hardWindow();
     board->show();
-    hintWindow()->show();
+    guidanceWindows().hintWindow()->show();
     for (int n = 0; n < kMemoryWindowCount; ++n)
         monitor().openMemoryWindow(n);
     QTest::mouseClick(main->lblRegisterWindow(), Qt::LeftButton);
@@ -450,7 +450,7 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
     EXPECT_FALSE(monitor().memoryReadWindowShown());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(board->isVisible());
-    EXPECT_TRUE(hintWindowShown());
+    EXPECT_TRUE(guidanceWindows().hintWindowShown());
 
     // Each comes back as it was left.
     QTest::mouseClick(main->lblRegisterWindow(), Qt::LeftButton);
@@ -516,9 +516,9 @@ TEST_F(TopMostTest, ATickedWindowStaysAboveTheOtherChildWindowsUntilCleared)
     ASSERT_TRUE(monitor().dumpSelectorShown());
     EXPECT_GT(stackIndex(drc), stackIndex(monitor().dumpSelector()));
     monitor().hideDumpSelector();
-    hintWindow()->show();
-    hintWindow()->raise();
-    EXPECT_GT(stackIndex(drc), stackIndex(hintWindow()));
+    guidanceWindows().hintWindow()->show();
+    guidanceWindows().hintWindow()->raise();
+    EXPECT_GT(stackIndex(drc), stackIndex(guidanceWindows().hintWindow()));
     cdio->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     monitor().openMemoryWindow(0);

@@ -632,16 +632,16 @@ TEST_F(MemoryWindowTest, DoubleClickRulesWhileScanning)
         {"not scanning, C1～C7", 1, 1, false, 0, false, "", false},
     };
     // clang-format on
-    hintWindow()->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
-    ASSERT_GT(hintWindow()->pageCount(), 6);
-    hintWindow()->show();
+    guidanceWindows().hintWindow()->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
+    ASSERT_GT(guidanceWindows().hintWindow()->pageCount(), 6);
+    guidanceWindows().hintWindow()->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryWindow* w = openDrawn(c.window, c.cpuType);
         if (MessagePopup* popup = programWindows().services().popupIfExists())
             popup->hide();
         asks();
-        hintWindow()->tabHint()->setCurrentIndex(0);
+        guidanceWindows().hintWindow()->tabHint()->setCurrentIndex(0);
         setScanning(c.scanning);
         DumpGrid* panel = c.ascii ? w->picture2() : w->picture1();
         const bool opened = doubleClickAndAnswer(panel, c.cell);
@@ -649,19 +649,19 @@ TEST_F(MemoryWindowTest, DoubleClickRulesWhileScanning)
         EXPECT_EQ(popupText(), c.refusal);
         EXPECT_EQ(asks(), c.hintPage ? std::vector<std::string>{"selectHintPage 6"}
                                      : std::vector<std::string>{});
-        EXPECT_EQ(hintWindow()->tabHint()->currentIndex(), c.hintPage ? 6 : 0);
+        EXPECT_EQ(guidanceWindows().hintWindow()->tabHint()->currentIndex(), c.hintPage ? 6 : 0);
         w->hide();
     }
 
     // No hint page while the hint window is closed: the ask changes nothing.
-    hintWindow()->tabHint()->setCurrentIndex(2);
-    hintWindow()->hide();
+    guidanceWindows().hintWindow()->tabHint()->setCurrentIndex(2);
+    guidanceWindows().hintWindow()->hide();
     setScanning(false);
     asks();
     openDrawn(0, 0);
     EXPECT_TRUE(doubleClickAndAnswer(hexCells(0), 3));
     EXPECT_EQ(asks(), std::vector<std::string>{"selectHintPage 6"});
-    EXPECT_EQ(hintWindow()->tabHint()->currentIndex(), 2);
+    EXPECT_EQ(guidanceWindows().hintWindow()->tabHint()->currentIndex(), 2);
 }
 
 TEST_F(MemoryWindowTest, TheWriteDialogStandsOneCellBelowTheRow)

@@ -473,7 +473,7 @@ TEST_F(RegisterWindowTest, SSRAndBCRWhileScanningAreRefusedBeforeTheDialog)
     sim().state.scanLoopActive = false;
     sim().state.scanOnceActive = false;
     programWindows().services().popup()->hide();
-    HintWindow* hint = hintWindow();
+    HintWindow* hint = guidanceWindows().hintWindow();
     hint->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
     hint->show();
     EXPECT_TRUE(doubleClickAndAnswer(w->lblBinL(BCR)));

@@ -351,10 +351,10 @@ TEST_F(MainWindowTest, ToolButtonsOpenOnceBeepWhenOpenAndCloseBackToTheClickCurs
     const Case cases[] = {
         {"register", main->lblRegisterWindow(), [] { return monitorWindows().registerWindow(); },
          [] { return monitorWindows().registerWindowShown(); }, true},
-        {"hint", main->lblRegisterHint(), [] { return hintWindow(); },
-         [] { return hintWindowShown(); }, false},
-        {"settings", main->lblDefault(), [] { return defaultWindow(); },
-         [] { return defaultWindowShown(); }, true},
+        {"hint", main->lblRegisterHint(), [] { return guidanceWindows().hintWindow(); },
+         [] { return guidanceWindows().hintWindowShown(); }, false},
+        {"settings", main->lblDefault(), [] { return guidanceWindows().defaultWindow(); },
+         [] { return guidanceWindows().defaultWindowShown(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,8 +377,8 @@ TEST_F(MainWindowTest, ToolButtonsOpenOnceBeepWhenOpenAndCloseBackToTheClickCurs
         EXPECT_EQ(cursorKind(c.label), CursorKind::Click);
     }
     EXPECT_EQ(monitorWindows().registerWindow()->parentWidget(), main); // owned by the main window
-    EXPECT_EQ(defaultWindow()->parentWidget(), nullptr);
-    EXPECT_EQ(hintWindow()->parentWidget(), main->mdiArea()->viewport());
+    EXPECT_EQ(guidanceWindows().defaultWindow()->parentWidget(), nullptr);
+    EXPECT_EQ(guidanceWindows().hintWindow()->parentWidget(), main->mdiArea()->viewport());
 }
 
 TEST_F(MainWindowTest, NavigatorDoubleClickIsIgnoredWhileTheStartUpWindowShows)
@@ -435,7 +435,7 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE((programWindows().mainWindowIfExists() != nullptr));
     EXPECT_FALSE(monitorWindows().registerWindowIfExists());
-    EXPECT_FALSE(hintWindowExists());
+    EXPECT_FALSE(guidanceWindows().hintWindowIfExists());
     EXPECT_EQ(programWindows().versionWindowIfExists(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();

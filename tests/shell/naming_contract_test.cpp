@@ -93,7 +93,7 @@ protected:
         programWindows().showVersionWindow();
         programWindows().services().dialog();
         programWindows().services().showMessage(QStringLiteral("名前で読む"));
-        HintWindow* hint = hintWindow();
+        HintWindow* hint = guidanceWindows().hintWindow();
         hint->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
         hint->tabHint()->setCurrentIndex(2);
     }

@@ -192,7 +192,7 @@ TEST_F(ScreenAt200, EveryShippedDiagramShowsWholeFromItsTwin)
 TEST_F(ScreenAt200, TheHintTabsStandInRowsAndEveryPageShowsWhole)
 {
     shownMainWindow();
-    HintWindow* window = hintWindow();
+    HintWindow* window = guidanceWindows().hintWindow();
     window->initHint(QStringLiteral(KORVID_PROGRAM_DIR "/HintData"));
     window->show();
     QApplication::processEvents();
@@ -231,7 +231,7 @@ TEST_F(ScreenAt200, TheHintWindowReadsTheTwinsAndKeepsItsPictureBoxSize)
     index.write("HINT_SCR.BMP\tSCR\r\nHINT_SSR.BMP\tSSR\r\n");
     index.close();
 
-    HintWindow* window = hintWindow();
+    HintWindow* window = guidanceWindows().hintWindow();
     window->initHint(QString::fromStdString(folder.string()));
     ASSERT_EQ(window->pageCount(), 2);
     const QPixmap twin = window->pagePicture(0);

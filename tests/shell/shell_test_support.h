@@ -15,6 +15,7 @@
 
 #include "board/board_windows.h"
 #include "core/simulator.h"
+#include "guidance/guidance_windows.h"
 #include "monitor/monitor_windows.h"
 #include "shell/app.h"
 #include "winkit/cursors.h"
@@ -55,6 +56,12 @@ inline BoardWindows& boardWindows()
 inline MonitorWindows& monitorWindows()
 {
     return programWindows().monitor();
+}
+
+// The program's guidance windows, as the shell holds them.
+inline GuidanceWindows& guidanceWindows()
+{
+    return programWindows().guidance();
 }
 
 enum class CursorKind { Arrow, Click, DoubleClick, Other };

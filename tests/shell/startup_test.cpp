@@ -99,8 +99,8 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     EXPECT_FALSE(monitorWindows().registerWindowShown());
     EXPECT_EQ(monitorWindows().registerWindow()->pos(),
               QPoint(platform::twipsToPixels(6600), platform::twipsToPixels(1100)));
-    ASSERT_TRUE(hintWindowExists());
-    EXPECT_FALSE(hintWindowShown());
+    ASSERT_TRUE(guidanceWindows().hintWindowIfExists());
+    EXPECT_FALSE(guidanceWindows().hintWindowShown());
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         ASSERT_TRUE(monitorWindows().memoryWindowIfExists(n)) << n;
         EXPECT_FALSE(monitorWindows().memoryWindow(n)->isVisible()) << n;
@@ -178,13 +178,13 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
     loadWindowsWith({0, 1, 1, 1, 1, 1});
     MainWindow* main = programWindows().mainWindow();
     EXPECT_TRUE(monitorWindows().registerWindowShown());
-    EXPECT_TRUE(hintWindowShown());
+    EXPECT_TRUE(guidanceWindows().hintWindowShown());
     const QPoint places[] = {{671, 0}, {730, 87}, {197, 217}}; // twips / 15
     for (int n = 0; n < kMemoryWindowCount; ++n) {
         EXPECT_TRUE(monitorWindows().memoryWindow(n)->isVisible()) << n;
         EXPECT_EQ(monitorWindows().memoryWindow(n)->pos(), places[n]) << n;
     }
-    EXPECT_EQ(hintWindow()->pos(), QPoint(580, 447));
+    EXPECT_EQ(guidanceWindows().hintWindow()->pos(), QPoint(580, 447));
     // The Control+DI+DO window opens last (on top of the other two); its
     // parent is the client area.
     QList<QMdiSubWindow*> memoryStack;
@@ -221,7 +221,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         MainWindow* main = programWindows().mainWindow();
         if (c.registerOpenBefore != monitorWindows().registerWindowShown())
             main->lblRegisterWindow_Click();
-        if (c.hintOpenBefore != hintWindowShown())
+        if (c.hintOpenBefore != guidanceWindows().hintWindowShown())
             main->lblRegisterHint_Click();
         main->lblDefault_Click();
         main->lblRunMode_Click(1);
@@ -252,7 +252,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
         EXPECT_EQ(programWindows().board().hardWindow()->pos(), QPoint(0, 0));
 
         EXPECT_EQ(monitorWindows().registerWindowShown(), c.openAfter[1] != 0);
-        EXPECT_EQ(hintWindowShown(), c.openAfter[2] != 0);
+        EXPECT_EQ(guidanceWindows().hintWindowShown(), c.openAfter[2] != 0);
         EXPECT_EQ(monitorWindows().memoryWindow(0)->isVisible(), c.openAfter[3] != 0);
         EXPECT_EQ(monitorWindows().memoryWindow(1)->isVisible(), c.openAfter[4] != 0);
         EXPECT_EQ(monitorWindows().memoryWindow(2)->isVisible(), c.openAfter[5] != 0);
@@ -260,7 +260,7 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
                   c.openAfter[1] != 0 ? CursorKind::Arrow : CursorKind::Click);
         EXPECT_EQ(cursorKind(main->lblRegisterHint()),
                   c.openAfter[2] != 0 ? CursorKind::Arrow : CursorKind::Click);
-        EXPECT_FALSE(defaultWindowShown());
+        EXPECT_FALSE(guidanceWindows().defaultWindowShown());
         EXPECT_EQ(cursorKind(main->lblDefault()), CursorKind::Click);
         if (c.openAfter[3] != 0) {
             EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());

@@ -90,8 +90,8 @@ TEST_F(WindowKindsTest, TheTourListAndTheTourStripBothStayOnTop)
 {
     shownMainWindow();
     const std::pair<const char*, std::function<QWidget*()>> onTop[] = {
-        {"frmNaviList", [] { return naviListWindow(); }},
-        {"frmNavigation", [] { return navigationWindow(); }},
+        {"frmNaviList", [] { return guidanceWindows().naviListWindow(); }},
+        {"frmNavigation", [] { return guidanceWindows().navigationWindow(); }},
     };
     for (const auto& [name, make] : onTop) {
         SCOPED_TRACE(name);

@@ -42,10 +42,10 @@
 #include "board/serial_generator.h"
 #include "core/simulator.h"
 #include "guidance/default_window.h"
+#include "guidance/guidance_windows.h"
 #include "guidance/hint_window.h"
 #include "guidance/navi_list.h"
 #include "guidance/navigation_window.h"
-#include "guidance/navigator.h"
 #include "monitor/dump_grid.h"
 #include "monitor/memory_editor.h"
 #include "monitor/memory_read_window.h"
@@ -237,7 +237,7 @@ void mainWindowAndMonitors()
         main->timTick_Timer();
     monitor.refreshRegisterWindow();
     saveWindow(monitor.registerWindow(), QStringLiteral("windows/register_window"));
-    saveWindow(hintWindow(), QStringLiteral("windows/hint_window"));
+    saveWindow(programWindows().guidance().hintWindow(), QStringLiteral("windows/hint_window"));
 
     // The memory windows in both views, a few bytes changed (red).
     for (int i = 0; i < addr::SCR; ++i)
@@ -374,7 +374,8 @@ void boardWindows()
 void guidanceWindows()
 {
     startWith([](Settings&) {});
-    DefaultWindow* settings = defaultWindow();
+    GuidanceWindows& guidance = programWindows().guidance();
+    DefaultWindow* settings = guidance.defaultWindow();
     programWindows().mainWindow()->lblDefault_Click();
     saveWindow(settings, QStringLiteral("windows/settings_window"));
 
@@ -390,12 +391,12 @@ void guidanceWindows()
     settings->hide();
 
     // The tour list and page 3 of the DI and DO tour.
-    loadNaviIndex();
-    NaviListWindow* list = naviListWindow();
+    guidance.loadNaviIndex();
+    NaviListWindow* list = guidance.naviListWindow();
     list->show();
     saveWindow(list, QStringLiteral("windows/navi_list"));
     list->hide();
-    NavigationWindow* player = navigationWindow();
+    NavigationWindow* player = guidance.navigationWindow();
     if (player->setNavigation(QStringLiteral("Navi03_DIDO.txt"))) {
         player->cmdAction_Click(1);
         player->cmdAction_Click(1);
@@ -405,7 +406,7 @@ void guidanceWindows()
     }
 
     // Every hint page as the hint window shows it.
-    HintWindow* hint = hintWindow();
+    HintWindow* hint = guidance.hintWindow();
     hint->show();
     for (int p = 0; p < hint->tabHint()->count(); ++p) {
         hint->tabHint()->setCurrentIndex(p);
