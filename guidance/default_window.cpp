@@ -32,11 +32,6 @@ namespace {
 
 const std::string kSection = "INIT";
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
