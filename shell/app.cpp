@@ -83,8 +83,7 @@ void openRegisterWindowAsSet()
         monitor.registerWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
 }
 
-// The memory windows that the settings ask for, Control+DI+DO last; its
-// parent right after opening is kept for the always-in-front option.
+// The memory windows that the settings ask for, Control+DI+DO last.
 void openMemoryWindowsAsSet()
 {
     // Opening a memory window lets pending events run: an exit may come.
@@ -94,11 +93,8 @@ void openMemoryWindowsAsSet()
         monitor.openMemoryWindow(1);
     if (settings.openWindow[5] != 0 && !exitRequested)
         monitor.openMemoryWindow(2);
-    if (settings.openWindow[3] != 0 && !exitRequested) {
+    if (settings.openWindow[3] != 0 && !exitRequested)
         monitor.openMemoryWindow(0);
-        if (MemoryWindow* w = monitor.memoryWindowIfExists(0); w && !exitRequested)
-            mdiClientHwnd = w->parentWidget();
-    }
 }
 
 void setHintLabelCursor()
@@ -325,7 +321,6 @@ void exitApplication()
             delete w.data();
         }
     }
-    mdiClientHwnd = nullptr;
     if (main) {
         // Exit runs inside the main window's own close handling: it goes
         // once that has returned.

@@ -22,7 +22,6 @@ void destroyAllWindows()
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mdiClientHwnd = nullptr;
 }
 
 int execUntilExit()

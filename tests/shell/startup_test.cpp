@@ -105,7 +105,6 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
         ASSERT_TRUE(monitorWindows().memoryWindowIfExists(n)) << n;
         EXPECT_FALSE(monitorWindows().memoryWindow(n)->isVisible()) << n;
     }
-    EXPECT_EQ(mdiClientHwnd, nullptr);
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Click);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Click);
 
@@ -185,8 +184,7 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
         EXPECT_EQ(monitorWindows().memoryWindow(n)->pos(), places[n]) << n;
     }
     EXPECT_EQ(guidanceWindows().hintWindow()->pos(), QPoint(580, 447));
-    // The Control+DI+DO window opens last (on top of the other two); its
-    // parent is the client area.
+    // The Control+DI+DO window opens last (on top of the other two).
     QList<QMdiSubWindow*> memoryStack;
     for (QMdiSubWindow* w : main->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
         if (qobject_cast<MemoryWindow*>(w))
@@ -195,7 +193,6 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
     EXPECT_EQ(memoryStack, (QList<QMdiSubWindow*>{monitorWindows().memoryWindow(1),
                                                   monitorWindows().memoryWindow(2),
                                                   monitorWindows().memoryWindow(0)}));
-    EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Arrow);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
 }
@@ -262,9 +259,6 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
                   c.openAfter[2] != 0 ? CursorKind::Arrow : CursorKind::Click);
         EXPECT_FALSE(guidanceWindows().defaultWindowShown());
         EXPECT_EQ(cursorKind(main->lblDefault()), CursorKind::Click);
-        if (c.openAfter[3] != 0) {
-            EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
-        }
     }
 }
 
