@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QList>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 
@@ -304,15 +302,11 @@ void exitApplication()
     if (main)
         main->timTick()->stop();
 
-    // Every window of the program: the top-level ones (all named frm...) and
-    // the child windows in the client area.
+    // Every other window of the program, as its owner knows them; one that
+    // goes with another before its turn is passed over.
     QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != main && w->objectName().startsWith(QLatin1String("frm")))
-            windows.append(w);
-    }
-    if (main) {
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+    for (QWidget* w : programWindows().windows()) {
+        if (w != main)
             windows.append(w);
     }
     for (const QPointer<QWidget>& w : windows) {

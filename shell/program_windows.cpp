@@ -5,6 +5,8 @@
 #include "shell/shell_host.h"
 #include "shell/shell_view.h"
 #include "shell/version_window.h"
+#include "winkit/dialog.h"
+#include "winkit/message_popup.h"
 
 namespace korvid {
 
@@ -75,6 +77,21 @@ VersionWindow* ProgramWindows::showVersionWindow()
 bool ProgramWindows::versionWindowShown() const
 {
     return version_.shown();
+}
+
+QList<QWidget*> ProgramWindows::windows() const
+{
+    QList<QWidget*> list;
+    if (MessagePopup* w = services_->popupIfExists())
+        list << w;
+    if (MessageDialog* w = services_->dialogIfExists())
+        list << w;
+    if (VersionWindow* w = version_.ifExists())
+        list << w;
+    list << board_->windows() << monitor_->windows() << guidance_->windows();
+    if (MainWindow* w = main_.ifExists())
+        list << w;
+    return list;
 }
 
 void ProgramWindows::forget(const MainWindow* w)

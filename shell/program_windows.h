@@ -63,6 +63,11 @@ public:
     // The version window exists and is visible (the navigator waits for it).
     bool versionWindowShown() const;
 
+    // Every window of the program that exists, the main window last: the
+    // popup and the dialog, the start-up window, the board's, the monitor's
+    // and the guidance windows, then frmMDI. What shutting down takes down.
+    QList<QWidget*> windows() const;
+
     // For the shell's windows' close handling and destructors.
     void forget(const MainWindow* w);
     void forget(const VersionWindow* w);
