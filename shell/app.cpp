@@ -1,4 +1,5 @@
-// Start-up, restart and exit, and the program-wide state of the shell.
+// Start-up, restart and exit, the program's simulator and the owner of its
+// windows.
 
 #include "shell/app.h"
 
@@ -9,9 +10,6 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
-
-#include <algorithm>
-#include <cmath>
 
 #include "board/board_windows.h"
 #include "board/hard_window.h"
@@ -31,8 +29,6 @@
 
 namespace korvid {
 
-std::int16_t progressStep = 0;
-
 Simulator& sim()
 {
     static Simulator simulator;
@@ -48,15 +44,6 @@ ProgramWindows& programWindows()
 }
 
 namespace {
-
-// Progress texts are centred in a line of this many full-width characters.
-constexpr int kProgressLineChars = 33;
-constexpr int kProgressSteps = 8;
-
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: halves to even
-}
 
 QPoint twipsPoint(int leftTwips, int topTwips)
 {
@@ -128,10 +115,8 @@ void Main()
     windows.services().openBeep();
     windows.board().hardWindow()->setFormWidth();
 
-    VersionWindow* version = windows.showVersionWindow();
-    version->progressText()->show();
-    version->progressBar()->resize(0, version->progressBar()->height());
-    version->progressBar()->show();
+    windows.showVersionWindow();
+    windows.startProgress();
     QApplication::processEvents();
     if (exitRequested)
         return; // the close question was answered while events ran
@@ -181,11 +166,11 @@ void reportSettingsFileTooLarge()
 void loadWindows()
 {
     ProgramWindows& windows = programWindows();
-    showStartupProgress(QStringLiteral("メインウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("メインウィンドウロード中です。"));
     MainWindow* main = windows.mainWindow();
     main->showMaximized();
 
-    showStartupProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
     HardWindow* board = windows.board().hardWindow();
     board->move(0, 0);
     showAndRedraw(board);
@@ -193,22 +178,22 @@ void loadWindows()
     if (exitRequested)
         return;
 
-    showStartupProgress(QStringLiteral("レジスタウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
     openRegisterWindowAsSet();
 
     for (int n = 0; n < kMemoryWindowCount; ++n) {
-        showStartupProgress(QStringLiteral("メモリウィンドウロード中です。"));
+        windows.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
         windows.monitor().memoryWindow(n);
     }
 
-    showStartupProgress(QStringLiteral("メモリ処理中です。"));
+    windows.showProgress(QStringLiteral("メモリ処理中です。"));
     clearOrRandomizeMemory();
     setWindowPositions();
     openMemoryWindowsAsSet();
     if (exitRequested)
         return;
 
-    showStartupProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
     HintWindow* hint = windows.guidance().hintWindow();
     if (sim().settings.openWindow[2] != 0)
         showAndRedraw(hint);
@@ -223,27 +208,6 @@ void setWindowPositions()
     programWindows().guidance().hintWindow()->move(twipsPoint(8700, 6700));
     monitor.memoryWindow(1)->move(twipsPoint(10950, 1300));
     monitor.memoryWindow(2)->move(twipsPoint(2950, 3250));
-}
-
-void showStartupProgress(const QString& message)
-{
-    const int chars = static_cast<int>(message.toUcs4().size());
-    const int spaces = std::max(0, roundHalfEven((kProgressLineChars - chars) / 2.0));
-    const QString text = QString(spaces, QChar(0x3000)) + message;
-    if (progressStep < kProgressSteps)
-        ++progressStep;
-
-    VersionWindow* version = programWindows().versionWindowIfExists();
-    if (!version)
-        return;
-    QLabel* line = version->progressText();
-    QLabel* bar = version->progressBar();
-    line->setText(text);
-    bar->setText(text);
-    line->repaint();
-    bar->repaint();
-    bar->resize(roundHalfEven(progressStep * line->width() / double(kProgressSteps)),
-                bar->height());
 }
 
 void restartSimulation()

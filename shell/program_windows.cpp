@@ -1,5 +1,10 @@
 #include "shell/program_windows.h"
 
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
 #include "core/simulator.h"
 #include "shell/main_window.h"
 #include "shell/shell_host.h"
@@ -9,6 +14,19 @@
 #include "winkit/message_popup.h"
 
 namespace korvid {
+
+namespace {
+
+// Progress texts are centred in a line of this many full-width characters.
+constexpr int kProgressLineChars = 33;
+constexpr int kProgressSteps = 8;
+
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: halves to even
+}
+
+} // namespace
 
 ProgramWindows::ProgramWindows(Simulator& sim)
     : sim_(sim), host_(std::make_unique<ShellHost>(*this)),
@@ -77,6 +95,37 @@ VersionWindow* ProgramWindows::showVersionWindow()
 bool ProgramWindows::versionWindowShown() const
 {
     return version_.shown();
+}
+
+void ProgramWindows::startProgress()
+{
+    progressStep_ = 0;
+    if (VersionWindow* version = version_.ifExists()) {
+        version->progressText()->show();
+        version->progressBar()->resize(0, version->progressBar()->height());
+        version->progressBar()->show();
+    }
+}
+
+void ProgramWindows::showProgress(const QString& message)
+{
+    const int chars = static_cast<int>(message.toUcs4().size());
+    const int spaces = std::max(0, roundHalfEven((kProgressLineChars - chars) / 2.0));
+    const QString text = QString(spaces, QChar(0x3000)) + message;
+    if (progressStep_ < kProgressSteps)
+        ++progressStep_;
+
+    VersionWindow* version = version_.ifExists();
+    if (!version)
+        return;
+    QLabel* line = version->progressText();
+    QLabel* bar = version->progressBar();
+    line->setText(text);
+    bar->setText(text);
+    line->repaint();
+    bar->repaint();
+    bar->resize(roundHalfEven(progressStep_ * line->width() / double(kProgressSteps)),
+                bar->height());
 }
 
 QList<QWidget*> ProgramWindows::windows() const

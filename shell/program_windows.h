@@ -9,6 +9,7 @@
 // it needs from here in its constructor.
 
 #include <QList>
+#include <QString>
 
 #include <memory>
 
@@ -63,6 +64,19 @@ public:
     // The version window exists and is visible (the navigator waits for it).
     bool versionWindowShown() const;
 
+    // -- The start-up window's progress strip: a text centred in its line
+    // and a bar that grows in eight steps.
+
+    // Shows the strip on the start-up window (when it is there) with the
+    // bar empty, and counts the texts from none again: start-up calls it
+    // once it has shown the window.
+    void startProgress();
+    // The text on the start-up window (when it is there), and the bar grown
+    // by one step of eight.
+    void showProgress(const QString& message);
+    // The texts shown since startProgress, at most 8 (a full bar).
+    int progressStep() const { return progressStep_; }
+
     // Every window of the program that exists, the main window last: the
     // popup and the dialog, the start-up window, the board's, the monitor's
     // and the guidance windows, then frmMDI. What shutting down takes down.
@@ -82,6 +96,7 @@ private:
     std::unique_ptr<ShellView> view_;
     SingleWindow<MainWindow> main_;
     SingleWindow<VersionWindow> version_;
+    int progressStep_ = 0;
 };
 
 } // namespace korvid

@@ -58,7 +58,7 @@ Services& ShellHost::services()
 
 void ShellHost::showProgress(const QString& message)
 {
-    showStartupProgress(message);
+    windows_.showProgress(message);
 }
 
 void ShellHost::requestRestart()

@@ -42,7 +42,6 @@ void ShellTest::SetUp()
     runMode = 0;
     startupDone = true;
     exitRequested = false;
-    progressStep = 0;
     beepProbe::forgetSound(programWindows().services());
     Simulator& s = sim();
     s.settings = Settings{};

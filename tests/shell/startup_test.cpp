@@ -46,6 +46,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
         {"ナビゲーションウィンドウ設定中です。", 8},
     };
     VersionWindow* version = programWindows().versionWindow();
+    programWindows().startProgress();
     QLabel* line = version->progressText();
     QLabel* bar = version->progressBar();
     const int lineWidth = line->width();
@@ -59,7 +60,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
         EXPECT_EQ(line->text(), expected);
         EXPECT_EQ(bar->text(), expected);
         const int step = std::min(shown, 8);
-        EXPECT_EQ(progressStep, step);
+        EXPECT_EQ(programWindows().progressStep(), step);
         EXPECT_EQ(bar->width(), static_cast<int>(std::nearbyint(step * lineWidth / 8.0)));
     }
     EXPECT_EQ(bar->width(), lineWidth); // still full after the ninth text
@@ -68,7 +69,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
     const QString longText(40, QChar(0x30A2));
     programWindows().host().showProgress(longText);
     EXPECT_EQ(line->text(), longText);
-    EXPECT_EQ(progressStep, 8);
+    EXPECT_EQ(programWindows().progressStep(), 8);
 }
 
 TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
@@ -80,7 +81,7 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
 
     EXPECT_TRUE(startupDone);
     EXPECT_EQ(runMode, 0);
-    EXPECT_EQ(progressStep, 8);
+    EXPECT_EQ(programWindows().progressStep(), 8);
     EXPECT_EQ(sim().chipMemory[addr::SCR], 0x04);
     EXPECT_EQ(sim().chipMemory[addr::BCR], 0x13); // full duplex power-on value
 
@@ -152,7 +153,6 @@ TEST(ProgramIcon, IsTheChipOnTheBoardPaintedAtEverySize)
 TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
 {
     startupDone = false;
-    progressStep = 8; // no progress texts are counted here
     MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
         return QMessageBox::Ok;
     };
