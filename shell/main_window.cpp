@@ -130,8 +130,6 @@ void ToolLabel::mouseDoubleClickEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------
 // MainWindow
 
-MainWindow::ExitQuestion MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
-
 QMessageBox::StandardButton MainWindow::systemExitQuestion(QWidget* parent, const QString& title,
                                                            const QString& text)
 {
@@ -415,10 +413,11 @@ void MainWindow::lblNagigator_DblClick()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    const ProgramWindows::ExitQuestion ask = windows_.exitQuestion();
     const QMessageBox::StandardButton answer =
-        askExitQuestion ? askExitQuestion(this, QStringLiteral("Korvid終了確認"),
-                                          QStringLiteral("アプリケーションを終了します。よろしいですか？"))
-                        : QMessageBox::Cancel;
+        ask ? ask(this, QStringLiteral("Korvid終了確認"),
+                  QStringLiteral("アプリケーションを終了します。よろしいですか？"))
+            : QMessageBox::Cancel;
     if (answer != QMessageBox::Ok) {
         event->ignore();
         return;

@@ -8,8 +8,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include <functional>
-
 class QMdiArea;
 class QTimer;
 
@@ -45,11 +43,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The exit question; tests replace it to answer without a modal loop.
-    // Gets the main window, the title and the text; returns Ok or Cancel.
-    using ExitQuestion = std::function<QMessageBox::StandardButton(
-        QWidget* parent, const QString& title, const QString& text)>;
-    static ExitQuestion askExitQuestion;
+    // The exit question in a message box, as the program asks it unless its
+    // owner is given another (ProgramWindows::setExitQuestion).
     static QMessageBox::StandardButton systemExitQuestion(QWidget* parent, const QString& title,
                                                           const QString& text);
 

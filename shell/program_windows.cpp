@@ -34,7 +34,8 @@ ProgramWindows::ProgramWindows(Simulator& sim)
       board_(std::make_unique<BoardWindows>(sim, *host_)),
       monitor_(std::make_unique<MonitorWindows>(sim, *host_)),
       guidance_(std::make_unique<GuidanceWindows>(sim, *host_)),
-      view_(std::make_unique<ShellView>(*board_, *monitor_))
+      view_(std::make_unique<ShellView>(*board_, *monitor_)),
+      exitQuestion_(&MainWindow::systemExitQuestion)
 {
     sim_.setView(view_.get());
 }

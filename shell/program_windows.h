@@ -9,9 +9,12 @@
 // it needs from here in its constructor.
 
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "board/board_windows.h"
 #include "monitor/monitor_windows.h"
@@ -82,6 +85,15 @@ public:
     // and the guidance windows, then frmMDI. What shutting down takes down.
     QList<QWidget*> windows() const;
 
+    // The question the main window asks before the program ends: it gets
+    // the main window, the title and the text, and returns Ok or Cancel. A
+    // message box (MainWindow::systemExitQuestion) unless another one is set
+    // (tests answer without a modal loop).
+    using ExitQuestion = std::function<QMessageBox::StandardButton(
+        QWidget* parent, const QString& title, const QString& text)>;
+    void setExitQuestion(ExitQuestion question) { exitQuestion_ = std::move(question); }
+    const ExitQuestion& exitQuestion() const { return exitQuestion_; }
+
     // For the shell's windows' close handling and destructors.
     void forget(const MainWindow* w);
     void forget(const VersionWindow* w);
@@ -97,6 +109,7 @@ private:
     SingleWindow<MainWindow> main_;
     SingleWindow<VersionWindow> version_;
     int progressStep_ = 0;
+    ExitQuestion exitQuestion_;
 };
 
 } // namespace korvid

@@ -403,13 +403,13 @@ TEST_F(MainWindowTest, CancelInTheExitQuestionLeavesEverythingRunning)
     main->lblRunMode_Click(2);
     int asked = 0;
     QString title, text;
-    MainWindow::askExitQuestion = [&](QWidget* parent, const QString& t, const QString& m) {
+    programWindows().setExitQuestion([&](QWidget* parent, const QString& t, const QString& m) {
         ++asked;
         EXPECT_EQ(parent, main);
         title = t;
         text = m;
         return QMessageBox::Cancel;
-    };
+    });
     EXPECT_FALSE(main->close());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(title, "Korvid終了確認");
@@ -424,10 +424,10 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
     loadWindowsWith({0, 1, 1, 1, 1, 1});
     programWindows().showVersionWindow();
     int asked = 0;
-    MainWindow::askExitQuestion = [&](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([&](QWidget*, const QString&, const QString&) {
         ++asked;
         return QMessageBox::Ok;
-    };
+    });
     // The program ends by leaving its event loop: run one to see it end.
     QTimer::singleShot(0, [] { programWindows().mainWindow()->close(); });
     EXPECT_EQ(execUntilExit(), 0);
@@ -497,9 +497,9 @@ TEST_F(MainWindowTest, AnExitDuringTheOneTimeBeepEndsTheClick)
 {
     QPointer<MainWindow> main = shownMainWindow();
     beepProbe::openSilentSound(programWindows().services());
-    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
         return QMessageBox::Ok;
-    };
+    });
     int steps = -1;
     QTimer::singleShot(0, [&] {
         startCountingSteps();

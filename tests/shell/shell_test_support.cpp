@@ -49,10 +49,10 @@ void ShellTest::SetUp()
     s.board = BoardState{};
     s.chipMemory.fill(0);
     s.setView(&programWindows().view());
-    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
         ADD_FAILURE() << "the exit question was asked";
         return QMessageBox::Cancel;
-    };
+    });
 }
 
 void ShellTest::TearDown()
@@ -60,7 +60,7 @@ void ShellTest::TearDown()
     beepProbe::forgetSound(programWindows().services());
     exitRequested = false;
     destroyAllWindows();
-    MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
+    programWindows().setExitQuestion(&MainWindow::systemExitQuestion);
     sim().setView(&programWindows().view());
 }
 

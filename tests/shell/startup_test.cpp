@@ -153,9 +153,9 @@ TEST(ProgramIcon, IsTheChipOnTheBoardPaintedAtEverySize)
 TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
 {
     startupDone = false;
-    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
         return QMessageBox::Ok;
-    };
+    });
     // Main runs inside an event loop here only so that the exit has a loop
     // to leave; the close comes at its first yield.
     QTimer::singleShot(0, [] {
