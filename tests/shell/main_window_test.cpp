@@ -473,8 +473,9 @@ TEST_F(MainWindowTest, TheExitDestroysEveryWindowTheOwnerHoldsTheMainWindowLast)
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_EQ(listed.last(), main);
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName().startsWith("frm"))
+        if (w->objectName().startsWith("frm")) {
             EXPECT_EQ(listed.count(w), 1) << w->objectName().toStdString();
+        }
     }
     for (QWidget* w : main->mdiArea()->subWindowList())
         EXPECT_EQ(listed.count(w), 1) << w->objectName().toStdString();
