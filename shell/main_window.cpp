@@ -50,7 +50,6 @@ struct RunModeSetting {
 };
 constexpr RunModeSetting kRunModes[kRunModeCount] = {{20, 51}, {0, 9}, {300, 9}, {0, 9}};
 
-constexpr int kStepsPerRunTick = 67;
 // The marker returns to the left edge once its left edge would pass this.
 constexpr int kMarkerLastLeft = 144;
 

@@ -15,6 +15,9 @@ namespace korvid {
 
 class ProgramWindows;
 
+// The engine steps of one tick in RUN.
+inline constexpr int kStepsPerRunTick = 67;
+
 // A label of the tool strip that reports clicks the way the tool buttons
 // need them: on release, first released() (any button), then clicked() when
 // the left button was pressed and released over the label. The second press
