@@ -219,7 +219,7 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
     if (!outcome.refusal.isEmpty())
         host_.services().showMessageAt(outcome.refusal, this);
     if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore)
-        host_.resetMemoryReadWindow();
+        windows_.resetMemoryReadWindow();
 }
 
 void RegisterEditor::open(RegisterWindow* window, const QString& name, int address, int row,

@@ -76,11 +76,6 @@ void ShellHost::hideMemoryReadWindow()
     windows_.monitor().hideMemoryReadWindow();
 }
 
-void ShellHost::resetMemoryReadWindow()
-{
-    windows_.monitor().resetMemoryReadWindow();
-}
-
 QWidget* ShellHost::boardWindow()
 {
     return windows_.board().hardWindowIfExists();
