@@ -396,13 +396,7 @@ void MainWindow::lblNagigator_DblClick()
         return;
     }
     QPointer<NaviListWindow> list = windows_.guidance().naviListWindow();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Before its first show the window has no frame yet: count the caption.
-    QSize frame = list->frameGeometry().size();
-    if (frame == list->size())
-        frame.rheight() += platform::captionHeight();
-    list->move(screen.width() - frame.width() - platform::twipsToPixels(50),
-               screen.height() - frame.height() - platform::twipsToPixels(500));
+    windows_.guidance().placeNaviListAtScreenCorner(list);
     lblNagigator_->setCursor(Qt::ArrowCursor);
     QPointer<MainWindow> self(this);
     list->exec();
