@@ -7,15 +7,11 @@
 
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
 namespace {
-
-int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 // ---------------------------------------------------------------------------
 // The table's vocabulary

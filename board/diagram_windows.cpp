@@ -17,6 +17,7 @@
 #include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -25,11 +26,6 @@ namespace {
 // The strobe explanation's client area, twips.
 constexpr int kStrobeWidth = 4200;
 constexpr int kStrobeHeight = 4860;
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 QString qtPath(const std::filesystem::path& path)
 {

@@ -18,6 +18,7 @@
 #include "core/simulator.h"
 #include "platform/qt/platform.h"
 #include "winkit/cursors.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -27,11 +28,6 @@ constexpr int kClientHeightTwips = 12420;
 constexpr int kWideTwips = 13330;
 constexpr int kNarrowTwips = 7890;
 constexpr unsigned kWindowGrey = 0xC0C0C0;
-
-int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 } // namespace
 

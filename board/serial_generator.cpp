@@ -27,11 +27,6 @@ constexpr int kScrollStep = 15;               // pixels per tick
 constexpr int kScrollStartTwips = 120;
 constexpr int kTickMs = 100;
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 // A bench signal generator: a grey case with a small screen showing a
 // pulse train, a row of keys, a knob and an output socket; 102 x 64 at the
 // screen's pixel ratio.

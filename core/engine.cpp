@@ -318,7 +318,7 @@ void Simulator::transferAnswer()
         else if (accepted)
             advanceAreaCode();
     } else if (code <= 6) {
-        base = addr::counter1 + (code - 1) * 0x80;
+        base = addr::counter(code);
         if (hasData) {
             hi = counterByte(code, 1);
             lo = counterByte(code, 0);
@@ -348,7 +348,7 @@ void Simulator::transferAnswer()
         }
         control &= 0xC0;
     } else { // 9 to 14: clear counter (code - 8)
-        base = addr::counter1 + (code - 9) * 0x80;
+        base = addr::counter(code - 8);
         if (hasData) {
             counterByte(code - 8, 0) = 0;
             counterByte(code - 8, 1) = 0;

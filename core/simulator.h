@@ -21,6 +21,16 @@ inline constexpr int dataIn = 0x100;  // DI area
 inline constexpr int counter1 = 0x180; // C1; C2..C7 follow every 80H
 inline constexpr int serial = 0x480;   // C7
 inline constexpr int drc = 0x500;      // DI change masks
+// Each area holds one word for every SA (0 to 63).
+inline constexpr int areaSize = 0x80;
+// The counter area n (1 to 7): C1 at counter1, each next one an area further
+// on; C7 is the serial area.
+inline constexpr int counterAreas = 7;
+constexpr int counter(int n)
+{
+    return counter1 + (n - 1) * areaSize;
+}
+static_assert(counter(counterAreas) == serial);
 inline constexpr int SCR = 0x580;
 inline constexpr int SSR = 0x582;
 inline constexpr int HPR = 0x584;

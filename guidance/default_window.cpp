@@ -32,11 +32,6 @@ namespace {
 
 const std::string kSection = "INIT";
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
@@ -389,26 +384,34 @@ void DefaultWindow::applyDefaultsToSettings()
             chkDef_[static_cast<std::size_t>(i + 1)]->isChecked() ? 1 : 0;
 }
 
+void DefaultWindow::showSettings(const Settings& s)
+{
+    const auto pick = [](QComboBox* box, int position) { box->setCurrentIndex(position); };
+    chkDef_[0]->setChecked(s.cableConnection != 0);
+    chkDef_[1]->setChecked(s.memoryClear != 0);
+    pick(cmbCPUType_, s.cpuType);
+    optHF_[s.transferMode[0] != 0 ? 1 : 0]->setChecked(true);
+    pick(cmbSA_[0], s.stationAddress[0]);
+    pick(cmbSA_[2], s.stationAddress[1]);
+    pick(cmbSA_[4], s.stationAddress[2]);
+    pick(cmbClockDEF10_, s.boardClock[1]);
+    pick(cmbClockDEF40_, s.boardClock[2]);
+    pick(cmbClockDEF20_, s.boardClock[3]);
+    chkCascade_->setChecked(s.cascadeMode != 0);
+    pick(cmbIOS_, s.board4IOS);
+    pick(cmbMode_, s.board4CounterMode);
+    for (int i = 1; i <= 5; ++i)
+        chkDef_[static_cast<std::size_t>(i + 1)]->setChecked(
+            s.openWindow[static_cast<std::size_t>(i)] != 0);
+}
+
 void DefaultWindow::setRecommendedDefaults()
 {
-    chkDef_[0]->setChecked(true);
-    chkDef_[1]->setChecked(true);
-    cmbCPUType_->setCurrentIndex(0);
-    optHF_[0]->setChecked(true);
-    cmbSA_[2]->setCurrentIndex(0);     // Board No1: 0x01
-    cmbClockDEF40_->setCurrentIndex(0); // " 12Mbps"
-    cmbSA_[0]->setCurrentIndex(1);     // Board No2: 0x02
-    cmbClockDEF10_->setCurrentIndex(0); // "48MHz"
-    chkCascade_->setChecked(true);
-    cmbSA_[4]->setCurrentIndex(3);     // Board No4: 0x04
-    cmbClockDEF20_->setCurrentIndex(0); // "48MHz"
-    cmbIOS_->setCurrentIndex(5);       // "5 DO=16bit"
-    cmbMode_->setCurrentIndex(0);      // "0 フリーカウント"
-    chkDef_[2]->setChecked(true);
-    chkDef_[3]->setChecked(true);
-    chkDef_[4]->setChecked(true);
-    chkDef_[5]->setChecked(false);
-    chkDef_[6]->setChecked(false);
+    // The window shows the recommended record; the learner still decides
+    // whether to apply it or save it.
+    Settings recommended = sim_.settings;
+    recommended.Mdef_Set();
+    showSettings(recommended);
 }
 
 void DefaultWindow::reportSaveFailure()

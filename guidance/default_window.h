@@ -42,6 +42,7 @@ namespace korvid {
 
 class GuidanceWindows;
 class Simulator;
+struct Settings;
 class WindowHost;
 
 class DefaultWindow : public QWidget {
@@ -95,6 +96,8 @@ private:
     bool saveDefaultsToIni();
     // Controls to the settings record.
     void applyDefaultsToSettings();
+    // A settings record into the controls (the inverse of the above).
+    void showSettings(const Settings& s);
     // The recommended values into the controls only.
     void setRecommendedDefaults();
 

@@ -15,17 +15,9 @@
 #include "platform/qt/platform.h"
 #include "winkit/program.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
-
-namespace {
-
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
-} // namespace
 
 void NaviListWindow::systemRefusal(QWidget* parent, const QString& title, const QString& text)
 {

@@ -23,11 +23,6 @@ namespace korvid {
 
 namespace {
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 const unsigned kBackground = 0xC0FFFF;
 const QString kMarkers = QStringLiteral("&#\\");
 // A marker further into a line than this is printed as text.

@@ -25,11 +25,6 @@ namespace {
 constexpr int kFieldTop = 540;
 constexpr int kFieldHeight = 330;
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 } // namespace
 
 MemoryEditor::MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows,

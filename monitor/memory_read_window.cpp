@@ -31,11 +31,6 @@ constexpr int kLastAddress = 0x7FF;
 
 const QString kStartAddress = QStringLiteral("???");
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 QLabel* makeBox(const QString& name, const QString& text, std::uint32_t background, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

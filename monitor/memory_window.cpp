@@ -82,11 +82,6 @@ constexpr std::uint32_t kAreaColour = 0x8A5A2E; // a deep blue behind the area n
 const QString kAddressPlaceholder = QStringLiteral(" Pointing Address = ---- ------ : --");
 const QString kSAPlaceholder = QStringLiteral(" Pointing SA = --- ----");
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 const WindowDesign& design(int number)
 {
     return kDesigns[static_cast<std::size_t>(number)];

@@ -48,11 +48,6 @@ const QString kMismatchStop =
     QStringLiteral("通信設定がハードウェア設定と一致していません。\r\n\r\n"
                    "ハードウェアの設定を変更するか、レジスタの値を変更するまで停止します。");
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 } // namespace
 
 int RegisterEditor::registerOfRow(int row)
@@ -224,7 +219,7 @@ void RegisterEditor::finish(const Outcome& outcome, int hprLowBefore)
     if (!outcome.refusal.isEmpty())
         host_.services().showMessageAt(outcome.refusal, this);
     if (piIndex == HPRRow && memoryAt(addr::HPR) != hprLowBefore)
-        host_.resetMemoryReadWindow();
+        windows_.resetMemoryReadWindow();
 }
 
 void RegisterEditor::open(RegisterWindow* window, const QString& name, int address, int row,

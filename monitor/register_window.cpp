@@ -42,11 +42,6 @@ const char* const kRegisterNames[kRegisterRows] = {"SCR",   "SSR",  "HPR",  "INT
 // The row whose low byte is never marked: SSR.
 constexpr int kSSRRow = 2;
 
-int px(double twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 bool validRow(int row)
 {
     return row >= 1 && row <= kRegisterRows;

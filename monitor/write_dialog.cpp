@@ -20,11 +20,6 @@ namespace {
 constexpr int kWidth = 3000;
 constexpr int kHeight = 2115;
 
-int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
-
 } // namespace
 
 WriteDialog::WriteDialog(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner,

@@ -1,4 +1,5 @@
-// Start-up, restart and exit, and the program-wide state of the shell.
+// Start-up, restart and exit, the program's simulator and the owner of its
+// windows.
 
 #include "shell/app.h"
 
@@ -7,13 +8,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QList>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
-
-#include <algorithm>
-#include <cmath>
 
 #include "board/board_windows.h"
 #include "board/hard_window.h"
@@ -33,8 +29,6 @@
 
 namespace korvid {
 
-std::int16_t progressStep = 0;
-
 Simulator& sim()
 {
     static Simulator simulator;
@@ -50,15 +44,6 @@ ProgramWindows& programWindows()
 }
 
 namespace {
-
-// Progress texts are centred in a line of this many full-width characters.
-constexpr int kProgressLineChars = 33;
-constexpr int kProgressSteps = 8;
-
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: halves to even
-}
 
 QPoint twipsPoint(int leftTwips, int topTwips)
 {
@@ -83,8 +68,7 @@ void openRegisterWindowAsSet()
         monitor.registerWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
 }
 
-// The memory windows that the settings ask for, Control+DI+DO last; its
-// parent right after opening is kept for the always-in-front option.
+// The memory windows that the settings ask for, Control+DI+DO last.
 void openMemoryWindowsAsSet()
 {
     // Opening a memory window lets pending events run: an exit may come.
@@ -94,11 +78,8 @@ void openMemoryWindowsAsSet()
         monitor.openMemoryWindow(1);
     if (settings.openWindow[5] != 0 && !exitRequested)
         monitor.openMemoryWindow(2);
-    if (settings.openWindow[3] != 0 && !exitRequested) {
+    if (settings.openWindow[3] != 0 && !exitRequested)
         monitor.openMemoryWindow(0);
-        if (MemoryWindow* w = monitor.memoryWindowIfExists(0); w && !exitRequested)
-            mdiClientHwnd = w->parentWidget();
-    }
 }
 
 void setHintLabelCursor()
@@ -134,10 +115,8 @@ void Main()
     windows.services().openBeep();
     windows.board().hardWindow()->setFormWidth();
 
-    VersionWindow* version = windows.showVersionWindow();
-    version->progressText()->show();
-    version->progressBar()->resize(0, version->progressBar()->height());
-    version->progressBar()->show();
+    windows.showVersionWindow();
+    windows.startProgress();
     QApplication::processEvents();
     if (exitRequested)
         return; // the close question was answered while events ran
@@ -187,11 +166,11 @@ void reportSettingsFileTooLarge()
 void loadWindows()
 {
     ProgramWindows& windows = programWindows();
-    showStartupProgress(QStringLiteral("メインウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("メインウィンドウロード中です。"));
     MainWindow* main = windows.mainWindow();
     main->showMaximized();
 
-    showStartupProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
     HardWindow* board = windows.board().hardWindow();
     board->move(0, 0);
     showAndRedraw(board);
@@ -199,22 +178,22 @@ void loadWindows()
     if (exitRequested)
         return;
 
-    showStartupProgress(QStringLiteral("レジスタウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
     openRegisterWindowAsSet();
 
     for (int n = 0; n < kMemoryWindowCount; ++n) {
-        showStartupProgress(QStringLiteral("メモリウィンドウロード中です。"));
+        windows.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
         windows.monitor().memoryWindow(n);
     }
 
-    showStartupProgress(QStringLiteral("メモリ処理中です。"));
+    windows.showProgress(QStringLiteral("メモリ処理中です。"));
     clearOrRandomizeMemory();
     setWindowPositions();
     openMemoryWindowsAsSet();
     if (exitRequested)
         return;
 
-    showStartupProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
+    windows.showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
     HintWindow* hint = windows.guidance().hintWindow();
     if (sim().settings.openWindow[2] != 0)
         showAndRedraw(hint);
@@ -229,27 +208,6 @@ void setWindowPositions()
     programWindows().guidance().hintWindow()->move(twipsPoint(8700, 6700));
     monitor.memoryWindow(1)->move(twipsPoint(10950, 1300));
     monitor.memoryWindow(2)->move(twipsPoint(2950, 3250));
-}
-
-void showStartupProgress(const QString& message)
-{
-    const int chars = static_cast<int>(message.toUcs4().size());
-    const int spaces = std::max(0, roundHalfEven((kProgressLineChars - chars) / 2.0));
-    const QString text = QString(spaces, QChar(0x3000)) + message;
-    if (progressStep < kProgressSteps)
-        ++progressStep;
-
-    VersionWindow* version = programWindows().versionWindowIfExists();
-    if (!version)
-        return;
-    QLabel* line = version->progressText();
-    QLabel* bar = version->progressBar();
-    line->setText(text);
-    bar->setText(text);
-    line->repaint();
-    bar->repaint();
-    bar->resize(roundHalfEven(progressStep * line->width() / double(kProgressSteps)),
-                bar->height());
 }
 
 void restartSimulation()
@@ -308,15 +266,11 @@ void exitApplication()
     if (main)
         main->timTick()->stop();
 
-    // Every window of the program: the top-level ones (all named frm...) and
-    // the child windows in the client area.
+    // Every other window of the program, as its owner knows them; one that
+    // goes with another before its turn is passed over.
     QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != main && w->objectName().startsWith(QLatin1String("frm")))
-            windows.append(w);
-    }
-    if (main) {
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+    for (QWidget* w : programWindows().windows()) {
+        if (w != main)
             windows.append(w);
     }
     for (const QPointer<QWidget>& w : windows) {
@@ -325,7 +279,6 @@ void exitApplication()
             delete w.data();
         }
     }
-    mdiClientHwnd = nullptr;
     if (main) {
         // Exit runs inside the main window's own close handling: it goes
         // once that has returned.

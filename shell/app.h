@@ -5,14 +5,8 @@
 // startupDone: winkit/program.h), restartSimulation(); and the shell's
 // life-cycle operations: start-up, restart and exit.
 
-#include <QString>
-
-#include <cstdint>
-
 #include "core/simulator.h"
 #include "winkit/program.h"
-
-class QWidget;
 
 namespace korvid {
 
@@ -21,20 +15,15 @@ class ProgramWindows;
 // The program's one simulator.
 Simulator& sim();
 // The owner of the program's windows, made at its first use (Main() makes
-// it first thing); for the shell and its tests.
+// it first thing); for the shell, and for the tests, the benchmarks and the
+// gallery, which reach the windows through it.
 ProgramWindows& programWindows();
-
-// Progress texts shown so far (0 to 8); never reset.
-extern std::int16_t progressStep;
 
 // Start-up, restart and exit.
 void Main();
 void loadWindows();
 void setWindowPositions();
 void restartSimulation();
-// The progress text on the start-up window (when it is there), centred in
-// its line, and the bar grown by one step of eight.
-void showStartupProgress(const QString& message);
 void exitApplication();
 // Tells the learner, in the program's own dialog, that the settings file was
 // too large to read: the program runs on the values of a missing file and

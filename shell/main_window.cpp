@@ -50,7 +50,6 @@ struct RunModeSetting {
 };
 constexpr RunModeSetting kRunModes[kRunModeCount] = {{20, 51}, {0, 9}, {300, 9}, {0, 9}};
 
-constexpr int kStepsPerRunTick = 67;
 // The marker returns to the left edge once its left edge would pass this.
 constexpr int kMarkerLastLeft = 144;
 
@@ -129,8 +128,6 @@ void ToolLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 // MainWindow
-
-MainWindow::ExitQuestion MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
 
 QMessageBox::StandardButton MainWindow::systemExitQuestion(QWidget* parent, const QString& title,
                                                            const QString& text)
@@ -399,13 +396,7 @@ void MainWindow::lblNagigator_DblClick()
         return;
     }
     QPointer<NaviListWindow> list = windows_.guidance().naviListWindow();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Before its first show the window has no frame yet: count the caption.
-    QSize frame = list->frameGeometry().size();
-    if (frame == list->size())
-        frame.rheight() += platform::captionHeight();
-    list->move(screen.width() - frame.width() - platform::twipsToPixels(50),
-               screen.height() - frame.height() - platform::twipsToPixels(500));
+    windows_.guidance().placeNaviListAtScreenCorner(list);
     lblNagigator_->setCursor(Qt::ArrowCursor);
     QPointer<MainWindow> self(this);
     list->exec();
@@ -415,10 +406,11 @@ void MainWindow::lblNagigator_DblClick()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    const ProgramWindows::ExitQuestion ask = windows_.exitQuestion();
     const QMessageBox::StandardButton answer =
-        askExitQuestion ? askExitQuestion(this, QStringLiteral("Korvid終了確認"),
-                                          QStringLiteral("アプリケーションを終了します。よろしいですか？"))
-                        : QMessageBox::Cancel;
+        ask ? ask(this, QStringLiteral("Korvid終了確認"),
+                  QStringLiteral("アプリケーションを終了します。よろしいですか？"))
+            : QMessageBox::Cancel;
     if (answer != QMessageBox::Ok) {
         event->ignore();
         return;

@@ -8,14 +8,15 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include <functional>
-
 class QMdiArea;
 class QTimer;
 
 namespace korvid {
 
 class ProgramWindows;
+
+// The engine steps of one tick in RUN.
+inline constexpr int kStepsPerRunTick = 67;
 
 // A label of the tool strip that reports clicks the way the tool buttons
 // need them: on release, first released() (any button), then clicked() when
@@ -45,11 +46,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The exit question; tests replace it to answer without a modal loop.
-    // Gets the main window, the title and the text; returns Ok or Cancel.
-    using ExitQuestion = std::function<QMessageBox::StandardButton(
-        QWidget* parent, const QString& title, const QString& text)>;
-    static ExitQuestion askExitQuestion;
+    // The exit question in a message box, as the program asks it unless its
+    // owner is given another (ProgramWindows::setExitQuestion).
     static QMessageBox::StandardButton systemExitQuestion(QWidget* parent, const QString& title,
                                                           const QString& text);
 

@@ -9,8 +9,12 @@
 // it needs from here in its constructor.
 
 #include <QList>
+#include <QMessageBox>
+#include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "board/board_windows.h"
 #include "monitor/monitor_windows.h"
@@ -63,6 +67,33 @@ public:
     // The version window exists and is visible (the navigator waits for it).
     bool versionWindowShown() const;
 
+    // -- The start-up window's progress strip: a text centred in its line
+    // and a bar that grows in eight steps.
+
+    // Shows the strip on the start-up window (when it is there) with the
+    // bar empty, and counts the texts from none again: start-up calls it
+    // once it has shown the window.
+    void startProgress();
+    // The text on the start-up window (when it is there), and the bar grown
+    // by one step of eight.
+    void showProgress(const QString& message);
+    // The texts shown since startProgress, at most 8 (a full bar).
+    int progressStep() const { return progressStep_; }
+
+    // Every window of the program that exists, the main window last: the
+    // popup and the dialog, the start-up window, the board's, the monitor's
+    // and the guidance windows, then frmMDI. What shutting down takes down.
+    QList<QWidget*> windows() const;
+
+    // The question the main window asks before the program ends: it gets
+    // the main window, the title and the text, and returns Ok or Cancel. A
+    // message box (MainWindow::systemExitQuestion) unless another one is set
+    // (tests answer without a modal loop).
+    using ExitQuestion = std::function<QMessageBox::StandardButton(
+        QWidget* parent, const QString& title, const QString& text)>;
+    void setExitQuestion(ExitQuestion question) { exitQuestion_ = std::move(question); }
+    const ExitQuestion& exitQuestion() const { return exitQuestion_; }
+
     // For the shell's windows' close handling and destructors.
     void forget(const MainWindow* w);
     void forget(const VersionWindow* w);
@@ -77,6 +108,8 @@ private:
     std::unique_ptr<ShellView> view_;
     SingleWindow<MainWindow> main_;
     SingleWindow<VersionWindow> version_;
+    int progressStep_ = 0;
+    ExitQuestion exitQuestion_;
 };
 
 } // namespace korvid

@@ -58,7 +58,7 @@ Services& ShellHost::services()
 
 void ShellHost::showProgress(const QString& message)
 {
-    showStartupProgress(message);
+    windows_.showProgress(message);
 }
 
 void ShellHost::requestRestart()
@@ -74,11 +74,6 @@ void ShellHost::relayoutMemoryWindows()
 void ShellHost::hideMemoryReadWindow()
 {
     windows_.monitor().hideMemoryReadWindow();
-}
-
-void ShellHost::resetMemoryReadWindow()
-{
-    windows_.monitor().resetMemoryReadWindow();
 }
 
 QWidget* ShellHost::boardWindow()

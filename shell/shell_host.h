@@ -25,7 +25,6 @@ public:
 
     void relayoutMemoryWindows() override;
     void hideMemoryReadWindow() override;
-    void resetMemoryReadWindow() override;
     QWidget* boardWindow() override;
     void hideDumpSelector() override;
     void selectHintPage(int page) override;

@@ -4,7 +4,6 @@ namespace korvid {
 
 std::int16_t runMode = 0;
 bool startupDone = false;
-QWidget* mdiClientHwnd = nullptr;
 bool exitRequested = false;
 
 } // namespace korvid

@@ -6,17 +6,12 @@
 
 #include <cstdint>
 
-class QWidget;
-
 namespace korvid {
 
 // 0 RUN, 1 STOP, 2 SLOW, 3 1-Time, 4 while a restart rebuilds the windows.
 extern std::int16_t runMode;
 // False while the windows are built or rebuilt.
 extern bool startupDone;
-// Parent window of the Control+DI+DO memory window right after start-up or a
-// restart opened it.
-extern QWidget* mdiClientHwnd;
 // Set by exitApplication: the program is ending. Start-up and restart build
 // nothing more once it is set, and the program does not enter (or stays out
 // of) its event loop. Code that beeps or shows a popup can find the program

@@ -61,9 +61,6 @@ public:
     // The memory read dialog hides, when it exists (the board window asks
     // so on a 16-bit bus, over which the host does not read byte by byte).
     virtual void hideMemoryReadWindow() = 0;
-    // An HPR write changed the byte of the read side: the memory read
-    // dialog, when shown, starts again from its start address.
-    virtual void resetMemoryReadWindow() = 0;
     // The window that the memory read dialog is placed from: the board
     // window when it exists, else nullptr (then the client area's corner).
     virtual QWidget* boardWindow() = 0;

@@ -1,14 +1,23 @@
 #pragma once
 
-// Small pieces every window builds with: element names, hexadecimal texts
-// and the pale caption boxes of the dialogs.
+// Small pieces every window builds with: lengths in twips, element names,
+// hexadecimal texts and the pale caption boxes of the dialogs.
 
 #include <QString>
+
+#include "platform/qt/platform.h"
 
 class QLabel;
 class QWidget;
 
 namespace korvid {
+
+// A length in twips as logical pixels: the short name of
+// platform::twipsToPixels that the windows are laid out with.
+inline int px(double twips)
+{
+    return platform::twipsToPixels(twips);
+}
 
 // "picPI" and 12 make "picPI(12)": the name of an element of a control array.
 QString elementName(const char* array, int index);

@@ -18,6 +18,8 @@
 #include "shell/main_window.h"
 #include "winkit/program.h"
 
+#include "scanned_bytes.h"
+
 namespace {
 
 // The program's monitor windows.
@@ -62,8 +64,8 @@ void BM_RefreshAllMemoryWindowsOneControlWord(benchmark::State& state)
     settle();
     korvid::Simulator& s = korvid::sim();
     for (auto _ : state) {
-        s.chipMemory[0x004] ^= 0x11;
-        s.chipMemory[0x005] ^= 0x22;
+        s.chipMemory[korvid::addr::control + 4] ^= 0x11;
+        s.chipMemory[korvid::addr::control + 5] ^= 0x22;
         monitor().refreshAllMemoryWindows();
     }
     settle();
@@ -111,30 +113,13 @@ void BM_RunTickEveryScannedByteChanging(benchmark::State& state)
         return;
     }
     settle();
-    constexpr int kAreas[] = {korvid::addr::dataOut,
-                              korvid::addr::dataIn,
-                              0x180,
-                              0x200,
-                              0x280,
-                              0x300,
-                              0x380,
-                              0x400,
-                              0x480,
-                              korvid::addr::drc};
     std::uint8_t value = 0;
     for (auto _ : state) {
-        ++value;
-        for (int sa = 1; sa <= 4; ++sa) {
-            s.chipMemory[static_cast<std::size_t>(2 * sa + 1)] = value; // status
-            for (const int area : kAreas) {
-                s.chipMemory[static_cast<std::size_t>(area + 2 * sa)] = value;
-                s.chipMemory[static_cast<std::size_t>(area + 2 * sa + 1)] = value;
-            }
-        }
+        korvid::bench::changeEveryScannedByte(s, ++value);
         main->timTick_Timer();
         QApplication::processEvents();
     }
-    state.SetItemsProcessed(state.iterations() * 67);
+    state.SetItemsProcessed(state.iterations() * korvid::kStepsPerRunTick);
 }
 BENCHMARK(BM_RunTickEveryScannedByteChanging)->Unit(benchmark::kMicrosecond);
 

@@ -30,6 +30,8 @@
 #include "shell/main_window.h"
 #include "winkit/program.h"
 
+#include "scanned_bytes.h"
+
 namespace {
 
 // The program's monitor windows.
@@ -113,28 +115,6 @@ bool startScan(benchmark::State& state)
     return true;
 }
 
-void changeEveryScannedByte(std::uint8_t value)
-{
-    constexpr int kAreas[] = {korvid::addr::dataOut,
-                              korvid::addr::dataIn,
-                              0x180,
-                              0x200,
-                              0x280,
-                              0x300,
-                              0x380,
-                              0x400,
-                              0x480,
-                              korvid::addr::drc};
-    korvid::Simulator& s = korvid::sim();
-    for (int sa = 1; sa <= 4; ++sa) {
-        s.chipMemory[static_cast<std::size_t>(2 * sa + 1)] = value; // status
-        for (const int area : kAreas) {
-            s.chipMemory[static_cast<std::size_t>(area + 2 * sa)] = value;
-            s.chipMemory[static_cast<std::size_t>(area + 2 * sa + 1)] = value;
-        }
-    }
-}
-
 void BM_PaintedRunTick(benchmark::State& state)
 {
     const bool busy = state.range(0) != 0;
@@ -145,7 +125,7 @@ void BM_PaintedRunTick(benchmark::State& state)
     std::uint8_t value = 0;
     for (auto _ : state) {
         if (busy)
-            changeEveryScannedByte(++value);
+            korvid::bench::changeEveryScannedByte(korvid::sim(), ++value);
         main->timTick_Timer();
         QApplication::processEvents();
     }

@@ -1,4 +1,4 @@
-// One RUN tick of the main window: 67 engine steps, the tick marker and the
+// One RUN tick of the main window: its engine steps, the tick marker and the
 // register and memory refreshes, through the real main window.
 
 #include <QApplication>
@@ -44,7 +44,7 @@ void BM_RunTick(benchmark::State& state)
     }
     for (auto _ : state)
         main->timTick_Timer();
-    state.SetItemsProcessed(state.iterations() * 67);
+    state.SetItemsProcessed(state.iterations() * korvid::kStepsPerRunTick);
 }
 BENCHMARK(BM_RunTick)->Unit(benchmark::kMicrosecond);
 
@@ -64,7 +64,7 @@ void BM_RunTickWithChangingOutputs(benchmark::State& state)
         main->timTick_Timer();
         QApplication::processEvents();
     }
-    state.SetItemsProcessed(state.iterations() * 67);
+    state.SetItemsProcessed(state.iterations() * korvid::kStepsPerRunTick);
 }
 BENCHMARK(BM_RunTickWithChangingOutputs)->Unit(benchmark::kMicrosecond);
 

@@ -27,14 +27,10 @@
 #include "support/modal_answerer.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
+#include "winkit/window_parts.h"
 #include "shell/program_windows.h"
 
 namespace korvid::test {
-
-inline int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 inline QString name(const char* array, int index)
 {

@@ -19,15 +19,11 @@
 #include "resources/board_pictures.h"
 #include "platform/qt/platform.h"
 #include "shell/shell_test_support.h"
+#include "winkit/window_parts.h"
 #include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
-
-int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 QString name(const char* array, int index)
 {

@@ -15,6 +15,7 @@
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
 #include "winkit/hex_entry_field.h"
+#include "winkit/window_parts.h"
 
 #include "monitor_test_support.h"
 #include "shell/program_windows.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr int kHprHigh = addr::HPR + 1;
 const QString kProtectMessage = "スキャン中、コントロールワードの上位バイトはライトプロテクト。";
 const QString kParkedMessage = "ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。";
-
-int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 using Bytes = std::vector<std::pair<int, std::uint8_t>>;
 

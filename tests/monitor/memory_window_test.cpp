@@ -18,17 +18,13 @@
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
 #include "winkit/cursors.h"
+#include "winkit/window_parts.h"
 
 #include "monitor_test_support.h"
 #include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
-
-int px(int twips)
-{
-    return platform::twipsToPixels(twips);
-}
 
 QString name(const char* array, int index)
 {

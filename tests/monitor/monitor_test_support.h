@@ -58,7 +58,6 @@ class MonitorFixtureHost : public WindowHost {
 
     void relayoutMemoryWindows() override { monitor_->setDumpWindowMode(-1); }
     void hideMemoryReadWindow() override { monitor_->hideMemoryReadWindow(); }
-    void resetMemoryReadWindow() override { monitor_->resetMemoryReadWindow(); }
     QWidget* boardWindow() override { return shell_.boardWindow(); }
     void hideDumpSelector() override { monitor_->hideDumpSelector(); }
     void selectHintPage(int page) override { shell_.selectHintPage(page); }

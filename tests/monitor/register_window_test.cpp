@@ -835,13 +835,12 @@ TEST_F(RegisterWindowTest, AnHPRWriteSetsTheShownReadDialogBackToItsStart)
         int half;
         QString typed;
         bool readerShown;
-        bool asked; // the write asks the host to start the read dialog again
         bool startedAgain;
     } cases[] = {
-        {"the read side's byte changes", 0x0011, 1, "00", true, true, true},
-        {"only the write side changes", 0x0010, 0, "10", true, false, false},
-        {"the read side's byte written unchanged", 0x0010, 1, "10", true, false, false},
-        {"the dialog hidden", 0x0000, 1, "10", false, true, false},
+        {"the read side's byte changes", 0x0011, 1, "00", true, true},
+        {"only the write side changes", 0x0010, 0, "10", true, false},
+        {"the read side's byte written unchanged", 0x0010, 1, "10", true, false},
+        {"the dialog hidden", 0x0000, 1, "10", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -854,9 +853,7 @@ TEST_F(RegisterWindowTest, AnHPRWriteSetsTheShownReadDialogBackToItsStart)
         setRegister(HPR, c.before);
         asks();
         writeThroughDialog(HPR, c.half, 1, c.typed);
-        const std::vector<std::string> hint{"showRegisterHint HPR"};
-        const std::vector<std::string> hintAndReset{"showRegisterHint HPR", "resetMemoryReadWindow"};
-        EXPECT_EQ(asks(), c.asked ? hintAndReset : hint);
+        EXPECT_EQ(asks(), std::vector<std::string>{"showRegisterHint HPR"});
         EXPECT_EQ(reader->lblAdr()->text(), c.startedAgain ? "???H" : "590H");
         EXPECT_EQ(reader->lblData()->text(), c.startedAgain ? "??" : "5A");
         EXPECT_EQ(reader->lblGuide()->text().isEmpty(), c.startedAgain);

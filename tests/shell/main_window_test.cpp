@@ -403,13 +403,13 @@ TEST_F(MainWindowTest, CancelInTheExitQuestionLeavesEverythingRunning)
     main->lblRunMode_Click(2);
     int asked = 0;
     QString title, text;
-    MainWindow::askExitQuestion = [&](QWidget* parent, const QString& t, const QString& m) {
+    programWindows().setExitQuestion([&](QWidget* parent, const QString& t, const QString& m) {
         ++asked;
         EXPECT_EQ(parent, main);
         title = t;
         text = m;
         return QMessageBox::Cancel;
-    };
+    });
     EXPECT_FALSE(main->close());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(title, "Korvid終了確認");
@@ -424,10 +424,10 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
     loadWindowsWith({0, 1, 1, 1, 1, 1});
     programWindows().showVersionWindow();
     int asked = 0;
-    MainWindow::askExitQuestion = [&](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([&](QWidget*, const QString&, const QString&) {
         ++asked;
         return QMessageBox::Ok;
-    };
+    });
     // The program ends by leaving its event loop: run one to see it end.
     QTimer::singleShot(0, [] { programWindows().mainWindow()->close(); });
     EXPECT_EQ(execUntilExit(), 0);
@@ -441,6 +441,56 @@ TEST_F(MainWindowTest, OkInTheExitQuestionDestroysEveryWindowAndEndsTheProgram)
         EXPECT_FALSE(w->objectName().startsWith("frm")) << w->objectName().toStdString();
 }
 
+// Shutting down takes down what the owner lists: one window of every kind,
+// every top-level frm window and every child window there is, the main
+// window last, which goes only once the close handling that ends the
+// program has returned.
+TEST_F(MainWindowTest, TheExitDestroysEveryWindowTheOwnerHoldsTheMainWindowLast)
+{
+    ProgramWindows& owner = programWindows();
+    MainWindow* main = shownMainWindow();
+    owner.board().hardWindow();
+    owner.board().setKAIROZU(0);
+    owner.board().strobeWindow();
+    owner.board().serialGenerator();
+    owner.monitor().registerWindow();
+    for (int n = 0; n < kMemoryWindowCount; ++n)
+        owner.monitor().memoryWindow(n);
+    owner.monitor().memoryEditor();
+    owner.monitor().registerEditor();
+    owner.monitor().memoryReadWindow();
+    owner.monitor().dumpSelector();
+    owner.guidance().defaultWindow();
+    owner.guidance().hintWindow();
+    owner.guidance().naviListWindow();
+    owner.guidance().navigationWindow();
+    owner.versionWindow();
+    owner.services().popup();
+    owner.services().dialog();
+
+    const QList<QWidget*> listed = owner.windows();
+    EXPECT_EQ(listed.size(), 4 + 5 + kMemoryWindowCount + 4 + 4);
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed.last(), main);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().startsWith("frm")) {
+            EXPECT_EQ(listed.count(w), 1) << w->objectName().toStdString();
+        }
+    }
+    for (QWidget* w : main->mdiArea()->subWindowList())
+        EXPECT_EQ(listed.count(w), 1) << w->objectName().toStdString();
+
+    const QList<QPointer<QWidget>> windows(listed.begin(), listed.end());
+    exitApplication();
+    EXPECT_TRUE(exitRequested);
+    for (const QPointer<QWidget>& w : windows.mid(0, windows.size() - 1))
+        EXPECT_TRUE(w.isNull());
+    ASSERT_FALSE(windows.last().isNull());
+    EXPECT_FALSE(main->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(windows.last().isNull());
+}
+
 // The sound-file beep of "1-Time" lets pending events run; when they answer
 // the close question with OK, the program ends there: the click performs no
 // step and touches nothing of the destroyed main window.
@@ -448,9 +498,9 @@ TEST_F(MainWindowTest, AnExitDuringTheOneTimeBeepEndsTheClick)
 {
     QPointer<MainWindow> main = shownMainWindow();
     beepProbe::openSilentSound(programWindows().services());
-    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
         return QMessageBox::Ok;
-    };
+    });
     int steps = -1;
     QTimer::singleShot(0, [&] {
         startCountingSteps();

@@ -22,7 +22,6 @@ void destroyAllWindows()
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mdiClientHwnd = nullptr;
 }
 
 int execUntilExit()
@@ -43,7 +42,6 @@ void ShellTest::SetUp()
     runMode = 0;
     startupDone = true;
     exitRequested = false;
-    progressStep = 0;
     beepProbe::forgetSound(programWindows().services());
     Simulator& s = sim();
     s.settings = Settings{};
@@ -51,10 +49,10 @@ void ShellTest::SetUp()
     s.board = BoardState{};
     s.chipMemory.fill(0);
     s.setView(&programWindows().view());
-    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
         ADD_FAILURE() << "the exit question was asked";
         return QMessageBox::Cancel;
-    };
+    });
 }
 
 void ShellTest::TearDown()
@@ -62,7 +60,7 @@ void ShellTest::TearDown()
     beepProbe::forgetSound(programWindows().services());
     exitRequested = false;
     destroyAllWindows();
-    MainWindow::askExitQuestion = &MainWindow::systemExitQuestion;
+    programWindows().setExitQuestion(&MainWindow::systemExitQuestion);
     sim().setView(&programWindows().view());
 }
 

@@ -46,6 +46,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
         {"ナビゲーションウィンドウ設定中です。", 8},
     };
     VersionWindow* version = programWindows().versionWindow();
+    programWindows().startProgress();
     QLabel* line = version->progressText();
     QLabel* bar = version->progressBar();
     const int lineWidth = line->width();
@@ -59,7 +60,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
         EXPECT_EQ(line->text(), expected);
         EXPECT_EQ(bar->text(), expected);
         const int step = std::min(shown, 8);
-        EXPECT_EQ(progressStep, step);
+        EXPECT_EQ(programWindows().progressStep(), step);
         EXPECT_EQ(bar->width(), static_cast<int>(std::nearbyint(step * lineWidth / 8.0)));
     }
     EXPECT_EQ(bar->width(), lineWidth); // still full after the ninth text
@@ -68,7 +69,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
     const QString longText(40, QChar(0x30A2));
     programWindows().host().showProgress(longText);
     EXPECT_EQ(line->text(), longText);
-    EXPECT_EQ(progressStep, 8);
+    EXPECT_EQ(programWindows().progressStep(), 8);
 }
 
 TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
@@ -80,7 +81,7 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
 
     EXPECT_TRUE(startupDone);
     EXPECT_EQ(runMode, 0);
-    EXPECT_EQ(progressStep, 8);
+    EXPECT_EQ(programWindows().progressStep(), 8);
     EXPECT_EQ(sim().chipMemory[addr::SCR], 0x04);
     EXPECT_EQ(sim().chipMemory[addr::BCR], 0x13); // full duplex power-on value
 
@@ -105,7 +106,6 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
         ASSERT_TRUE(monitorWindows().memoryWindowIfExists(n)) << n;
         EXPECT_FALSE(monitorWindows().memoryWindow(n)->isVisible()) << n;
     }
-    EXPECT_EQ(mdiClientHwnd, nullptr);
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Click);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Click);
 
@@ -153,10 +153,9 @@ TEST(ProgramIcon, IsTheChipOnTheBoardPaintedAtEverySize)
 TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
 {
     startupDone = false;
-    progressStep = 8; // no progress texts are counted here
-    MainWindow::askExitQuestion = [](QWidget*, const QString&, const QString&) {
+    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
         return QMessageBox::Ok;
-    };
+    });
     // Main runs inside an event loop here only so that the exit has a loop
     // to leave; the close comes at its first yield.
     QTimer::singleShot(0, [] {
@@ -185,8 +184,7 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
         EXPECT_EQ(monitorWindows().memoryWindow(n)->pos(), places[n]) << n;
     }
     EXPECT_EQ(guidanceWindows().hintWindow()->pos(), QPoint(580, 447));
-    // The Control+DI+DO window opens last (on top of the other two); its
-    // parent is the client area.
+    // The Control+DI+DO window opens last (on top of the other two).
     QList<QMdiSubWindow*> memoryStack;
     for (QMdiSubWindow* w : main->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
         if (qobject_cast<MemoryWindow*>(w))
@@ -195,7 +193,6 @@ TEST_F(StartupTest, LoadWindowsOpensTheWindowsTheSettingsAskFor)
     EXPECT_EQ(memoryStack, (QList<QMdiSubWindow*>{monitorWindows().memoryWindow(1),
                                                   monitorWindows().memoryWindow(2),
                                                   monitorWindows().memoryWindow(0)}));
-    EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
     EXPECT_EQ(cursorKind(main->lblRegisterWindow()), CursorKind::Arrow);
     EXPECT_EQ(cursorKind(main->lblRegisterHint()), CursorKind::Arrow);
 }
@@ -262,9 +259,6 @@ TEST_F(StartupTest, RestartRebuildsFromTheSettingsAndEndsInRun)
                   c.openAfter[2] != 0 ? CursorKind::Arrow : CursorKind::Click);
         EXPECT_FALSE(guidanceWindows().defaultWindowShown());
         EXPECT_EQ(cursorKind(main->lblDefault()), CursorKind::Click);
-        if (c.openAfter[3] != 0) {
-            EXPECT_EQ(mdiClientHwnd, main->mdiArea()->viewport());
-        }
     }
 }
 

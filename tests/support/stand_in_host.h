@@ -33,7 +33,6 @@ public:
 
     void relayoutMemoryWindows() override {}
     void hideMemoryReadWindow() override {}
-    void resetMemoryReadWindow() override {}
     QWidget* boardWindow() override { return nullptr; }
     void hideDumpSelector() override {}
     void selectHintPage(int) override {}

@@ -86,14 +86,6 @@ public:
         else
             StandInHost::hideMemoryReadWindow();
     }
-    void resetMemoryReadWindow() override
-    {
-        record("resetMemoryReadWindow");
-        if (handOn_)
-            handOn_->resetMemoryReadWindow();
-        else
-            StandInHost::resetMemoryReadWindow();
-    }
     QWidget* boardWindow() override
     {
         record("boardWindow");
