@@ -19,8 +19,7 @@ const QString& boardFontName()
 
 } // namespace
 
-BoardPicture::BoardPicture(const QString& name, QWidget* parent)
-    : QWidget(parent)
+BoardPicture::BoardPicture(const QString& name, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent, false);

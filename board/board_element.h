@@ -111,8 +111,8 @@ class BoardCaption : public QWidget {
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    BoardCaption(const QString& name, const QString& text, QWidget* parent,
-                 double pointSize = 9, bool bold = false);
+    BoardCaption(const QString& name, const QString& text, QWidget* parent, double pointSize = 9,
+                 bool bold = false);
     QString text() const { return text_; }
     void setText(const QString& text);
     void setColour(const QColor& colour);

@@ -2,10 +2,10 @@
 
 #include "board/board_element.h"
 #include "board/board_layout.h"
+#include "board/board_windows.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "platform/qt/platform.h"
-#include "board/board_windows.h"
 
 namespace korvid {
 
@@ -45,8 +45,8 @@ void BoardExplanations::openStrobeExplanation(int station)
     struct Offset {
         int top, left;
     };
-    static const Offset kPlace[] = {{7100, 7900}, {7100, 13300}, {4000, 7900}, {9000, 7900},
-                                    {9000, 7900}};
+    static const Offset kPlace[] = {
+        {7100, 7900}, {7100, 13300}, {4000, 7900}, {9000, 7900}, {9000, 7900}};
     if (station < 0 || station > 4)
         return;
     const int top = platform::pixelsToTwips(window_.y()) + kPlace[station].top;

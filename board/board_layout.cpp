@@ -106,7 +106,8 @@ constexpr const char* kSsbTip = "DI取得ハンドシェーク設定ディップ
 constexpr const char* kDoClearTip = "DO強制クリア プッシュ・スイッチ";
 constexpr const char* kDoStrobeTip = "DOデータ更新タイミング・ストローブ";
 constexpr const char* kDiStrobeTip = "DIデータ取り込みタイミング・ストローブ";
-constexpr const char* kSdiTip = "シリアルデータを入力する回路です。ダブルクリックでデータの入力が可能です。";
+constexpr const char* kSdiTip =
+    "シリアルデータを入力する回路です。ダブルクリックでデータの入力が可能です。";
 constexpr const char* kSeTip = "SE端子接続 LED(緑)";
 constexpr const char* kFConnTip = "スレーブ基盤接続コネクタ";
 constexpr const char* kPiTip = "DI端子接続 入力ディップ・スイッチ";
@@ -131,9 +132,9 @@ const Look kLyingSwitch = picture(pictures::ilsDIP1, 3);
 const Look kGreenLed = picture(pictures::ilsLED_G, 1);
 const Look kRedLed = picture(pictures::ilsLED_R, 1);
 
-const QString kFrameStyle = QStringLiteral(
-    "QGroupBox{color:white;border:1px solid #c0e0c0;margin-top:6px;font-size:10px}"
-    "QGroupBox::title{subcontrol-origin:margin;left:4px}");
+const QString kFrameStyle =
+    QStringLiteral("QGroupBox{color:white;border:1px solid #c0e0c0;margin-top:6px;font-size:10px}"
+                   "QGroupBox::title{subcontrol-origin:margin;left:4px}");
 
 // ---------------------------------------------------------------------------
 // The panels
@@ -209,8 +210,8 @@ private:
 
 QWidget* Builder::make(QWidget* container, const Element& row)
 {
-    const QString name = row.index == kSingle ? QString::fromLatin1(row.array)
-                                              : elementName(row.array, row.index);
+    const QString name =
+        row.index == kSingle ? QString::fromLatin1(row.array) : elementName(row.array, row.index);
     const Look& look = row.look;
     QWidget* made = nullptr;
     if (look.kind == Look::Text) {
@@ -304,6 +305,7 @@ void counterButtons(Builder& b, int station)
 
 void centerBoard(Builder& b, QWidget* board)
 {
+    // clang-format off
     const Element rows[] = {
         {"picBOARD1_RXD", 0, {0, px(210)}, kConnector, kConnectorTip, ByDoubleClick},
         {"picTermR", 0, {44, 16}, kTerminator, kTermTip},
@@ -339,11 +341,13 @@ void centerBoard(Builder& b, QWidget* board)
         {"picReset", 0, {276, 130}, kResetButton, kResetTip, ByDoubleClick},
         {"lblReset", 0, {276, 116}, text("RESET", 7.5)},
     };
+    // clang-format on
     b.place(board, rows);
 }
 
 void board2(Builder& b, QWidget* board)
 {
+    // clang-format off
     const Element rows[] = {
         {"picZLK", 1, {170, 8}, chip("ZLK10", 68), "ボード接続図(ZLK10)", ByDoubleClick},
         {"lblBoardName", 1, {184, 78}, text("ZLK10", 9, true)},
@@ -384,6 +388,7 @@ void board2(Builder& b, QWidget* board)
         {"picFConn", 0, {377, 2}, kCascadeConnector, kFConnTip, ByDoubleClick},
         {"fraPIO", 1, {90, 112}, frame("PIO-Pin Signal", 282, 76)},
     };
+    // clang-format on
     b.place(board, rows);
     counterButtons(b, 0);
     pioPins(b, 1, 0, true);
@@ -393,6 +398,7 @@ void board3(Builder& b, QWidget* board)
 {
     // No line parts: the switches take the upper left, the chip with its
     // name below it the middle.
+    // clang-format off
     const Element rows[] = {
         {"picZLK", 2, {96, 36}, chip("ZLK10", 68), "ボード接続図(ZLK10) カスケード接続", ByDoubleClick},
         {"lblBoardName", 2, {111, 106}, text("ZLK10", 9, true)},
@@ -417,6 +423,7 @@ void board3(Builder& b, QWidget* board)
         {"picFConn", 1, {0, 2}, kCascadeConnector, kFConnTip, ByDoubleClick},
         {"fraPIO", 2, {24, 115}, frame("PIO-Pin Signal", 282, 76)},
     };
+    // clang-format on
     b.place(board, rows);
     counterButtons(b, 1);
     pioPins(b, 2, 1, true);
@@ -424,6 +431,7 @@ void board3(Builder& b, QWidget* board)
 
 void board1(Builder& b, QWidget* board)
 {
+    // clang-format off
     const Element rows[] = {
         {"picZLK", 3, {170, 8}, chip("ZLK40", 68), "ボード接続図(ZLK40)", ByDoubleClick},
         {"lblBoardName", 3, {184, 78}, text("ZLK40", 9, true)},
@@ -464,6 +472,7 @@ void board1(Builder& b, QWidget* board)
         {"lblSTB", 5, {124, 83}, text("STB2", 6.75)},
         {"fraPIO", 3, {90, 112}, frame("PIO-Pin Signal", 282, 76)},
     };
+    // clang-format on
     b.place(board, rows);
     pioPins(b, 3, 2, true);
 }
@@ -471,6 +480,7 @@ void board1(Builder& b, QWidget* board)
 // The extension panel, never shown; it has no DO clear button.
 void extensionPanel(Builder& b, QWidget* board)
 {
+    // clang-format off
     const Element rows[] = {
         {"picReset", 4, {292, 26}, kResetButton, kResetTip, ByDoubleClick},
         {"lblReset", 4, {290, 12}, text("RESET", 7.5)},
@@ -484,12 +494,14 @@ void extensionPanel(Builder& b, QWidget* board)
         {"lblSTB", 7, {144, 27}, text("STB2", 6.75)},
         {"fraPIO", 4, {24, 112}, frame("PIO-Pin Signal", 282, 76)},
     };
+    // clang-format on
     b.place(board, rows);
     pioPins(b, 4, 3, true);
 }
 
 void board4(Builder& b, QWidget* board)
 {
+    // clang-format off
     const Element rows[] = {
         {"picBOARD2_RXD", 4, {0, 0}, kConnector, kConnectorTip, ByDoubleClick},
         {"picBOARD2_RXD", 5, {0, px(480)}, kConnector, nullptr, ByDoubleClick}, // takes no cable
@@ -546,6 +558,8 @@ void board4(Builder& b, QWidget* board)
         {"lblPWMTitle", 3, {221, 111}, text("CCW-Pulse", 6.75), nullptr, Hidden},
         {"fraPIO", 5, {92, 126}, frame("PIO-Pin Signal", 282, 60)},
     };
+    // clang-format on
+    // clang-format off
     const Element counter[] = {
         {"picMode", kSingle, {30, 12}, picture(pictures::ilsDIP2, 1), "CM0,1端子接続 カウンタモード設定",
          ByDoubleClick},
@@ -554,6 +568,7 @@ void board4(Builder& b, QWidget* board)
         {"lblCounterIn", kSingle, {54, 42}, text("IN", 6.75)},
         {"lblCounterClr", kSingle, {72, 42}, text("CLR", 6.75)},
     };
+    // clang-format on
     b.place(board, rows);
     b.place(b.named("fraCounter", 4), counter);
     pioPins(b, 5, 4, false);
@@ -561,6 +576,7 @@ void board4(Builder& b, QWidget* board)
 
 void motorDisplay(Builder& b, QWidget* board)
 {
+    // clang-format off
     const Element rows[] = {
         {"picPWM", kSingle, {8, 8}, drawing(pictures::pwmDrive, 90, 56),
          "PWMモータドライブ回路。ダブルクリックで回路図を表示します。", ByDoubleClick},
@@ -568,7 +584,9 @@ void motorDisplay(Builder& b, QWidget* board)
         {"picTriangle", kSingle, {234, 40}, picture(pictures::ilsTriangle, 1)},
         {"imgBelt", kSingle, {17, 76}, picture(pictures::ilsMotor, 4)},
     };
+    // clang-format on
     // Bit 0 of the power value at the right.
+    // clang-format off
     const Element power[] = {
         {"picPower", 0, {106, 18}, kGreenLed, kPowerTip},
         {"picPower", 1, {86, 18}, kGreenLed, kPowerTip},
@@ -577,6 +595,7 @@ void motorDisplay(Builder& b, QWidget* board)
         {"picPower", 4, {26, 18}, kGreenLed, kPowerTip},
         {"picPower", 5, {6, 18}, kGreenLed, kPowerTip},
     };
+    // clang-format on
     b.place(board, rows);
     b.place(b.named("Frame1"), power);
 }
@@ -589,6 +608,7 @@ void windowElements(Builder& b, QWidget* client)
     const Look coil = drawing(pictures::cableCoil, 34, 70);
     const Look upperEnd = picture(pictures::ilsCable, 1);
     const Look lowerEnd = picture(pictures::ilsCable, 3);
+    // clang-format off
     const Element cables[] = {
         {"picCableRole", 0, {px(165), px(1410)}, coil},
         {"picCableUp", 0, {px(690), px(390)}, upperEnd},
@@ -600,6 +620,8 @@ void windowElements(Builder& b, QWidget* client)
         {"picCableUp", 2, {px(690), px(6585)}, upperEnd},
         {"picCableDn", 2, {px(690), px(7890)}, lowerEnd},
     };
+    // clang-format on
+    // clang-format off
     const Element rows[] = {
         {"lblNoise", kSingle, {6, 196}, darkText("NOISE", 9, true)},
         {"lblSimulate", kSingle, {2, 210}, darkText("Simulate", 7.5, false)},
@@ -613,6 +635,7 @@ void windowElements(Builder& b, QWidget* client)
         {"cmbCPUType", kSingle, {px(4320), px(1140)}, list(1815)},
         {"cmbIOS", kSingle, {px(4320), px(10710)}, list(3285)},
     };
+    // clang-format on
     b.place(client, cables);
     // Cable 0's upper end moves between the RXD connectors over the others.
     b.named("picCableUp", 0)->raise();

@@ -2,13 +2,13 @@
 
 #include "board/board_element.h"
 #include "board/board_layout.h"
+#include "board/board_windows.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "resources/board_pictures.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
-#include "board/board_windows.h"
 #include "winkit/window_host.h"
 
 namespace korvid {
@@ -79,7 +79,8 @@ void BoardLine::printRXDLabels()
 {
     for (int c = 0; c < 2; ++c) {
         picBOARD1_RXD_[c]->showDrawing(pictures::lineConnector(picBOARD1_RXD_[c]->size()));
-        picBOARD1_RXD_[c]->printText(QStringLiteral("RXD%1").arg(c + 1), QPoint(4, 7), Qt::white, 9);
+        picBOARD1_RXD_[c]->printText(QStringLiteral("RXD%1").arg(c + 1), QPoint(4, 7), Qt::white,
+                                     9);
     }
 }
 

@@ -73,28 +73,18 @@ int motorInterval(int v)
 } // namespace
 
 BoardOutputs::BoardOutputs(HardWindow& window, const BoardElements& elements)
-    : window_(window), sim_(window.simulator()),
-      picScanLed_(elements.one("picScanLed")),
-      picChkLED_(elements.array<2>("picChkLED")),
-      picMON_LED40_(elements.one("picMON_LED40")),
-      picMON_LED20_(elements.one("picMON_LED20")),
-      picInt_(elements.one("picInt")),
-      picPI_(elements.array<80>("picPI")),
-      picPO_(elements.array<64>("picPO")),
-      picIOS_(elements.one("picIOS")),
-      fraCounter20_(elements.at<QWidget>("fraCounter", 4)),
+    : window_(window), sim_(window.simulator()), picScanLed_(elements.one("picScanLed")),
+      picChkLED_(elements.array<2>("picChkLED")), picMON_LED40_(elements.one("picMON_LED40")),
+      picMON_LED20_(elements.one("picMON_LED20")), picInt_(elements.one("picInt")),
+      picPI_(elements.array<80>("picPI")), picPO_(elements.array<64>("picPO")),
+      picIOS_(elements.one("picIOS")), fraCounter20_(elements.at<QWidget>("fraCounter", 4)),
       picMotorPanel_(elements.at<QWidget>("picBoard", 6)),
-      picPWMBridge_(elements.one("picPWMBridge")),
-      picCW_(elements.array<4>("picCW")),
+      picPWMBridge_(elements.one("picPWMBridge")), picCW_(elements.array<4>("picCW")),
       lblPWMTitle_(elements.array<4, BoardCaption>("lblPWMTitle")),
-      picSSA20_(elements.at("picSSA", 4)),
-      picSSB20_(elements.at("picSSB", 4)),
-      lblPWMSSA_(elements.array<2, BoardCaption>("lblPWMSSA")),
-      picSTB9_(elements.at("picSTB", 9)),
-      lblSTB2_(elements.one<BoardCaption>("lblSTB2")),
-      picPower_(elements.array<6>("picPower")),
-      imgBelt_(elements.one("imgBelt")),
-      picTriangle_(elements.one("picTriangle")),
+      picSSA20_(elements.at("picSSA", 4)), picSSB20_(elements.at("picSSB", 4)),
+      lblPWMSSA_(elements.array<2, BoardCaption>("lblPWMSSA")), picSTB9_(elements.at("picSTB", 9)),
+      lblSTB2_(elements.one<BoardCaption>("lblSTB2")), picPower_(elements.array<6>("picPower")),
+      imgBelt_(elements.one("imgBelt")), picTriangle_(elements.one("picTriangle")),
       timMotor_(new QTimer(&window))
 {
     timMotor_->setObjectName(QStringLiteral("timMotor"));
@@ -308,7 +298,8 @@ void BoardOutputs::timMotor_Timer()
 void BoardOutputs::showMotorFrames()
 {
     const EngineState& st = sim_.state;
-    const int belt = st.motorBeltFrame >= 1 && st.motorBeltFrame <= kBeltFrames ? st.motorBeltFrame : 1;
+    const int belt =
+        st.motorBeltFrame >= 1 && st.motorBeltFrame <= kBeltFrames ? st.motorBeltFrame : 1;
     imgBelt_->showPicture(pictures::ilsMotor(), belt);
     const bool known = st.motorArrowFrame >= 1 && st.motorArrowFrame <= kArrowFrames &&
                        (st.motorDirection == 0 || st.motorDirection == 1);

@@ -10,6 +10,7 @@
 #include "board/board_element.h"
 #include "board/board_layout.h"
 #include "board/board_outputs.h"
+#include "board/board_windows.h"
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "board/pin_selector.h"
@@ -20,7 +21,6 @@
 #include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
-#include "board/board_windows.h"
 
 namespace korvid {
 
@@ -32,12 +32,9 @@ const QString kWarningTitle = QStringLiteral("   警 告");
 
 BoardSelectors::BoardSelectors(HardWindow& window, const BoardElements& elements)
     : window_(window), sim_(window.simulator()), host_(window.host()),
-      windows_(window.boardWindows()),
-      picCPU_(elements.one("picCPU")),
-      lblClock_(elements.array<4, BoardCaption>("lblClock")),
-      picBPSS_(elements.one("picBPSS")),
-      picBPS40_(elements.one("picBPS40")),
-      picMode_(elements.one("picMode")),
+      windows_(window.boardWindows()), picCPU_(elements.one("picCPU")),
+      lblClock_(elements.array<4, BoardCaption>("lblClock")), picBPSS_(elements.one("picBPSS")),
+      picBPS40_(elements.one("picBPS40")), picMode_(elements.one("picMode")),
       picSA_(elements.array<6>("picSA"))
 {
     const auto list = [&](const char* name) { return elements.one<QComboBox>(name); };
@@ -159,7 +156,8 @@ void BoardSelectors::cmbMode_LostFocus()
     selector(Mode).close();
     selector(Mode).list()->setCurrentIndex(0);
     host_.services().showDialog(
-        QStringLiteral("ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
+        QStringLiteral(
+            "ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
         0, kWarningTitle);
 }
 
@@ -223,7 +221,8 @@ void BoardSelectors::chkSADup()
                 continue;
             if (startupDone) {
                 host_.services().showDialog(
-                    QStringLiteral("ボード%1と、ボード%2のＳＡが重複しています｡正常な通信が行えません｡ ")
+                    QStringLiteral(
+                        "ボード%1と、ボード%2のＳＡが重複しています｡正常な通信が行えません｡ ")
                         .arg(table[i].boardNumber)
                         .arg(table[j].boardNumber),
                     0, kWarningTitle);

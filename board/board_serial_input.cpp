@@ -6,6 +6,7 @@
 
 #include "board/board_element.h"
 #include "board/board_layout.h"
+#include "board/board_windows.h"
 #include "board/hard_window.h"
 #include "board/serial_generator.h"
 #include "core/simulator.h"
@@ -14,7 +15,6 @@
 #include "winkit/message_popup.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
-#include "board/board_windows.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
 
@@ -22,10 +22,8 @@ namespace korvid {
 
 SerialInput::SerialInput(HardWindow& window, const BoardElements& elements)
     : window_(window), sim_(window.simulator()), host_(window.host()),
-      windows_(window.boardWindows()),
-      picSE_(elements.array<2>("picSE")),
-      picSerialInt_(elements.array<2>("picSerialInt")),
-      timSE_(new QTimer(&window))
+      windows_(window.boardWindows()), picSE_(elements.array<2>("picSE")),
+      picSerialInt_(elements.array<2>("picSerialInt")), timSE_(new QTimer(&window))
 {
     timSE_->setObjectName(QStringLiteral("timSE"));
     onEach(elements.array<2>("picSDI"), &BoardPicture::doubleClicked, &window,
@@ -52,8 +50,7 @@ void SerialInput::picSDI_DblClick(int index)
         return;
     Simulator& s = sim_;
     if (s.state.serialPending[index]) {
-        host_.services().showMessage(
-            QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
+        host_.services().showMessage(QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
         return;
     }
     s.state.serialStation = static_cast<std::int16_t>(index);

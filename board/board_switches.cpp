@@ -30,33 +30,32 @@ void countUp(std::uint8_t& low, std::uint8_t& high)
 } // namespace
 
 BoardSwitches::BoardSwitches(HardWindow& window, const BoardElements& elements)
-    : window_(window), sim_(window.simulator()),
-      picReset_(elements.array<6>("picReset")),
-      picCLR_(elements.array<5>("picCLR")),
-      picCounter_(elements.array<26>("picCounter")),
-      picNoise_(elements.one("picNoise")),
-      picPI_(elements.array<80>("picPI")),
-      picBPSS_(elements.one("picBPSS")),
-      lblPBPSS_(elements.one<BoardCaption>("lblPBPSS")),
-      picSSA_(elements.array<5>("picSSA")),
-      picSSB_(elements.array<5>("picSSB"))
+    : window_(window), sim_(window.simulator()), picReset_(elements.array<6>("picReset")),
+      picCLR_(elements.array<5>("picCLR")), picCounter_(elements.array<26>("picCounter")),
+      picNoise_(elements.one("picNoise")), picPI_(elements.array<80>("picPI")),
+      picBPSS_(elements.one("picBPSS")), lblPBPSS_(elements.one<BoardCaption>("lblPBPSS")),
+      picSSA_(elements.array<5>("picSSA")), picSSB_(elements.array<5>("picSSB"))
 {
     QObject* context = &window;
     for (int i = 0; i < 6; ++i)
-        onPress(picReset_[i], Press::ByDoubleClick, context, [this, i] { picReset_DblClick(i); },
-                [this, i] { picReset_MouseUp(i); });
+        onPress(
+            picReset_[i], Press::ByDoubleClick, context, [this, i] { picReset_DblClick(i); },
+            [this, i] { picReset_MouseUp(i); });
     for (int i = 0; i < 5; ++i) {
         if (picCLR_[i])
-            onPress(picCLR_[i], Press::ByDoubleClick, context, [this, i] { picCLR_DblClick(i); },
-                    [this, i] { picCLR_MouseUp(i); });
+            onPress(
+                picCLR_[i], Press::ByDoubleClick, context, [this, i] { picCLR_DblClick(i); },
+                [this, i] { picCLR_MouseUp(i); });
     }
     for (int i = 0; i < 26; ++i) {
         if (picCounter_[i])
-            onPress(picCounter_[i], Press::AtMouseDown, context,
-                    [this, i] { picCounter_MouseDown(i); }, [this, i] { picCounter_MouseUp(i); });
+            onPress(
+                picCounter_[i], Press::AtMouseDown, context, [this, i] { picCounter_MouseDown(i); },
+                [this, i] { picCounter_MouseUp(i); });
     }
-    onPress(picNoise_, Press::AtMouseDown, context, [this] { picNoise_MouseDown(); },
-            [this] { picNoise_MouseUp(); });
+    onPress(
+        picNoise_, Press::AtMouseDown, context, [this] { picNoise_MouseDown(); },
+        [this] { picNoise_MouseUp(); });
     onEach(picPI_, &BoardPicture::clicked, context, [this](int i) { picPI_Click(i); });
     QObject::connect(picBPSS_, &BoardPicture::doubleClicked, context,
                      [this] { picBPSS_DblClick(); });
@@ -182,8 +181,8 @@ void BoardSwitches::picCounter_MouseUp(int index)
     if (index == 24) {
         // Board-4's DI word shows the count's low 12 bits.
         st.stationDI[8] = st.stationCounters[48];
-        st.stationDI[9] = static_cast<std::uint8_t>((st.stationDI[9] & 0xF0) |
-                                                    (st.stationCounters[49] & 0x0F));
+        st.stationDI[9] =
+            static_cast<std::uint8_t>((st.stationDI[9] & 0xF0) | (st.stationCounters[49] & 0x0F));
     }
 }
 

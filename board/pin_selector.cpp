@@ -13,11 +13,8 @@
 namespace korvid {
 
 PinSelector::PinSelector(Setup setup, std::function<bool()> quiet)
-    : list_(setup.list),
-      pins_(std::move(setup.pins)),
-      cursorFollows_(setup.cursorFollows),
-      commit_(std::move(setup.commit)),
-      quiet_(std::move(quiet))
+    : list_(setup.list), pins_(std::move(setup.pins)), cursorFollows_(setup.cursorFollows),
+      commit_(std::move(setup.commit)), quiet_(std::move(quiet))
 {
     list_->addItems(setup.items);
 

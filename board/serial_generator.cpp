@@ -23,7 +23,7 @@ namespace {
 
 using namespace serialwave;
 
-constexpr int kScrollStep = 15;               // pixels per tick
+constexpr int kScrollStep = 15; // pixels per tick
 constexpr int kScrollStartTwips = 120;
 constexpr int kTickMs = 100;
 
@@ -97,8 +97,7 @@ QPixmap generatorPicture(qreal ratio)
 // The white diagram picture at the screen's pixel ratio.
 QImage blankWaveform(qreal ratio)
 {
-    return pictures::blankPicture(QSize(kWidth, kHeight), ratio, Qt::white,
-                                  QImage::Format_RGB32);
+    return pictures::blankPicture(QSize(kWidth, kHeight), ratio, Qt::white, QImage::Format_RGB32);
 }
 
 } // namespace
@@ -326,8 +325,7 @@ void SerialGenerator::cmdAction_Click(int index)
             board->setSerialIndicator(sim_.state.serialStation, true);
         setDefaultButton(0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -36,7 +36,10 @@ inline constexpr int kWidth = 461;
 inline constexpr int kHeight = 115;
 // Bit b owns the cell from cellLeft(b) to cellLeft(b) + kCell; D15 leftmost.
 inline constexpr int kCell = 25;
-inline constexpr int cellLeft(int bit) { return 18 + kCell * (15 - bit); }
+inline constexpr int cellLeft(int bit)
+{
+    return 18 + kCell * (15 - bit);
+}
 // Levels of the rows (y grows downwards).
 inline constexpr int kSdiHigh = 20, kSdiLow = 45;
 inline constexpr int kSckHigh = 50, kSckLow = 75;
@@ -57,8 +60,8 @@ public:
     ~SerialGenerator() override;
 
     // Read by the board window after the dialog has closed.
-    bool pbCancel = false;    // ended without sending
-    QString psSerialData;     // the text "Start" took
+    bool pbCancel = false; // ended without sending
+    QString psSerialData;  // the text "Start" took
 
     QLabel* lblAdr() const { return lblAdr_; }
     HexEntryField* txtWriteData() const { return txtWriteData_; }

@@ -132,8 +132,8 @@ void Simulator::scanRequest()
     // One board on the line: reached at its address, not held in reset, on
     // the Center-Board's speed. It takes the DO word (unless its DO-clear
     // button is held) and answers; a second answer in the same step collides.
-    const auto serve = [&](int reached, int address, bool reset, std::int16_t code,
-                           bool doClear, std::int32_t& store, auto redraw, std::int16_t panel,
+    const auto serve = [&](int reached, int address, bool reset, std::int16_t code, bool doClear,
+                           std::int32_t& store, auto redraw, std::int16_t panel,
                            bool serialWaiting) {
         // No board has SA 0: an unplugged hop reaches nobody.
         if (reached == 0 || reached != address || reset || code != centerCode)
@@ -153,19 +153,23 @@ void Simulator::scanRequest()
 
     const auto& sa_ = settings.stationAddress;
     const auto& clk = settings.boardClock;
-    serve(atBoard1, sa_[1], s.boardReset[3], clk[2], s.boardDOClear[3], s.boardDO[3],
-          [this] { view_->showSatelliteDO(3); }, kPanelBoard1, s.serialPending[2]);
-    serve(atBoard2, sa_[0], s.boardReset[1], clk[1], s.boardDOClear[1], s.boardDO[1],
-          [this] { view_->showSatelliteDO(1); }, kPanelBoard2, s.serialPending[0]);
+    serve(
+        atBoard1, sa_[1], s.boardReset[3], clk[2], s.boardDOClear[3], s.boardDO[3],
+        [this] { view_->showSatelliteDO(3); }, kPanelBoard1, s.serialPending[2]);
+    serve(
+        atBoard2, sa_[0], s.boardReset[1], clk[1], s.boardDOClear[1], s.boardDO[1],
+        [this] { view_->showSatelliteDO(1); }, kPanelBoard2, s.serialPending[0]);
     if (board.cascadePlugged)
-        serve(atBoard2, sa_[0] + 1, s.boardReset[2], clk[1], s.boardDOClear[2], s.boardDO[2],
-              [this] { view_->showSatelliteDO(2); }, kPanelBoard3, s.serialPending[1]);
-    serve(atBoard4, sa_[2], s.board4Reset, clk[3], s.board4IOClear, s.board4DO,
-          [this, doLow] {
-              state.board4DOLow = doLow;
-              view_->showBoard4Outputs();
-          },
-          kPanelBoard4, false);
+        serve(
+            atBoard2, sa_[0] + 1, s.boardReset[2], clk[1], s.boardDOClear[2], s.boardDO[2],
+            [this] { view_->showSatelliteDO(2); }, kPanelBoard3, s.serialPending[1]);
+    serve(
+        atBoard4, sa_[2], s.board4Reset, clk[3], s.board4IOClear, s.board4DO,
+        [this, doLow] {
+            state.board4DOLow = doLow;
+            view_->showBoard4Outputs();
+        },
+        kPanelBoard4, false);
 
     if (s.answerState == kAnswerLost)
         s.answerState = 0;
@@ -278,15 +282,10 @@ void Simulator::advanceAreaCode()
 {
     std::uint8_t& control = chipMemory[state.scanCtrlAddr];
     switch (control & 0x30) {
-    case 0x10:
-        control &= 0xC0;
-        break;
+    case 0x10: control &= 0xC0; break;
     case 0x20:
-    case 0x30:
-        control = static_cast<std::uint8_t>(control + 1);
-        break;
-    default:
-        break;
+    case 0x30: control = static_cast<std::uint8_t>(control + 1); break;
+    default: break;
     }
 }
 
@@ -295,7 +294,8 @@ void Simulator::transferAnswer()
     EngineState& s = state;
     auto& mem = chipMemory;
     const int station = s.answerState - 1; // 0 Board-2, 1 Board-3, 2 Board-1, 4 Board-4
-    const bool hasData = station == 0 || station == 1; // Board-1 and Board-4: no counters, no serial data
+    const bool hasData =
+        station == 0 || station == 1; // Board-1 and Board-4: no counters, no serial data
     const int code = s.scanCode;
     std::uint8_t& control = mem[s.scanCtrlAddr];
 
@@ -328,14 +328,9 @@ void Simulator::transferAnswer()
         } else {
             switch (control & 0x30) {
             case 0x10:
-            case 0x30:
-                control &= 0xC0;
-                break;
-            case 0x20:
-                control &= 0xF0;
-                break;
-            default:
-                break;
+            case 0x30: control &= 0xC0; break;
+            case 0x20: control &= 0xF0; break;
+            default: break;
             }
         }
     } else if (code == 7 || code == 15) {

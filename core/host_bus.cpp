@@ -221,10 +221,8 @@ RegisterWriteOutcome writeRegister(Simulator& s, int address, RegisterAccess acc
     const bool writesUpper = access != RegisterAccess::Lower;
     const bool writesLow = access != RegisterAccess::Upper;
     switch (address) {
-    case addr::SCR:
-        return writeSCR(s, access, upper, low);
-    case addr::SSR:
-        return {RegisterRefusal::ReadOnly, DuplexWarning::None};
+    case addr::SCR: return writeSCR(s, access, upper, low);
+    case addr::SSR: return {RegisterRefusal::ReadOnly, DuplexWarning::None};
     case addr::HPR: {
         // Only the enables; the full and busy bits keep their values.
         std::uint8_t& hprLow = at(s, addr::HPR);
@@ -253,10 +251,8 @@ RegisterWriteOutcome writeRegister(Simulator& s, int address, RegisterAccess acc
         if (writesLow && (low & 0x01) != 0)
             at(s, address) = 0;
         break;
-    case addr::BCR:
-        return writeBCR(s, access, upper, low);
-    default:
-        break; // not a register
+    case addr::BCR: return writeBCR(s, access, upper, low);
+    default: break; // not a register
     }
     return {};
 }

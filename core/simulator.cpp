@@ -33,8 +33,7 @@ std::uint64_t localTimeStamp()
 } // namespace
 
 Simulator::Simulator()
-    : seedRandom([](std::uint64_t seed) { defaultEngine().seed(seed); }),
-      nextRandom([] {
+    : seedRandom([](std::uint64_t seed) { defaultEngine().seed(seed); }), nextRandom([] {
           // 53 random bits scaled into [0, 1): never reaches 1.
           return static_cast<double>(defaultEngine()() >> 11) * 0x1.0p-53;
       })

@@ -15,9 +15,9 @@ namespace korvid {
 
 // Indexes into chip memory as the host CPU of the Center-Board sees it.
 namespace addr {
-inline constexpr int control = 0x000; // even: control byte, odd: status byte
-inline constexpr int dataOut = 0x080; // DO area
-inline constexpr int dataIn = 0x100;  // DI area
+inline constexpr int control = 0x000;  // even: control byte, odd: status byte
+inline constexpr int dataOut = 0x080;  // DO area
+inline constexpr int dataIn = 0x100;   // DI area
 inline constexpr int counter1 = 0x180; // C1; C2..C7 follow every 80H
 inline constexpr int serial = 0x480;   // C7
 inline constexpr int drc = 0x500;      // DI change masks
@@ -192,8 +192,7 @@ public:
     std::string getIniValue(const std::string& section, const std::string& key,
                             const std::string& def) const;
     // One key written into the file; a failure is not reported.
-    void putIniValue(const std::string& section, const std::string& key,
-                     const std::string& value);
+    void putIniValue(const std::string& section, const std::string& key, const std::string& value);
     // Every key of a save written at once: the file is read once, the keys
     // are written into that copy (every other line kept) and the file is
     // replaced in one piece, so it holds either the old or the new values

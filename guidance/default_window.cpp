@@ -20,11 +20,11 @@
 #include "guidance/guidance_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/bus_types.h"
+#include "winkit/list_texts.h"
 #include "winkit/program.h"
 #include "winkit/services.h"
-#include "winkit/window_parts.h"
-#include "winkit/list_texts.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -143,16 +143,17 @@ void DefaultWindow::buildControls()
     };
 
     // Left: how the installation starts. Places in twips, inside each frame.
-    QGroupBox* startup = frame(QStringLiteral("fraStartup"),
-                               QStringLiteral("立ち上げ時　初期設定と動作"), this,
-                               twipsRect(90, 60, 4935, 5925));
-    chkDef_[0] = check(elementName("chkDef", 0), QStringLiteral("通信ケーブルをすべて接続"), startup,
-                       twipsRect(180, 300, 4500, 285));
+    QGroupBox* startup =
+        frame(QStringLiteral("fraStartup"), QStringLiteral("立ち上げ時　初期設定と動作"), this,
+              twipsRect(90, 60, 4935, 5925));
+    chkDef_[0] = check(elementName("chkDef", 0), QStringLiteral("通信ケーブルをすべて接続"),
+                       startup, twipsRect(180, 300, 4500, 285));
     chkDef_[1] = check(elementName("chkDef", 1), QStringLiteral("メモリ全域00Hクリア実行"), startup,
                        twipsRect(180, 600, 4500, 285));
 
-    QGroupBox* center = frame(QStringLiteral("fraCenterBoard"), QStringLiteral("ZLK30 Center-Board"),
-                              startup, twipsRect(120, 960, 4695, 1095));
+    QGroupBox* center =
+        frame(QStringLiteral("fraCenterBoard"), QStringLiteral("ZLK30 Center-Board"), startup,
+              twipsRect(120, 960, 4695, 1095));
     title(QStringLiteral("lblCPUTypeTitle"), QStringLiteral("CPU Type"), center,
           twipsRect(180, 315, 900, 285));
     cmbCPUType_ = list(QStringLiteral("cmbCPUType"), center, twipsRect(1140, 300, 1995, 315));
@@ -212,13 +213,15 @@ void DefaultWindow::buildControls()
                        twipsRect(180, 300, 2835, 285));
     chkDef_[3] = check(elementName("chkDef", 3), QStringLiteral("レジスタヒント"), windows,
                        twipsRect(180, 600, 2835, 285));
-    QGroupBox* memory = frame(QStringLiteral("fraMemoryWindows"), QStringLiteral("メモリウィンドウ"),
-                              windows, twipsRect(120, 960, 2955, 1215));
-    const QString memoryCaptions[3] = {QStringLiteral("コントロール+DI+DO"), QStringLiteral("C1～C7"),
-                                       QStringLiteral("DRC")};
+    QGroupBox* memory =
+        frame(QStringLiteral("fraMemoryWindows"), QStringLiteral("メモリウィンドウ"), windows,
+              twipsRect(120, 960, 2955, 1215));
+    const QString memoryCaptions[3] = {QStringLiteral("コントロール+DI+DO"),
+                                       QStringLiteral("C1～C7"), QStringLiteral("DRC")};
     for (int i = 0; i < 3; ++i)
-        chkDef_[static_cast<std::size_t>(4 + i)] = check(elementName("chkDef", 4 + i), memoryCaptions[i],
-                                                         memory, twipsRect(180, 270 + 300 * i, 2655, 285));
+        chkDef_[static_cast<std::size_t>(4 + i)] =
+            check(elementName("chkDef", 4 + i), memoryCaptions[i], memory,
+                  twipsRect(180, 270 + 300 * i, 2655, 285));
 
     // The buttons, with the notes under two of them.
     struct Button {
@@ -242,9 +245,9 @@ void DefaultWindow::buildControls()
     QLabel* restartNote = title(QStringLiteral("lblRestartNote"),
                                 QStringLiteral("（※セット状態からリスタートします)"), this,
                                 twipsRect(5130, 3075, 3195, 255));
-    QLabel* saveNote = title(QStringLiteral("lblSaveNote"),
-                             QStringLiteral("（※次回立ち上げ時に設定が反映)"), this,
-                             twipsRect(5130, 4905, 3195, 255));
+    QLabel* saveNote =
+        title(QStringLiteral("lblSaveNote"), QStringLiteral("（※次回立ち上げ時に設定が反映)"), this,
+              twipsRect(5130, 4905, 3195, 255));
     restartNote->setAlignment(Qt::AlignCenter);
     saveNote->setAlignment(Qt::AlignCenter);
 }
@@ -280,7 +283,8 @@ void DefaultWindow::fillCPUTypeList()
 
 void DefaultWindow::fillClockLists()
 {
-    const QStringList clocks{QStringLiteral("48MHz"), QStringLiteral("24MHz"), QStringLiteral("12MHz")};
+    const QStringList clocks{QStringLiteral("48MHz"), QStringLiteral("24MHz"),
+                             QStringLiteral("12MHz")};
     for (QComboBox* list : {cmbClockDEF10_, cmbClockDEF20_}) {
         list->clear();
         list->addItems(clocks);
@@ -375,7 +379,8 @@ void DefaultWindow::applyDefaultsToSettings()
     s.cpuType = position(cmbCPUType_);
     s.transferMode.fill(optHF_[0]->isChecked() ? 0 : 1);
     s.stationAddress = {position(cmbSA_[0]), position(cmbSA_[2]), position(cmbSA_[4])};
-    s.boardClock = {0, position(cmbClockDEF10_), position(cmbClockDEF40_), position(cmbClockDEF20_)};
+    s.boardClock = {0, position(cmbClockDEF10_), position(cmbClockDEF40_),
+                    position(cmbClockDEF20_)};
     s.cascadeMode = chkCascade_->isChecked() ? 1 : 0;
     s.board4IOS = position(cmbIOS_);
     s.board4CounterMode = 0; // whatever the hidden list holds
@@ -457,8 +462,7 @@ void DefaultWindow::cmdAction_Click(int index)
     case 3: // "メーカ推奨値に戻す"
         setRecommendedDefaults();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

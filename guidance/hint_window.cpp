@@ -49,8 +49,8 @@ QPixmap loadHintPicture(const QString& folder, const QString& fileName)
         return {}; // a path names no picture of the folder
     // Its "@2x" twin on a screen scaled to 150 % or more, shown at the
     // page's size.
-    const QImage image = pictures::readPictureFile(QDir(folder).filePath(fileName),
-                                                   pictures::screenPixelRatio());
+    const QImage image =
+        pictures::readPictureFile(QDir(folder).filePath(fileName), pictures::screenPixelRatio());
     if (image.isNull())
         return {};
     return QPixmap::fromImage(image);
@@ -184,8 +184,8 @@ QPixmap HintWindow::pagePicture(int p) const
 
 QPixmap HintWindow::pictureOf(int p) const
 {
-    auto found = std::find_if(kept_.begin(), kept_.end(),
-                              [p](const KeptPicture& k) { return k.page == p; });
+    auto found =
+        std::find_if(kept_.begin(), kept_.end(), [p](const KeptPicture& k) { return k.page == p; });
     if (found != kept_.end()) {
         std::rotate(kept_.begin(), found, found + 1); // the latest first
         return kept_.front().picture;
@@ -195,7 +195,8 @@ QPixmap HintWindow::pictureOf(int p) const
     // The latest kept whatever it takes; the others while they fit.
     qsizetype bytes = pictureBytes(kept_.front().picture);
     std::size_t keep = 1;
-    while (keep < kept_.size() && bytes + pictureBytes(kept_[keep].picture) <= kKeptHintPictureBytes)
+    while (keep < kept_.size() &&
+           bytes + pictureBytes(kept_[keep].picture) <= kKeptHintPictureBytes)
         bytes += pictureBytes(kept_[keep++].picture);
     kept_.resize(keep);
     return kept_.front().picture;
@@ -217,12 +218,13 @@ void HintWindow::tabHint_Click()
     picHint_->setProperty("picture", 0);
     if (!indexRead_) {
         picHint_->setPixmap({});
-        picHint_->setText((indexTooLarge_
-                               ? QStringLiteral("ヒントの一覧ファイル HintData\\%1 は大きすぎるため、"
-                                                "表示できるページがありません。")
-                               : QStringLiteral("ヒントの一覧ファイル HintData\\%1 を読み込めないため、"
-                                                "表示できるページがありません。"))
-                              .arg(QString::fromLatin1(kHintIndexFileName)));
+        picHint_->setText(
+            (indexTooLarge_
+                 ? QStringLiteral("ヒントの一覧ファイル HintData\\%1 は大きすぎるため、"
+                                  "表示できるページがありません。")
+                 : QStringLiteral("ヒントの一覧ファイル HintData\\%1 を読み込めないため、"
+                                  "表示できるページがありません。"))
+                .arg(QString::fromLatin1(kHintIndexFileName)));
         picHint_->setFixedWidth(width);
         picHint_->setFixedHeight(picHint_->heightForWidth(width));
         return;
@@ -238,8 +240,8 @@ void HintWindow::tabHint_Click()
     const QPixmap picture = pictureOf(p);
     if (picture.isNull()) {
         picHint_->setPixmap({});
-        picHint_->setText(QStringLiteral("このページの画像 %1 を読み込めませんでした。")
-                              .arg(page.fileName));
+        picHint_->setText(
+            QStringLiteral("このページの画像 %1 を読み込めませんでした。").arg(page.fileName));
         picHint_->setFixedWidth(width);
         picHint_->setFixedHeight(picHint_->heightForWidth(width));
         return;
@@ -249,8 +251,7 @@ void HintWindow::tabHint_Click()
     picHint_->setProperty("picture", p + 1);
     // The picture box sizes itself to its picture (and its border).
     const int frame = 2 * picHint_->frameWidth();
-    picHint_->setFixedSize(picture.deviceIndependentSize().toSize() +
-                           QSize(frame, frame));
+    picHint_->setFixedSize(picture.deviceIndependentSize().toSize() + QSize(frame, frame));
 }
 
 void HintWindow::closeEvent(QCloseEvent* event)

@@ -76,7 +76,8 @@ NaviListWindow::NaviListWindow(Simulator& sim, WindowHost& host, GuidanceWindows
     connect(cmdStart_, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 
     startNote_ = new QLabel(
-        QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"), this);
+        QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"),
+        this);
     startNote_->setObjectName(QStringLiteral("lblStartNote"));
     startNote_->setAlignment(Qt::AlignCenter);
     // Under the start button, out to the window's right edge: centred under
@@ -123,9 +124,7 @@ void NaviListWindow::fillTitleList()
     const QString index = QStringLiteral("NaviData\\NaviIndex.txt");
     const SmallTextFile::Status naviIndexStatus = windows_.naviIndexStatus();
     switch (naviIndexStatus) {
-    case SmallTextFile::Status::Read:
-        indexMessage_->clear();
-        break;
+    case SmallTextFile::Status::Read: indexMessage_->clear(); break;
     case SmallTextFile::Status::Unreadable:
         indexMessage_->setText(QStringLiteral("ツアーの一覧ファイル %1 を読み込めないため、\n"
                                               "表示できるツアーがありません。")

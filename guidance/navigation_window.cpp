@@ -32,8 +32,7 @@ const qsizetype kMarkerReach = 29999;
 
 // --- NaviTextRow ---------------------------------------------------------
 
-NaviTextRow::NaviTextRow(QWidget* parent)
-    : QWidget(parent)
+NaviTextRow::NaviTextRow(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
@@ -240,8 +239,7 @@ void NavigationWindow::cmdAction_Click(int index)
         hide();
         deleteLater();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -179,8 +179,8 @@ void RowTabBar::paintEvent(QPaintEvent*)
         painter.strokePath(outline, QPen(edge, 1));
 
         // Every caption in the same place, under where the mark runs.
-        const QRect textRect = box.adjusted(kCaptionMargin - 1, kMarkHeight,
-                                            -(kCaptionMargin - 1), 0);
+        const QRect textRect =
+            box.adjusted(kCaptionMargin - 1, kMarkHeight, -(kCaptionMargin - 1), 0);
         const QString caption = fontMetrics().elidedText(tabText(i), Qt::ElideRight,
                                                          textRect.width(), Qt::TextShowMnemonic);
         painter.setPen(enabled ? pal.color(QPalette::WindowText)
@@ -190,10 +190,11 @@ void RowTabBar::paintEvent(QPaintEvent*)
         if (current && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = fontMetrics()
-                             .boundingRect(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption)
-                             .adjusted(-2, -1, 2, 1)
-                             .intersected(box.adjusted(2, 2, -2, -2));
+            focus.rect =
+                fontMetrics()
+                    .boundingRect(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption)
+                    .adjusted(-2, -1, 2, 1)
+                    .intersected(box.adjusted(2, 2, -2, -2));
             focus.backgroundColor = ground;
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
@@ -237,11 +238,8 @@ bool RowTabBar::event(QEvent* event)
     case QEvent::HoverMove:
         setHovered(rowTabAt(static_cast<QHoverEvent*>(event)->position().toPoint()));
         return QWidget::event(event);
-    case QEvent::HoverLeave:
-        setHovered(-1);
-        return QWidget::event(event);
-    default:
-        return QTabBar::event(event);
+    case QEvent::HoverLeave: setHovered(-1); return QWidget::event(event);
+    default: return QTabBar::event(event);
     }
 }
 

@@ -81,8 +81,7 @@ const QPixmap& captionStrip(DumpGrid::Kind kind, const QColor& ground, bool red,
 DumpCell::DumpCell(const DumpGrid* grid, QWidget* layer, int index)
     : QWidget(layer), grid_(grid), index_(index)
 {
-    setObjectName(
-        elementName(grid->kind() == DumpGrid::Kind::Hex ? "lblData" : "lblASC", index));
+    setObjectName(elementName(grid->kind() == DumpGrid::Kind::Hex ? "lblData" : "lblASC", index));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setUpdatesEnabled(false); // the panel paints the cell

@@ -40,14 +40,14 @@ class DumpCell : public QWidget {
     Q_PROPERTY(QString text READ text)
     Q_PROPERTY(QString tag READ tag)
 
-  public:
+public:
     DumpCell(const DumpGrid* grid, QWidget* layer, int index);
 
     int index() const { return index_; }
     QString text() const;
     QString tag() const;
 
-  private:
+private:
     const DumpGrid* grid_;
     int index_;
 };
@@ -55,7 +55,7 @@ class DumpCell : public QWidget {
 class DumpGrid : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     enum class Kind { Hex, Ascii };
 
     static constexpr int kColumns = 16;
@@ -117,12 +117,12 @@ class DumpGrid : public QWidget {
     // How many cells the last paint event drew (for the tests' eyes only).
     int cellsPaintedLast() const { return cellsPaintedLast_; }
 
-  signals:
+signals:
     void cellMouseMove(int index);
     void cellDoubleClicked(int index);
     void backgroundMouseMove();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -131,7 +131,7 @@ class DumpGrid : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-  private:
+private:
     struct DirtyRow {
         int first = -1; // columns first..last of the row changed
         int last = -1;

@@ -86,12 +86,8 @@ void DumpSelector::cmdAREA_Click(int index)
     switch (index) {
     case 0:
     case 1:
-    case 2:
-        windows_.openMemoryWindow(index);
-        break;
-    case 3:
-        openMemoryReadWindow();
-        break;
+    case 2: windows_.openMemoryWindow(index); break;
+    case 3: openMemoryReadWindow(); break;
     case 4:
         // Only hidden: the windows keep their state for their next use.
         for (int n = 0; n < kMemoryWindowCount; ++n) {
@@ -101,8 +97,7 @@ void DumpSelector::cmdAREA_Click(int index)
         windows_.hideRegisterWindow();
         windows_.hideMemoryReadWindow();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -21,7 +21,7 @@ class WindowHost;
 class DumpSelector : public QMdiSubWindow {
     Q_OBJECT
 
-  public:
+public:
     // Created hidden in area; windows is the set that holds it
     // (MonitorWindows creates it) and whose windows its buttons open.
     DumpSelector(Simulator& sim, WindowHost& host, MonitorWindows& windows, QMdiArea* area);
@@ -29,10 +29,10 @@ class DumpSelector : public QMdiSubWindow {
 
     QPushButton* cmdAREA(int index) const;
 
-  public slots:
+public slots:
     void cmdAREA_Click(int index);
 
-  private:
+private:
     // "Memory Read": the read dialog over the board window on an 8-bit bus,
     // a popup on a 16-bit bus.
     void openMemoryReadWindow();

@@ -24,7 +24,7 @@ class MemoryWindow;
 class MemoryEditor : public WriteDialog {
     Q_OBJECT
 
-  public:
+public:
     // Created hidden, owned by owner; windows is the set that holds it
     // (MonitorWindows creates it).
     MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
@@ -55,13 +55,13 @@ class MemoryEditor : public WriteDialog {
     // the dialog through opnAccess_Click).
     void selectAccess(bool wordAccess);
 
-  public slots:
+public slots:
     void cmdAction_Click(int index) override;
 
-  protected:
+protected:
     void showAccess(int index) override;
 
-  private:
+private:
     // Cell address A of the double-clicked cell.
     int cellAddress() const;
     // Colours of the double-clicked cell's pair in the owner window.

@@ -51,10 +51,10 @@ QLabel* makeBox(const QString& name, const QString& text, std::uint32_t backgrou
 // The address field: the hex entry field whose mouse click also selects the
 // digit at the caret.
 class AddressField : public HexEntryField {
-  public:
+public:
     explicit AddressField(QWidget* parent) : HexEntryField(parent) {}
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         HexEntryField::mouseReleaseEvent(event);
@@ -124,7 +124,8 @@ MemoryReadWindow::MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWind
     cmdAction_[0]->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
     cmdAction_[0]->setDefault(true);
 
-    label1_[1] = makeBox(elementName("Label1", 1), QStringLiteral("Readed Address"), 0xFFFFC0, this);
+    label1_[1] =
+        makeBox(elementName("Label1", 1), QStringLiteral("Readed Address"), 0xFFFFC0, this);
     label1_[1]->setGeometry(px(60), px(510), px(1875), px(285));
     lblAdr_ = makeBox(QStringLiteral("lblAdr"), QString(), 0, this);
     lblAdr_->setFont(fixed);

@@ -33,7 +33,7 @@ class WindowHost;
 class MemoryReadWindow : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // Created hidden (Form_Load), owned by owner; windows is the set that
     // holds it (MonitorWindows creates it).
     MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
@@ -53,16 +53,16 @@ class MemoryReadWindow : public QDialog {
     // The Read button: reads the byte at the field's address.
     void readMemory();
 
-  public slots:
+public slots:
     void cmdAction_Click(int index);
     // Esc: "Close".
     void reject() override;
 
-  protected:
+protected:
     // The title-bar close destroys the dialog.
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void Form_Load();
 
     Simulator& sim_;

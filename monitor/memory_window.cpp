@@ -130,7 +130,7 @@ QLabel* makePanelLabel(const QString& name, const QString& text, QWidget* parent
 // An area picture at the window's left edge: the area's name turned by 90
 // degrees, reading downwards.
 class AreaPicture : public QWidget {
-  public:
+public:
     AreaPicture(const QString& name, const QString& area, QWidget* parent)
         : QWidget(parent), area_(area)
     {
@@ -139,7 +139,7 @@ class AreaPicture : public QWidget {
     }
     QString area() const { return area_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -155,7 +155,7 @@ class AreaPicture : public QWidget {
         p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, area_);
     }
 
-  private:
+private:
     QString area_;
 };
 
@@ -655,8 +655,7 @@ void MemoryWindow::lblData_DblClick(int index)
     case ScanWriteProtect::Area:
         host_.services().showMessage(QStringLiteral("スキャン中はライトプロテクト"));
         return;
-    case ScanWriteProtect::None:
-        break;
+    case ScanWriteProtect::None: break;
     }
     // A control-area cell turns the hint window to the control word's page.
     if (number_ == 0 && index < 128)

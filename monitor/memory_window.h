@@ -48,7 +48,7 @@ class MemoryWindow : public QMdiSubWindow {
     Q_OBJECT
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 
-  public:
+public:
     // Window number, created hidden in the given client area (Form_Load).
     // windows is the set that holds it (MonitorWindows creates it).
     MemoryWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, int number,
@@ -108,7 +108,7 @@ class MemoryWindow : public QMdiSubWindow {
     void showPointing(int index);
     void writePlaceholders();
 
-  public slots:
+public slots:
     void chkTopMost_Click();
     void cmbBit_Click(int index);
     void lblData_MouseMove(int index);
@@ -119,11 +119,11 @@ class MemoryWindow : public QMdiSubWindow {
     void lblASC_DblClick(int index);
     void timColor_Timer();
 
-  protected:
+protected:
     // The title-bar close destroys the window.
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void Form_Load();
     void Form_Activate();
     void setCellCursors();

@@ -19,9 +19,7 @@
 
 namespace korvid {
 
-MonitorWindows::MonitorWindows(Simulator& sim, WindowHost& host) : sim_(sim), host_(host)
-{
-}
+MonitorWindows::MonitorWindows(Simulator& sim, WindowHost& host) : sim_(sim), host_(host) {}
 
 MonitorWindows::~MonitorWindows()
 {

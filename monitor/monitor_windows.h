@@ -35,7 +35,7 @@ class Simulator;
 class WindowHost;
 
 class MonitorWindows {
-  public:
+public:
     MonitorWindows(Simulator& sim, WindowHost& host);
     // Destroys the windows that still exist.
     ~MonitorWindows();
@@ -126,7 +126,7 @@ class MonitorWindows {
     void forget(const MemoryReadWindow* w);
     void forget(const DumpSelector* w);
 
-  private:
+private:
     static bool validNumber(int number) { return number >= 0 && number < kMemoryWindowCount; }
     // Draws the changed bytes of window n when it is shown.
     void refreshMemoryWindow(int number);

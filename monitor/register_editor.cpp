@@ -58,14 +58,10 @@ int RegisterEditor::registerOfRow(int row)
 QString RegisterEditor::refusalText(RegisterRefusal refusal)
 {
     switch (refusal) {
-    case RegisterRefusal::ReadOnly:
-        return kReadOnly;
-    case RegisterRefusal::BadValue:
-        return kBadValue;
-    case RegisterRefusal::ScanProtect:
-        return kScanProtect;
-    case RegisterRefusal::None:
-        break;
+    case RegisterRefusal::ReadOnly: return kReadOnly;
+    case RegisterRefusal::BadValue: return kBadValue;
+    case RegisterRefusal::ScanProtect: return kScanProtect;
+    case RegisterRefusal::None: break;
     }
     return {};
 }
@@ -76,14 +72,10 @@ namespace {
 QString warningText(DuplexWarning warning)
 {
     switch (warning) {
-    case DuplexWarning::ChangeSetting:
-        return kMismatchChangeBCR;
-    case DuplexWarning::NoStart:
-        return kMismatchNoStart;
-    case DuplexWarning::Stop:
-        return kMismatchStop;
-    case DuplexWarning::None:
-        break;
+    case DuplexWarning::ChangeSetting: return kMismatchChangeBCR;
+    case DuplexWarning::NoStart: return kMismatchNoStart;
+    case DuplexWarning::Stop: return kMismatchStop;
+    case DuplexWarning::None: break;
     }
     return {};
 }

@@ -26,7 +26,7 @@ class RegisterWindow;
 class RegisterEditor : public WriteDialog {
     Q_OBJECT
 
-  public:
+public:
     // Created hidden, owned by owner; windows is the set that holds it
     // (MonitorWindows creates it).
     RegisterEditor(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
@@ -67,14 +67,14 @@ class RegisterEditor : public WriteDialog {
     // opnAccess_Click when it was off).
     void selectAccess(bool wordAccess);
 
-  public slots:
+public slots:
     void cmdAction_Click(int index) override;
 
-  protected:
+protected:
     // piMode becomes index, then setAccessWidth.
     void showAccess(int index) override;
 
-  private:
+private:
     struct Outcome {
         QString refusal; // shown at the dialog's corner
         QString warning; // shown in the modal dialog

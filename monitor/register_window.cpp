@@ -167,8 +167,8 @@ void RegisterCell::mouseDoubleClickEvent(QMouseEvent* event)
 // behind the main window.
 RegisterWindow::RegisterWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows,
                                QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       sim_(sim), host_(host), windows_(windows)
 {
     setObjectName(QStringLiteral("frmRegister"));
@@ -184,9 +184,10 @@ RegisterWindow::RegisterWindow(Simulator& sim, WindowHost& host, MonitorWindows&
     move(px(kLeft), px(kTop));
 
     lblVal_ = makeHeading(elementName("lblVal", 0), QStringLiteral("Val."), kValHLeft, this);
-    lblReg_[0] = makeHeading(elementName("lblReg", 0), QStringLiteral("Reg."), kRegHeadingLeft, this);
-    lblBin_ =
-        makeHeading(elementName("lblBin", 0), QStringLiteral("15---------7-------0"), kBinHLeft, this);
+    lblReg_[0] =
+        makeHeading(elementName("lblReg", 0), QStringLiteral("Reg."), kRegHeadingLeft, this);
+    lblBin_ = makeHeading(elementName("lblBin", 0), QStringLiteral("15---------7-------0"),
+                          kBinHLeft, this);
 
     // The names are centred in a column as wide as the longest of them.
     const QFontMetrics metrics(cellFont());

@@ -53,7 +53,7 @@ class RegisterCell : public QWidget {
     Q_PROPERTY(QString text READ text)
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 
-  public:
+public:
     static constexpr std::uint32_t kBlack = 0x000000;
     static constexpr std::uint32_t kRed = 0x0000FF;
 
@@ -71,14 +71,14 @@ class RegisterCell : public QWidget {
     void setColour(std::uint32_t bgr);
     bool isRed() const { return colour_ == kRed; }
 
-  signals:
+signals:
     void doubleClicked();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QPixmap picture();
 
     QString text_;
@@ -96,7 +96,7 @@ class RegisterCell : public QWidget {
 class RegisterWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // Owned by the main window (its Qt parent), created hidden (Form_Load).
     // windows is the set that holds it (MonitorWindows creates it).
     RegisterWindow(Simulator& sim, WindowHost& host, MonitorWindows& windows, QWidget* owner);
@@ -123,19 +123,19 @@ class RegisterWindow : public QWidget {
     // (the write dialog's marking of the row it edits).
     void markRow(int row, bool upperRed, bool lowRed);
 
-  public slots:
+public slots:
     void lblValH_DblClick(int row);
     void lblValL_DblClick(int row);
     void lblBinH_DblClick(int row);
     void lblBinL_DblClick(int row);
     void timRegister_Timer();
 
-  protected:
+protected:
     // The title-bar close (Form_QueryUnload) gives the tool label its click
     // cursor back and destroys the window.
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void Form_Load();
     // Opens the write dialog for the row below the double-clicked cell.
     void openEditorFor(const RegisterCell* cell, int row, int half);

@@ -18,7 +18,7 @@ namespace {
 // always-in-front ones are raised again over it, in the order they had among
 // themselves. Lives as a child of the client area's viewport.
 class TopMostKeeper : public QObject {
-  public:
+public:
     explicit TopMostKeeper(QWidget* viewport) : QObject(viewport), viewport_(viewport)
     {
         setObjectName(QStringLiteral("topMostKeeper"));
@@ -48,7 +48,7 @@ class TopMostKeeper : public QObject {
         // over it, as any child window.
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == viewport_) {
@@ -67,13 +67,12 @@ class TopMostKeeper : public QObject {
             if (!isTopMost(watched))
                 keepOnTop();
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
 
-  private:
+private:
     bool isTopMost(const QObject* w) const
     {
         for (const QPointer<QWidget>& p : windows_) {

@@ -32,7 +32,7 @@ class WindowHost;
 class WriteDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     QLabel* label1() const { return label1_; }
     QLabel* lblAdr() const { return lblAdr_; }
     QGroupBox* fraAccess() const { return fraAccess_; }
@@ -41,7 +41,7 @@ class WriteDialog : public QDialog {
     QLabel* lblBitInd() const { return lblBitInd_; }
     QPushButton* cmdAction(int index) const; // 0 "Write", 1 "Cancel"
 
-  public slots:
+public slots:
     // The dialog is filled for the access whose option is on, and the entry
     // field takes the focus; nothing for an activation that arrives after
     // the dialog closed.
@@ -54,7 +54,7 @@ class WriteDialog : public QDialog {
     // Esc and every other way of closing: "Cancel".
     void reject() override;
 
-  protected:
+protected:
     // Created hidden, owned by owner, named name with the title title; the
     // entry field of the variant given, the Access frame frameWidthTwips
     // wide. The caption and the address box are placed by the dialog.
@@ -70,7 +70,7 @@ class WriteDialog : public QDialog {
     WindowHost& host_;
     MonitorWindows& windows_;
 
-  private:
+private:
     QLabel* label1_ = nullptr;
     QLabel* lblAdr_ = nullptr;
     QGroupBox* fraAccess_ = nullptr;

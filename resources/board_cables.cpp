@@ -1,5 +1,5 @@
-#include "resources/board_pictures.h"
 #include "resources/board_parts.h"
+#include "resources/board_pictures.h"
 
 #include <QPainterPath>
 
@@ -110,7 +110,8 @@ QPixmap cascadeCable(QSize size)
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x5C, 0x5E, 0x62));
-        p.drawEllipse(QRectF(fold.left(), fold.bottom() + 1 - foldWidth / 2.0, foldWidth, foldWidth));
+        p.drawEllipse(
+            QRectF(fold.left(), fold.bottom() + 1 - foldWidth / 2.0, foldWidth, foldWidth));
         p.restore();
         p.fillRect(fold, QColor(0x5C, 0x5E, 0x62));
         for (int x = fold.left() + 1, wire = 0; x + 1 < fold.right(); x += 2, ++wire) {

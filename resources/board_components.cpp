@@ -1,5 +1,5 @@
-#include "resources/board_pictures.h"
 #include "resources/board_parts.h"
+#include "resources/board_pictures.h"
 
 #include <QPainterPath>
 
@@ -259,7 +259,7 @@ QPixmap serialInput(QSize size)
         const QFont font = fittedFont(QStringLiteral("SDI"),
                                       QSizeF(body.width() - 8, body.height() - 5), 14, true);
         drawCentredText(p, QPointF(body.center()) + QPointF(0.5, 0.5), QStringLiteral("SDI"), font,
-                    Qt::white);
+                        Qt::white);
         return canvas.pixmap();
     });
 }

@@ -1,5 +1,5 @@
-#include "resources/board_pictures.h"
 #include "resources/board_parts.h"
+#include "resources/board_pictures.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -144,9 +144,9 @@ QPixmap interruptLamp(bool int0, bool int1)
                 QColor(0x05, 0x05, 0x05));
     const QFont font = latinFont(10, true);
     drawCentredText(p, QPointF(10.5, 38.5), QStringLiteral("0"), font,
-                int0 ? QColor(0xFF, 0xF0, 0x80) : QColor(0x80, 0x80, 0x80));
+                    int0 ? QColor(0xFF, 0xF0, 0x80) : QColor(0x80, 0x80, 0x80));
     drawCentredText(p, QPointF(25.5, 38.5), QStringLiteral("1"), font,
-                int1 ? QColor(0xFF, 0xB0, 0x60) : QColor(0x80, 0x80, 0x80));
+                    int1 ? QColor(0xFF, 0xB0, 0x60) : QColor(0x80, 0x80, 0x80));
     p.fillRect(QRect(18, 33, 1, 10), QColor(0x60, 0x60, 0x64));
     return canvas.pixmap();
 }
@@ -162,8 +162,8 @@ const ImageList& ilsLED_G()
 
 const ImageList& ilsLED_R()
 {
-    static const auto& list = *new ImageList(
-        {led(kLedRed, kLedRedUnlit, false), led(kLedRed, kLedRedUnlit, true)});
+    static const auto& list =
+        *new ImageList({led(kLedRed, kLedRedUnlit, false), led(kLedRed, kLedRedUnlit, true)});
     return list;
 }
 

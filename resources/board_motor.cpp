@@ -1,5 +1,5 @@
-#include "resources/board_pictures.h"
 #include "resources/board_parts.h"
+#include "resources/board_pictures.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -23,7 +23,7 @@ namespace {
 
 // A closed path walked by length, for the belt.
 class Loop {
-  public:
+public:
     void add(QPointF point)
     {
         if (!points_.empty())
@@ -56,7 +56,7 @@ class Loop {
         return path;
     }
 
-  private:
+private:
     std::vector<QPointF> points_;
     std::vector<double> lengths_;
     double length_ = 0.0;
@@ -405,8 +405,8 @@ QPixmap pwmDrive(QSize size)
         p.drawLine(QPointF(w / 2.0 + motor, middle), QPointF(rightLeg, middle));
         p.setBrush(QColor(0x12, 0x2A, 0x54));
         p.drawEllipse(QPointF(w / 2.0, middle), motor, motor);
-        drawCentredText(p, QPointF(w / 2.0, middle), QStringLiteral("M"), latinFont(motor * 1.3, true),
-                    silk);
+        drawCentredText(p, QPointF(w / 2.0, middle), QStringLiteral("M"),
+                        latinFont(motor * 1.3, true), silk);
         // four transistors: a circle, a base bar, collector and emitter
         const double r = std::min(w, h) * 0.12;
         for (double x : {leftLeg, rightLeg}) {

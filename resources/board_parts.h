@@ -54,7 +54,7 @@ inline constexpr double kPi = std::numbers::pi;
 // device pixel ratio, with an antialiasing painter on it that draws in
 // logical coordinates.
 class Canvas {
-  public:
+public:
     explicit Canvas(QSize size, const QColor& fill = Qt::transparent)
         : image_(blankPicture(size, screenPixelRatio(), fill))
     {
@@ -71,7 +71,7 @@ class Canvas {
     }
     QPixmap pixmap() { return QPixmap::fromImage(image()); }
 
-  private:
+private:
     QImage image_;
     QPainter painter_;
 };

@@ -41,19 +41,20 @@ private:
 };
 
 // The board window's image lists.
-const ImageList& ilsDIP1();     // 4: 1/2 upright 11x31 off/on, 3/4 lying 31x11 off/on
-const ImageList& ilsDIP2();     // 4: 18x31, two pins in states 00, 01, 10, 11
-const ImageList& ilsDIP3();     // 8: 25x31, three pins in states 000 to 111
-const ImageList& ilsRSW();      // 16: 26x34, rotary hex switch at 0 to F
-const ImageList& ilsCount();    // 4: 1/2 17x30 counter released/pressed, 3/4 30x17 clear released/pressed
-const ImageList& ilsRESET();    // 2: 31x25 released, pressed
-const ImageList& ilsNOISE();    // 2: 22x31 released, pressed
-const ImageList& ilsLED_G();    // 2: 15x16 green unlit, lit
-const ImageList& ilsLED_R();    // 2: 15x16 red unlit, lit
-const ImageList& ilsInt();      // 4: 36x45 interrupt lamp: 1 off, 2 INT0, 3 INT1, 4 both
-const ImageList& ilsJumper();   // 2: 10x22 duplex jumper full, half
-const ImageList& ilsCable();    // 4: 72x120 upper end unplugged, plugged; lower end unplugged, plugged
-const ImageList& ilsMotor();    // 11: 300x101 belt frames 1-3, speed pictures 4-11 (4 standing)
+const ImageList& ilsDIP1(); // 4: 1/2 upright 11x31 off/on, 3/4 lying 31x11 off/on
+const ImageList& ilsDIP2(); // 4: 18x31, two pins in states 00, 01, 10, 11
+const ImageList& ilsDIP3(); // 8: 25x31, three pins in states 000 to 111
+const ImageList& ilsRSW();  // 16: 26x34, rotary hex switch at 0 to F
+const ImageList&
+ilsCount(); // 4: 1/2 17x30 counter released/pressed, 3/4 30x17 clear released/pressed
+const ImageList& ilsRESET();  // 2: 31x25 released, pressed
+const ImageList& ilsNOISE();  // 2: 22x31 released, pressed
+const ImageList& ilsLED_G();  // 2: 15x16 green unlit, lit
+const ImageList& ilsLED_R();  // 2: 15x16 red unlit, lit
+const ImageList& ilsInt();    // 4: 36x45 interrupt lamp: 1 off, 2 INT0, 3 INT1, 4 both
+const ImageList& ilsJumper(); // 2: 10x22 duplex jumper full, half
+const ImageList& ilsCable(); // 4: 72x120 upper end unplugged, plugged; lower end unplugged, plugged
+const ImageList& ilsMotor(); // 11: 300x101 belt frames 1-3, speed pictures 4-11 (4 standing)
 const ImageList& ilsTriangle(); // 9: 96x24 direction arrow frames
 
 // Fixed element drawings, at the size asked for.

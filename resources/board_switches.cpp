@@ -1,5 +1,5 @@
-#include "resources/board_pictures.h"
 #include "resources/board_parts.h"
+#include "resources/board_pictures.h"
 
 #include <QRadialGradient>
 
@@ -89,7 +89,7 @@ QPixmap rotarySwitch(int position)
 
     static const QString digits = QStringLiteral("0123456789ABCDEF");
     drawCentredText(p, centre + QPointF(0.0, 0.5), digits.mid(position, 1), latinFont(13, true),
-                Qt::black);
+                    Qt::black);
 
     // the pointer: a red wedge on the rim, its tip reaching into the ring
     const double angle = position * (2.0 * kPi / 16.0); // 0 at the top, clockwise

@@ -17,8 +17,8 @@ namespace {
 constexpr int kStub = 16;    // pin stub of a chip
 constexpr double kDot = 2.5; // junction dot radius
 
-void strokePolyline(QPainter& p, const QPolygonF& points, const QColor& colour,
-                    Qt::PenStyle style, double width)
+void strokePolyline(QPainter& p, const QPolygonF& points, const QColor& colour, Qt::PenStyle style,
+                    double width)
 {
     p.save();
     p.setPen(QPen(colour, width, style, Qt::FlatCap, Qt::MiterJoin));
@@ -74,7 +74,8 @@ void arrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, tip - d * size + n * size * 0.45, tip - d * size - n * size * 0.45}));
+    p.drawPolygon(
+        QPolygonF({tip, tip - d * size + n * size * 0.45, tip - d * size - n * size * 0.45}));
     p.restore();
 }
 
@@ -142,16 +143,16 @@ void led(QPainter& p, QPoint a, QPoint b, const QColor& colour, bool arrows)
     QPointF dir;
     if (vertical) {
         const double s = b.y() > a.y() ? 1.0 : -1.0;
-        triangle << QPointF(m.x() - half, m.y() - s * half) << QPointF(m.x() + half, m.y() - s * half)
-                 << QPointF(m.x(), m.y() + s * half);
+        triangle << QPointF(m.x() - half, m.y() - s * half)
+                 << QPointF(m.x() + half, m.y() - s * half) << QPointF(m.x(), m.y() + s * half);
         bar = QLineF(m.x() - half, m.y() + s * half, m.x() + half, m.y() + s * half);
         wire(p, {a, QPoint(a.x(), static_cast<int>(m.y() - s * half))});
         wire(p, {QPoint(b.x(), static_cast<int>(m.y() + s * half)), b});
         dir = QPointF(1, 0);
     } else {
         const double s = b.x() > a.x() ? 1.0 : -1.0;
-        triangle << QPointF(m.x() - s * half, m.y() - half) << QPointF(m.x() - s * half, m.y() + half)
-                 << QPointF(m.x() + s * half, m.y());
+        triangle << QPointF(m.x() - s * half, m.y() - half)
+                 << QPointF(m.x() - s * half, m.y() + half) << QPointF(m.x() + s * half, m.y());
         bar = QLineF(m.x() + s * half, m.y() - half, m.x() + s * half, m.y() + half);
         wire(p, {a, QPoint(static_cast<int>(m.x() - s * half), a.y())});
         wire(p, {QPoint(static_cast<int>(m.x() + s * half), b.y()), b});
@@ -169,8 +170,8 @@ void led(QPainter& p, QPoint a, QPoint b, const QColor& colour, bool arrows)
     // the two light arrows
     const QPointF out = vertical ? QPointF(1, -0.6) : QPointF(0.6, -1);
     for (int i = 0; i < 2; ++i) {
-        const QPointF start = m + dir * (half + 1) + (vertical ? QPointF(0, -3 + i * 5)
-                                                              : QPointF(-3 + i * 5, 0));
+        const QPointF start =
+            m + dir * (half + 1) + (vertical ? QPointF(0, -3 + i * 5) : QPointF(-3 + i * 5, 0));
         const QPointF end = start + out * 6.0;
         p.drawLine(start, end);
         const QPointF back = (start - end) / QLineF(start, end).length();
@@ -292,7 +293,7 @@ void connector(QPainter& p, const QRect& r, const QString& name,
     p.restore();
     const double nameX = pinsOnRight ? r.left() + 9.5 : r.right() - 8.5;
     drawTurnedText(p, QPointF(nameX, r.center().y() + 0.5), name, latinFont(10, true),
-           Qt::AlignHCenter | Qt::AlignVCenter);
+                   Qt::AlignHCenter | Qt::AlignVCenter);
     for (const auto& [pin, y] : pins) {
         const double edge = pinsOnRight ? r.right() + 1 : r.left();
         text(p, QPointF(pinsOnRight ? edge - 4 : edge + 4, y + 0.5), pin, pinFont(),
@@ -307,7 +308,7 @@ void connector(QPainter& p, const QRect& r, const QString& name,
 
 QPoint jumper(QPainter& p, int x, int top, bool full)
 {
-    const std::array<int, 3> ys{top, top + 10, top + 20};  // F, common, H
+    const std::array<int, 3> ys{top, top + 10, top + 20}; // F, common, H
     p.save();
     const int capTop = full ? ys[0] : ys[1];
     p.setPen(QPen(kInk, 1.0));
@@ -372,9 +373,12 @@ Transceiver transceiver(QPainter& p, const QRect& box, int aY, int bY, int yY, i
     text(p, QPointF(box.left() + 3, bY + 0.5), QStringLiteral("B"), pins);
     text(p, QPointF(box.left() + 3, yY + 0.5), QStringLiteral("Y"), pins);
     text(p, QPointF(box.left() + 3, zY + 0.5), QStringLiteral("Z"), pins);
-    text(p, QPointF(box.right() - 2, t.r.y() + 0.5), QStringLiteral("R"), pins, Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QPointF(box.right() - 2, t.d.y() + 0.5), QStringLiteral("D"), pins, Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QPointF(box.right() - 2, t.de.y() + 0.5), QStringLiteral("DE"), pins, Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(box.right() - 2, t.r.y() + 0.5), QStringLiteral("R"), pins,
+         Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(box.right() - 2, t.d.y() + 0.5), QStringLiteral("D"), pins,
+         Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(box.right() - 2, t.de.y() + 0.5), QStringLiteral("DE"), pins,
+         Qt::AlignRight | Qt::AlignVCenter);
     text(p, QPointF(box.center().x() + 0.5, box.bottom() - 2), QStringLiteral("H/F"), pins,
          Qt::AlignHCenter | Qt::AlignBottom);
 
@@ -432,25 +436,29 @@ QPoint pin(QPainter& p, const QRect& chip, Side side, int at, const QString& nam
     case Side::Left: {
         const QPoint end(chip.left() - kStub, at);
         wire(p, {end, QPoint(chip.left(), at)});
-        text(p, QPointF(chip.left() + 5, at + 0.5), name, font, Qt::AlignLeft | Qt::AlignVCenter, colour);
+        text(p, QPointF(chip.left() + 5, at + 0.5), name, font, Qt::AlignLeft | Qt::AlignVCenter,
+             colour);
         return end;
     }
     case Side::Right: {
         const QPoint end(chip.right() + kStub, at);
         wire(p, {QPoint(chip.right(), at), end});
-        text(p, QPointF(chip.right() - 4, at + 0.5), name, font, Qt::AlignRight | Qt::AlignVCenter, colour);
+        text(p, QPointF(chip.right() - 4, at + 0.5), name, font, Qt::AlignRight | Qt::AlignVCenter,
+             colour);
         return end;
     }
     case Side::Top: {
         const QPoint end(at, chip.top() - kStub);
         wire(p, {end, QPoint(at, chip.top())});
-        drawTurnedText(p, QPointF(at + 0.5, chip.top() + 5), name, font, Qt::AlignRight | Qt::AlignVCenter, colour);
+        drawTurnedText(p, QPointF(at + 0.5, chip.top() + 5), name, font,
+                       Qt::AlignRight | Qt::AlignVCenter, colour);
         return end;
     }
     case Side::Bottom: {
         const QPoint end(at, chip.bottom() + kStub);
         wire(p, {QPoint(at, chip.bottom()), end});
-        drawTurnedText(p, QPointF(at + 0.5, chip.bottom() - 4), name, font, Qt::AlignLeft | Qt::AlignVCenter, colour);
+        drawTurnedText(p, QPointF(at + 0.5, chip.bottom() - 4), name, font,
+                       Qt::AlignLeft | Qt::AlignVCenter, colour);
         return end;
     }
     }

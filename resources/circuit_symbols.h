@@ -29,15 +29,30 @@ namespace korvid::pictures::symbols {
 
 // ---------------------------------------------------------------- fonts
 
-inline QFont pinFont() { return latinFont(10, false, true); }
-inline QFont smallFont() { return latinFont(9, false, true); }
-inline QFont labelFont() { return latinFont(11); }
-inline QFont noteFont() { return japaneseFont(12); }
+inline QFont pinFont()
+{
+    return latinFont(10, false, true);
+}
+inline QFont smallFont()
+{
+    return latinFont(9, false, true);
+}
+inline QFont labelFont()
+{
+    return latinFont(11);
+}
+inline QFont noteFont()
+{
+    return japaneseFont(12);
+}
 
 // ---------------------------------------------------------------- drawing
 
 // The centre of pixel p.
-inline QPointF centre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
+inline QPointF centre(QPoint p)
+{
+    return QPointF(p.x() + 0.5, p.y() + 0.5);
+}
 
 // A line through the points, flat-capped and mitred.
 void line(QPainter& p, std::initializer_list<QPointF> points, const QColor& colour = kInk,

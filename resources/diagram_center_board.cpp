@@ -36,8 +36,10 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
         const Port port = linePort(p, oy, f.full, false);
         const QRect box(14, oy + 8, 46, 144);
         connector(p, box, QStringLiteral("RXD%1").arg(k + 1),
-                  {{QStringLiteral("A+"), oy + 20}, {QStringLiteral("A−"), oy + 60},
-                   {QStringLiteral("B+"), oy + 100}, {QStringLiteral("B−"), oy + 140}});
+                  {{QStringLiteral("A+"), oy + 20},
+                   {QStringLiteral("A−"), oy + 60},
+                   {QStringLiteral("B+"), oy + 100},
+                   {QStringLiteral("B−"), oy + 140}});
         wire(p, {QPoint(60, oy + 20), port.aPlus});
         wire(p, {QPoint(60, oy + 60), port.aMinus});
         pairTerminator(p, 126, oy + 20, oy + 60);
@@ -83,7 +85,8 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
     wire(p, {reset, QPoint(300, 500)});
     pushSwitch(p, QPoint(300, 500), QPoint(300, 528));
     ground(p, QPoint(300, 528));
-    text(p, QPointF(286, 514.5), QStringLiteral("RESET"), labelFont(), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(286, 514.5), QStringLiteral("RESET"), labelFont(),
+         Qt::AlignRight | Qt::AlignVCenter);
 
     // the CPU bus type pins
     const QPoint bw = pin(p, chip, Side::Top, 430, QStringLiteral("BW8"));
@@ -94,13 +97,15 @@ QImage paintCenter(const DiagramFile& f, qreal ratio)
     p.setBrush(kShade);
     p.drawRect(QRectF(cpu).translated(0.5, 0.5));
     p.restore();
-    text(p, QRectF(cpu).center(), QStringLiteral("CPU"), latinFont(10, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    text(p, QRectF(cpu).center(), QStringLiteral("CPU"), latinFont(10, true),
+         Qt::AlignHCenter | Qt::AlignVCenter);
     wire(p, {QPoint(cpu.right() + 1, 20), QPoint(430, 20), bw});
     wire(p, {QPoint(cpu.right() + 1, 12), QPoint(460, 12), big});
-    text(p, QPointF(cpu.left() - 4, cpu.center().y() + 0.5), QStringLiteral("接続種別"), japaneseFont(11),
-         Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QPointF(384, 40), f.bus16 ? QStringLiteral("BW8=L：16bit") : QStringLiteral("BW8=H：8bit"),
-         japaneseFont(11), Qt::AlignRight | Qt::AlignVCenter, kNoteRed);
+    text(p, QPointF(cpu.left() - 4, cpu.center().y() + 0.5), QStringLiteral("接続種別"),
+         japaneseFont(11), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(384, 40),
+         f.bus16 ? QStringLiteral("BW8=L：16bit") : QStringLiteral("BW8=H：8bit"), japaneseFont(11),
+         Qt::AlignRight | Qt::AlignVCenter, kNoteRed);
     text(p, QPointF(500, 14), QStringLiteral("BIG：L=Little / H=Big"), smallFont(),
          Qt::AlignLeft | Qt::AlignVCenter);
 

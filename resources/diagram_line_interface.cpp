@@ -78,8 +78,9 @@ void duplexJumper(QPainter& p, QPoint hf, int top, bool full)
     ground(p, QPoint(x + 14, top), 4);
     wire(p, {QPoint(x + 4, top + 20), QPoint(x + 14, top + 20)});
     vccBelow(p, QPoint(x + 14, top + 20), 4);
-    text(p, QPointF(x + 26, common.y() + 0.5), full ? QStringLiteral("JMP-F") : QStringLiteral("JMP-H"),
-         latinFont(11, true), Qt::AlignLeft | Qt::AlignVCenter, full ? kInk : kNoteRed);
+    text(p, QPointF(x + 26, common.y() + 0.5),
+         full ? QStringLiteral("JMP-F") : QStringLiteral("JMP-H"), latinFont(11, true),
+         Qt::AlignLeft | Qt::AlignVCenter, full ? kInk : kNoteRed);
 }
 
 void satelliteLineInterface(QPainter& p, bool full)
@@ -91,9 +92,9 @@ void satelliteLineInterface(QPainter& p, bool full)
     lineInterfaceCaption(p, full);
 
     // upper and lower line connectors
-    const int in[4] = {52, 66, 80, 94};       // A+, A-, B+, B-
-    const int out[4] = {224, 210, 196, 182};  // A+, A-, B+, B- (wired the other way round)
-    const int bus[4] = {104, 96, 88, 80};     // the through wires
+    const int in[4] = {52, 66, 80, 94};      // A+, A-, B+, B-
+    const int out[4] = {224, 210, 196, 182}; // A+, A-, B+, B- (wired the other way round)
+    const int bus[4] = {104, 96, 88, 80};    // the through wires
     const QString names[4] = {QStringLiteral("A+"), QStringLiteral("A−"), QStringLiteral("B+"),
                               QStringLiteral("B−")};
     connector(p, QRect(14, 42, 46, 62), QStringLiteral("IN"),
@@ -101,7 +102,8 @@ void satelliteLineInterface(QPainter& p, bool full)
     connector(p, QRect(14, 172, 46, 62), QStringLiteral("OUT"),
               {{names[3], out[3]}, {names[2], out[2]}, {names[1], out[1]}, {names[0], out[0]}});
     for (int i = 0; i < 4; ++i)
-        wire(p, {QPoint(60, in[i]), QPoint(bus[i], in[i]), QPoint(bus[i], out[i]), QPoint(60, out[i])});
+        wire(p, {QPoint(60, in[i]), QPoint(bus[i], in[i]), QPoint(bus[i], out[i]),
+                 QPoint(60, out[i])});
     text(p, QPointF(14, 112), QStringLiteral("前のボードから"), japaneseFont(10),
          Qt::AlignLeft | Qt::AlignVCenter, kGrey);
     text(p, QPointF(14, 164), QStringLiteral("次のボードへ"), japaneseFont(10),
@@ -129,9 +131,12 @@ void satelliteLineInterface(QPainter& p, bool full)
     wire(p, {port.rxd, QPoint(kCornerW, kRxdY)});
     wire(p, {port.txd, QPoint(kCornerW, kTxdY)});
     wire(p, {port.txe, QPoint(kCornerW, kTxeY)});
-    text(p, QPointF(296, kRxdY - 2), QStringLiteral("RXD"), smallFont(), Qt::AlignHCenter | Qt::AlignBottom);
-    text(p, QPointF(296, kTxdY - 2), QStringLiteral("TXD"), smallFont(), Qt::AlignHCenter | Qt::AlignBottom);
-    text(p, QPointF(296, kTxeY - 2), QStringLiteral("TXE"), smallFont(), Qt::AlignHCenter | Qt::AlignBottom);
+    text(p, QPointF(296, kRxdY - 2), QStringLiteral("RXD"), smallFont(),
+         Qt::AlignHCenter | Qt::AlignBottom);
+    text(p, QPointF(296, kTxdY - 2), QStringLiteral("TXD"), smallFont(),
+         Qt::AlignHCenter | Qt::AlignBottom);
+    text(p, QPointF(296, kTxeY - 2), QStringLiteral("TXE"), smallFont(),
+         Qt::AlignHCenter | Qt::AlignBottom);
 
     // the duplex jumper on the driver/receiver's H/F pin
     duplexJumper(p, port.hf, 206, full);

@@ -55,8 +55,8 @@ void satelliteLeftSide(QPainter& p, const DiagramFile& f)
              Qt::AlignLeft | Qt::AlignBottom);
         dot(p, QPoint(300, kClkY));
     } else {
-        const QString freq = f.board == Board::Board1 ? QStringLiteral("48MHz")
-                                                      : QStringLiteral("48/24/12MHz");
+        const QString freq =
+            f.board == Board::Board1 ? QStringLiteral("48MHz") : QStringLiteral("48/24/12MHz");
         const QPoint out = oscillator(p, QRect(250, kClkY - 11, 56, 22), freq);
         wire(p, {out, clk});
         if (f.board == Board::Board2)
@@ -71,8 +71,8 @@ void satelliteLeftSide(QPainter& p, const DiagramFile& f)
     ground(p, QPoint(214, kResetY + 28));
     text(p, QPointF(200, kResetY + 14.5), QStringLiteral("RESET"), labelFont(),
          Qt::AlignRight | Qt::AlignVCenter);
-    const QString clearName = f.board == Board::Board4 ? QStringLiteral("#IOCLR")
-                                                       : QStringLiteral("#DOCLR");
+    const QString clearName =
+        f.board == Board::Board4 ? QStringLiteral("#IOCLR") : QStringLiteral("#DOCLR");
     const QPoint clr = pin(p, chip, Side::Left, kClrY, clearName);
     wire(p, {clr, QPoint(244, kClrY)});
     pushSwitch(p, QPoint(244, kClrY), QPoint(244, kClrY + 28));
@@ -105,7 +105,8 @@ void satelliteLeftSide(QPainter& p, const DiagramFile& f)
             p.drawEllipse(c, 8.0, 8.0);
             p.drawLine(c, c + QPointF(5, -5));
             p.setBrush(kInk);
-            p.drawPolygon(QPolygonF({c + QPointF(6.5, -6.5), c + QPointF(2.5, -5.5), c + QPointF(5.5, -2.5)}));
+            p.drawPolygon(QPolygonF(
+                {c + QPointF(6.5, -6.5), c + QPointF(2.5, -5.5), c + QPointF(5.5, -2.5)}));
             p.restore();
             for (const auto& [weight, y] : outs)
                 text(p, QPointF(r.right() - 3, y + 0.5), weight, smallFont(),
@@ -114,8 +115,10 @@ void satelliteLeftSide(QPainter& p, const DiagramFile& f)
                  Qt::AlignRight | Qt::AlignVCenter);
         };
         rotary(QRect(290, kSaY[0] - 8, 40, kSaY[3] - kSaY[0] + 17),
-               {{QStringLiteral("1"), kSaY[0]}, {QStringLiteral("2"), kSaY[1]},
-                {QStringLiteral("4"), kSaY[2]}, {QStringLiteral("8"), kSaY[3]}},
+               {{QStringLiteral("1"), kSaY[0]},
+                {QStringLiteral("2"), kSaY[1]},
+                {QStringLiteral("4"), kSaY[2]},
+                {QStringLiteral("8"), kSaY[3]}},
                QStringLiteral("SA 下位"));
         rotary(QRect(290, kSaY[4] - 8, 40, kSaY[5] - kSaY[4] + 17),
                {{QStringLiteral("1"), kSaY[4]}, {QStringLiteral("2"), kSaY[5]}},
@@ -128,7 +131,8 @@ void satelliteLeftSide(QPainter& p, const DiagramFile& f)
         int y;
         bool used;
     };
-    std::vector<Dip> dips = {{QStringLiteral("SSA"), kSsaY, !pwm}, {QStringLiteral("SSB"), kSsbY, !pwm}};
+    std::vector<Dip> dips = {{QStringLiteral("SSA"), kSsaY, !pwm},
+                             {QStringLiteral("SSB"), kSsbY, !pwm}};
     if (f.board == Board::Board1) {
         dips.push_back({QStringLiteral("BPS0"), kBps0Y, true});
         dips.push_back({QStringLiteral("BPS1"), kBps1Y, true});
@@ -195,10 +199,12 @@ void satellitePio(QPainter& p)
     const QFont jp = japaneseFont(12);
     text(p, QPointF(670, 150), QStringLiteral("DI 入力"), jp);
     text(p, QPointF(670, 166), QStringLiteral("ディップ・スイッチ"), jp);
-    text(p, QPointF(670, 186), QStringLiteral("ON で 1"), jp, Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+    text(p, QPointF(670, 186), QStringLiteral("ON で 1"), jp, Qt::AlignLeft | Qt::AlignVCenter,
+         kGrey);
     text(p, QPointF(676, 372), QStringLiteral("DO 出力"), jp);
     text(p, QPointF(676, 388), QStringLiteral("LED（緑）"), jp);
-    text(p, QPointF(676, 408), QStringLiteral("1 で点灯"), jp, Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+    text(p, QPointF(676, 408), QStringLiteral("1 で点灯"), jp, Qt::AlignLeft | Qt::AlignVCenter,
+         kGrey);
     text(p, QPointF(670, 202), QStringLiteral("PIO-Pin Signal"), smallFont(),
          Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -214,14 +220,16 @@ void satelliteBottom(QPainter& p, const DiagramFile& f)
     const QPoint stb1 = pin(p, chip, Side::Bottom, 414, QStringLiteral("STB1"));
     wire(p, {stb1, QPoint(414, 552)});
     testPin(p, QPoint(414, 557), QString());
-    text(p, QPointF(405, 557.5), QStringLiteral("STB1"), smallFont(), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(405, 557.5), QStringLiteral("STB1"), smallFont(),
+         Qt::AlignRight | Qt::AlignVCenter);
     const QPoint stb2 = pin(p, chip, Side::Bottom, 434, QStringLiteral("STB2"), pwm ? kGrey : kInk);
     if (pwm) {
         noConnect(p, stb2);
     } else {
         wire(p, {stb2, QPoint(434, 576)});
         testPin(p, QPoint(434, 581), QString());
-        text(p, QPointF(425, 581.5), QStringLiteral("STB2"), smallFont(), Qt::AlignRight | Qt::AlignVCenter);
+        text(p, QPointF(425, 581.5), QStringLiteral("STB2"), smallFont(),
+             Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // SE (ZLK10) or #MON: a green LED from VCC, lit while the pin is low
@@ -231,7 +239,8 @@ void satelliteBottom(QPainter& p, const DiagramFile& f)
     led(p, QPoint(ledX, 566), ledPin, kLedGreen);
     resistor(p, QPoint(ledX, 566), QPoint(ledX, 592), 14, 6);
     vccBelow(p, QPoint(ledX, 592), 4);
-    text(p, QPointF(ledX + 8, 578), zlk10 ? QStringLiteral("SE") : QStringLiteral("MON"), labelFont());
+    text(p, QPointF(ledX + 8, 578), zlk10 ? QStringLiteral("SE") : QStringLiteral("MON"),
+         labelFont());
 
     if (zlk10)
         zlk10Bottom(p, f);

@@ -40,7 +40,8 @@ void zlk10Bottom(QPainter& p, const DiagramFile& f)
     const int serialX[3] = {492, 506, 520};
     const char* const serialNames[3] = {"SDI", "SCK", "SLD"};
     for (int i = 0; i < 3; ++i) {
-        const QPoint end = pin(p, chip, Side::Bottom, serialX[i], QString::fromLatin1(serialNames[i]));
+        const QPoint end =
+            pin(p, chip, Side::Bottom, serialX[i], QString::fromLatin1(serialNames[i]));
         wire(p, {end, QPoint(serialX[i], 580)});
     }
     const QRect serial(484, 580, 48, 24);
@@ -74,17 +75,20 @@ void zlk10Bottom(QPainter& p, const DiagramFile& f)
     const int cy[4] = {570, 586, 602, 618};
     const QString down = QStringLiteral("2→3"), up = QStringLiteral("3→2");
     connector(p, conn, QStringLiteral("CASCADE"),
-              {{master ? up : down, cy[0]}, {master ? down : up, cy[1]},
-               {QStringLiteral("CLK"), cy[2]}, {QStringLiteral("GND"), cy[3]}},
+              {{master ? up : down, cy[0]},
+               {master ? down : up, cy[1]},
+               {QStringLiteral("CLK"), cy[2]},
+               {QStringLiteral("GND"), cy[3]}},
               false);
     wire(p, {ctx, QPoint(538, cy[1]), QPoint(620, cy[1])});
     wire(p, {crx, QPoint(552, cy[0]), QPoint(620, cy[0])});
     wire(p, {QPoint(600, cy[2]), QPoint(620, cy[2])});
-    text(p, QPointF(598, cy[2] + 0.5), QStringLiteral("CLK"), smallFont(), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(598, cy[2] + 0.5), QStringLiteral("CLK"), smallFont(),
+         Qt::AlignRight | Qt::AlignVCenter);
     wire(p, {QPoint(606, cy[3]), QPoint(620, cy[3])});
     ground(p, QPoint(606, cy[3]), 0);
-    text(p, QPointF(642, conn.top() - 3), QStringLiteral("スレーブ基盤接続コネクタ"), japaneseFont(10),
-         Qt::AlignHCenter | Qt::AlignBottom);
+    text(p, QPointF(642, conn.top() - 3), QStringLiteral("スレーブ基盤接続コネクタ"),
+         japaneseFont(10), Qt::AlignHCenter | Qt::AlignBottom);
 
     const QRect other(712, 564, 76, 62);
     if (f.nest) {
@@ -103,8 +107,8 @@ void zlk10Bottom(QPainter& p, const DiagramFile& f)
         p.drawRect(QRectF(other).translated(0.5, 0.5));
         p.restore();
         const QString otherBoard = master ? QStringLiteral("Board-3") : QStringLiteral("Board-2");
-        text(p, QPointF(other.center().x() + 0.5, other.top() + 14), otherBoard, latinFont(12, true),
-             Qt::AlignHCenter | Qt::AlignVCenter, kBoardGreen);
+        text(p, QPointF(other.center().x() + 0.5, other.top() + 14), otherBoard,
+             latinFont(12, true), Qt::AlignHCenter | Qt::AlignVCenter, kBoardGreen);
         text(p, QPointF(other.center().x() + 0.5, other.top() + 31), QStringLiteral("ZLK10"),
              latinFont(11, true), Qt::AlignHCenter | Qt::AlignVCenter);
         text(p, QPointF(other.center().x() + 0.5, other.top() + 48),
@@ -135,12 +139,9 @@ void cascadeCorner(QPainter& p)
          Qt::AlignHCenter | Qt::AlignVCenter);
     const QFont jp = noteFont();
     const char* const lines[] = {
-        "Board-3 は回線に直接つながりません。",
-        "Board-2 の{スレーブ基盤接続コネクタ}から",
-        "ケーブルで接続され（{カスケード接続}）、",
-        "Board-2 の{SA＋1} で応答します。",
-        "クロックも Board-2 から受け取ります。",
-        "全二重・半二重の設定には関係しません。",
+        "Board-3 は回線に直接つながりません。",     "Board-2 の{スレーブ基盤接続コネクタ}から",
+        "ケーブルで接続され（{カスケード接続}）、", "Board-2 の{SA＋1} で応答します。",
+        "クロックも Board-2 から受け取ります。",    "全二重・半二重の設定には関係しません。",
     };
     int y = 56;
     for (const char* line : lines) {

@@ -27,7 +27,10 @@ const char* const kIosPatterns[8] = {"IIIIIIIIIIIIIIII", "OOOOIIIIIIIIIIII", "OO
                                      "OOOOOOOOOOOOIIII", "OOOOOOOOOOOOOOII", "OOOOOOOOOOOOOOOO",
                                      "****OOOOIIIIIIII", "****OOOO****IIII"};
 
-char pinUse(int ios, int pin) { return kIosPatterns[ios][15 - pin]; }
+char pinUse(int ios, int pin)
+{
+    return kIosPatterns[ios][15 - pin];
+}
 
 } // namespace
 
@@ -143,7 +146,8 @@ void board4Pio(QPainter& p, int ios)
         p.setBrush(kPaper);
         p.drawEllipse(centre(motor), 12.0, 12.0);
         p.restore();
-        text(p, centre(motor), QStringLiteral("M"), latinFont(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
+        text(p, centre(motor), QStringLiteral("M"), latinFont(13, true),
+             Qt::AlignHCenter | Qt::AlignVCenter);
         text(p, QPointF(drive.center().x() + 0.5, drive.bottom() + 4),
              ios == 6 ? QStringLiteral("一方向のみ回転") : QStringLiteral("正転・逆転"),
              japaneseFont(11), Qt::AlignHCenter | Qt::AlignTop, kGrey);
@@ -183,7 +187,8 @@ void iosInputs(QPainter& p, int ios)
     wire(p, {QPoint(420, rail), QPoint(500, rail)});
     vcc(p, QPoint(420, rail), 2); // short, to keep "VCC" off the frame too
     dot(p, QPoint(440, rail));
-    text(p, QPointF(396, rail), QStringLiteral("IOS"), labelFont(), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QPointF(396, rail), QStringLiteral("IOS"), labelFont(),
+         Qt::AlignRight | Qt::AlignVCenter);
     text(p, QPointF(396, rail + 16), QStringLiteral("モード %1").arg(ios), japaneseFont(11),
          Qt::AlignRight | Qt::AlignVCenter, kNoteRed);
 }

@@ -68,8 +68,8 @@ namespace {
 
 QStringList japaneseFamilies()
 {
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"), QStringLiteral("MS PGothic"),
-            QStringLiteral("ＭＳ Ｐゴシック")};
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+            QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")};
 }
 
 // IPAPGothic has no bold face, and the font engine's emboldening of it
@@ -109,8 +109,8 @@ namespace {
 
 // Where the text's baseline begins, on whole pixels: m measures its
 // advance, line its line box (lineMetrics).
-QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m, const QFontMetricsF& line,
-                       Qt::Alignment align)
+QPointF anchoredOrigin(QPointF at, const QString& s, const QFontMetricsF& m,
+                       const QFontMetricsF& line, Qt::Alignment align)
 {
     double x = at.x();
     if (align & Qt::AlignRight)

@@ -8,10 +8,15 @@ namespace korvid::pictures {
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 const QStringList kBitHeads = {s("ビット"), s("名称"), s("意味")};
 
+// The pages are data: one row per field, as they read best.
+// clang-format off
 std::vector<HintPage> makePages()
 {
     std::vector<HintPage> pages;
@@ -196,6 +201,7 @@ std::vector<HintPage> makePages()
 
     return pages;
 }
+// clang-format on
 
 } // namespace
 

@@ -29,12 +29,12 @@ struct TableRow {
 // A page: its texts, in the order the hint index lists the pages
 // (picture_files.h names their files).
 struct HintPage {
-    QString caption;   // the tab caption the index gives it
-    QString name;      // big, left of the title
-    QString fullName;  // after the name
-    QString address;   // right of the title ("580H"), may be empty
+    QString caption;               // the tab caption the index gives it
+    QString name;                  // big, left of the title
+    QString fullName;              // after the name
+    QString address;               // right of the title ("580H"), may be empty
     std::vector<StripField> strip; // empty: no strip (memory map)
-    QString highByte;  // under the strip
+    QString highByte;              // under the strip
     QString lowByte;
     QStringList heads; // the table's three column heads
     std::vector<TableRow> rows;

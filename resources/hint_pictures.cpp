@@ -128,8 +128,9 @@ int wrapped(QPainter& p, int x, int y, int width, const QString& text, const QRe
             const QString part = paragraph.mid(lines[i].start, lines[i].length);
             const double used = lines[i].width;
             const double left = centred ? x + std::round((width - used) / 2.0) : x;
-            PlacedTextLog::note(p, {part.trimmed(), QRectF(left, top, used, m.ascent() + m.descent()),
-                                    QRectF(cell), i > 0});
+            PlacedTextLog::note(p,
+                                {part.trimmed(), QRectF(left, top, used, m.ascent() + m.descent()),
+                                 QRectF(cell), i > 0});
             if (PlacedTextLog::textsDrawn())
                 p.drawText(QPointF(left, top + m.ascent()), part);
             top += m.lineSpacing();
@@ -150,8 +151,8 @@ int paintTitle(QPainter& p, const HintPage& page, int width)
     cellText(p, name, Qt::AlignLeft | Qt::AlignVCenter, page.name);
     p.setFont(japaneseFont(13, true));
     const int fullLeft = name.right() + 3;
-    cellText(p, QRect(fullLeft, 3, address.left() - 4 - fullLeft, 26), Qt::AlignLeft | Qt::AlignVCenter,
-             page.fullName);
+    cellText(p, QRect(fullLeft, 3, address.left() - 4 - fullLeft, 26),
+             Qt::AlignLeft | Qt::AlignVCenter, page.fullName);
     p.setFont(japaneseFont(13));
     cellText(p, address, Qt::AlignRight | Qt::AlignVCenter, page.address);
     p.setPen(QPen(kTitleBlue, 2));
@@ -273,7 +274,8 @@ int paintNotes(QPainter& p, const HintPage& page, int width, int height, int top
     const int bullet = static_cast<int>(std::ceil(m.horizontalAdvance(QStringLiteral("・"))));
     const QRect column(kMargin - 2, top - 2, width - 2 * kMargin + 4, height - 4 - top);
     for (const QString& note : page.notes) {
-        cellText(p, QRect(kMargin - 3, y - 2, bullet + 6, static_cast<int>(std::ceil(m.height())) + 4),
+        cellText(p,
+                 QRect(kMargin - 3, y - 2, bullet + 6, static_cast<int>(std::ceil(m.height())) + 4),
                  Qt::AlignLeft | Qt::AlignTop, QStringLiteral("・"));
         y += wrapped(p, kMargin + bullet, y, width - 2 * kMargin - bullet, note, column) + 3;
     }

@@ -14,11 +14,11 @@ namespace korvid::pictures {
 
 inline constexpr QColor kInk(0x00, 0x00, 0x00);
 inline constexpr QColor kPaper(0xFF, 0xFF, 0xFF);
-inline constexpr QColor kNoteRed(0xC0, 0x00, 0x00);  // key words, settings, warnings
-inline constexpr QColor kGrey(0x80, 0x80, 0x80);     // what is not used or only a remark
-inline constexpr QColor kShade(0xF2, 0xF2, 0xEE);    // boxes standing for the outside world
-inline constexpr QColor kGuide(0xA0, 0xA0, 0xA0);    // guide lines of a timing chart
-inline constexpr QColor kBusFill(0xEE, 0xF4, 0xFF);  // a bus carrying data in a timing chart
+inline constexpr QColor kNoteRed(0xC0, 0x00, 0x00); // key words, settings, warnings
+inline constexpr QColor kGrey(0x80, 0x80, 0x80);    // what is not used or only a remark
+inline constexpr QColor kShade(0xF2, 0xF2, 0xEE);   // boxes standing for the outside world
+inline constexpr QColor kGuide(0xA0, 0xA0, 0xA0);   // guide lines of a timing chart
+inline constexpr QColor kBusFill(0xEE, 0xF4, 0xFF); // a bus carrying data in a timing chart
 
 // The hint pages' title, tables and bit strip.
 inline constexpr QColor kTitleBlue(0x00, 0x33, 0x88);

@@ -7,7 +7,7 @@ namespace korvid::pictures {
 namespace {
 
 constexpr std::array kDiagramFiles{
-#define KORVID_DIAGRAM_FILE(name, board, full, bus16, cascade, ios, overlay) \
+#define KORVID_DIAGRAM_FILE(name, board, full, bus16, cascade, ios, overlay)                       \
     DiagramFile{name, DiagramBoard::board, full, bus16, cascade, ios, overlay},
 #include "resources/picture_files.def"
 };
@@ -32,7 +32,10 @@ bool shows(const DiagramFile& f, const DiagramConfiguration& c)
 
 } // namespace
 
-int circuitDiagramCount() { return static_cast<int>(kDiagramFiles.size()); }
+int circuitDiagramCount()
+{
+    return static_cast<int>(kDiagramFiles.size());
+}
 
 const DiagramFile* circuitDiagramFile(int n)
 {
@@ -62,7 +65,10 @@ DiagramFileNames chooseCircuitDiagram(int diagram, const DiagramConfiguration& c
     return names;
 }
 
-int hintPictureCount() { return static_cast<int>(kHintFiles.size()); }
+int hintPictureCount()
+{
+    return static_cast<int>(kHintFiles.size());
+}
 
 QString hintPictureFileName(int n)
 {

@@ -74,8 +74,7 @@ bool bitmapNotCut(const QString& path)
 // pixels each way.
 bool withinBounds(QSize size)
 {
-    return !size.isEmpty() && size.width() <= kMaxPictureSide &&
-           size.height() <= kMaxPictureSide;
+    return !size.isEmpty() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
 // The size the header of the picture file at `path` declares, read without
@@ -148,8 +147,8 @@ QImage blankPicture(QSize size, qreal ratio, const QColor& fill, QImage::Format 
 
 QString twinFileName(const QString& fileName)
 {
-    const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('/')),
-                                     fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString mark = QStringLiteral("@2x");
     if (dot <= slash + 1) // no extension (a leading dot names no extension either)

@@ -32,8 +32,8 @@ void pinRow(QPainter& p, int from, int to, int count, int near, int far, bool up
     const int used = pitch * (count - 1) + width;
     int at = from + (length - used) / 2;
     for (int i = 0; i < count; ++i, at += pitch) {
-        const QRect pin = upright ? QRect(at, near, width, far - near)
-                                  : QRect(near, at, far - near, width);
+        const QRect pin =
+            upright ? QRect(at, near, width, far - near) : QRect(near, at, far - near, width);
         p.fillRect(pin, kPinLight);
         // The shaded side of a pin wide enough to show it.
         if (width >= 3) {
@@ -164,9 +164,9 @@ void paintProgramIcon(QPainter& painter, const QRect& rect)
     const int deviceSide = static_cast<int>(std::lround(side * ratio));
     QImage image = iconImage(deviceSide);
     image.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(rect.x() + (rect.width() - side) / 2.0,
-                              rect.y() + (rect.height() - side) / 2.0),
-                      image);
+    painter.drawImage(
+        QPointF(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0),
+        image);
 }
 
 } // namespace korvid::pictures

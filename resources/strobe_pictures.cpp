@@ -91,7 +91,8 @@ void bus(QPainter& p, double high, double low, std::initializer_list<double> cha
         // a value's text keeps inside its stretch between two changes
         if (i < texts.size() && !texts[i].isEmpty())
             drawAnchoredText(p, QPointF((a + b) / 2.0, mid + 0.5), texts[i], japaneseFont(10),
-                             Qt::AlignHCenter | Qt::AlignVCenter, kInk, QRectF(a, high, b - a, low - high));
+                             Qt::AlignHCenter | Qt::AlignVCenter, kInk,
+                             QRectF(a, high, b - a, low - high));
     }
     // the crossings
     for (size_t i = 1; i + 1 < xs.size(); ++i) {
@@ -108,8 +109,8 @@ void strobe(QPainter& p, double high, double low, double rise, double fall, bool
     line(p, {QPointF(kChartLeft, low), QPointF(rise, low)});
     line(p, {QPointF(fall, low), QPointF(kChartRight, low)});
     const Qt::PenStyle style = conditional ? Qt::DashLine : Qt::SolidLine;
-    line(p, {QPointF(rise, low), QPointF(rise, high), QPointF(fall, high), QPointF(fall, low)}, kInk,
-         style, conditional ? 1.0 : 1.4);
+    line(p, {QPointF(rise, low), QPointF(rise, high), QPointF(fall, high), QPointF(fall, low)},
+         kInk, style, conditional ? 1.0 : 1.4);
     if (conditional)
         line(p, {QPointF(rise, low), QPointF(fall, low)}, kInk, Qt::SolidLine);
 }
@@ -138,8 +139,9 @@ void chipBlock(QPainter& p, const QString& chip, bool ssaHigh, bool ssbHigh)
     p.setBrush(kChipBlack);
     p.drawRoundedRect(plate, 2, 2);
     p.restore();
-    text(p, plate.center() + QPointF(0, 0.5), chip, latinFont(chip.size() > 5 ? 10 : 12, true, true),
-         Qt::AlignHCenter | Qt::AlignVCenter, Qt::white);
+    text(p, plate.center() + QPointF(0, 0.5), chip,
+         latinFont(chip.size() > 5 ? 10 : 12, true, true), Qt::AlignHCenter | Qt::AlignVCenter,
+         Qt::white);
 
     const QFont pinFont = latinFont(9, false, true);
     const double ys[2] = {21.5, 55.5};
@@ -184,7 +186,8 @@ void chipBlock(QPainter& p, const QString& chip, bool ssaHigh, bool ssbHigh)
         p.setBrush(kGold);
         p.drawEllipse(QPointF(box.right() + 18, y), 4.0, 4.0);
         p.restore();
-        text(p, QPointF(box.right() + 26, y - 6), QString::fromLatin1(outputs[i]), latinFont(10, true));
+        text(p, QPointF(box.right() + 26, y - 6), QString::fromLatin1(outputs[i]),
+             latinFont(10, true));
         text(p, QPointF(box.right() + 26, y + 7), QString::fromUtf8(roles[i]), japaneseFont(10));
     }
 }
@@ -209,8 +212,8 @@ QFont noteFont(double width)
     double pixels = 13;
     auto fits = [&](double px) {
         for (bool high : {false, true})
-            if (markedTextWidth(ssaNote(high), japaneseFont(px)) > width
-                || markedTextWidth(ssbNote(high), japaneseFont(px)) > width)
+            if (markedTextWidth(ssaNote(high), japaneseFont(px)) > width ||
+                markedTextWidth(ssbNote(high), japaneseFont(px)) > width)
                 return false;
         return true;
     };
@@ -261,7 +264,8 @@ QPixmap strobePicture(int number)
     strobe(p, kStb2High, kStb2Low, sample, sample + 14, !ssbHigh);
     // what brings STB2, after its pulse and the later guide where there is
     // room, else before the pulse; a guide it crosses breaks off under it
-    const QString when = ssbHigh ? QStringLiteral("毎スキャン") : QStringLiteral("ハンドシェーク時のみ");
+    const QString when =
+        ssbHigh ? QStringLiteral("毎スキャン") : QStringLiteral("ハンドシェーク時のみ");
     const QFont whenFont = japaneseFont(10);
     const double whenWidth = QFontMetricsF(whenFont).horizontalAdvance(when);
     const double after = std::max(sample + 18, update + 6);
@@ -281,7 +285,7 @@ QPixmap strobePicture(int number)
     p.drawEllipse(QPointF(sample, diMid), 3.5, 3.5);
     p.restore();
     clearText(p, QPointF(sample, kDiLow + 11), QStringLiteral("取り込み点"), japaneseFont(10),
-         Qt::AlignHCenter | Qt::AlignTop, kNoteRed);
+              Qt::AlignHCenter | Qt::AlignTop, kNoteRed);
 
     // the bit time between the two events
     const double dimensionY = 214.5;
@@ -294,7 +298,8 @@ QPixmap strobePicture(int number)
 
     // the passing of time
     const double timeY = 242.5;
-    line(p, {QPointF(kChartLeft, timeY), QPointF(kChartRight - 4, timeY)}, kInk, Qt::SolidLine, 1.4);
+    line(p, {QPointF(kChartLeft, timeY), QPointF(kChartRight - 4, timeY)}, kInk, Qt::SolidLine,
+         1.4);
     arrowHead(p, QPointF(kChartRight, timeY), QPointF(1, 0), kInk, 8.0);
     text(p, QPointF(kChartRight - 10, timeY - 3), QStringLiteral("時間"), japaneseFont(11),
          Qt::AlignRight | Qt::AlignBottom);

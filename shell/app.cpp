@@ -21,10 +21,10 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "resources/program_icon.h"
-#include "winkit/cursors.h"
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
 #include "shell/version_window.h"
+#include "winkit/cursors.h"
 #include "winkit/services.h"
 
 namespace korvid {
@@ -155,10 +155,11 @@ void reportSettingsFileTooLarge()
     }
     const QString path = QFile::decodeName(QByteArray::fromStdString(sim().iniPath.string()));
     programWindows().services().showDialog(
-        QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。\r\n"
-                       "ファイル：%1\r\n"
-                       "初期値で起動しました。ファイルはそのまま残してあります。\r\n"
-                       "「設定をファイルに保存」を押すと、今の設定で置き換えられます。")
+        QStringLiteral(
+            "設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。\r\n"
+            "ファイル：%1\r\n"
+            "初期値で起動しました。ファイルはそのまま残してあります。\r\n"
+            "「設定をファイルに保存」を押すと、今の設定で置き換えられます。")
             .arg(path),
         0, QStringLiteral("   警 告"));
 }

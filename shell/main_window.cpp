@@ -23,11 +23,11 @@
 #include "platform/qt/platform.h"
 #include "shell/app.h"
 #include "shell/program_windows.h"
+#include "shell/version_window.h"
 #include "winkit/cached_label.h"
 #include "winkit/cursors.h"
 #include "winkit/services.h"
 #include "winkit/window_parts.h"
-#include "shell/version_window.h"
 
 namespace korvid {
 
@@ -210,17 +210,17 @@ void MainWindow::buildToolStrip()
         connect(label, &ToolLabel::clicked, this, [this, i] { lblRunMode_Click(i); });
         lblRunMode_.append(label);
     }
-    lblMemoryWindow_ = addToolLabel("lblMemoryWindow", QStringLiteral("Memory Window"), 394, 104,
-                                    kLabelColour);
+    lblMemoryWindow_ =
+        addToolLabel("lblMemoryWindow", QStringLiteral("Memory Window"), 394, 104, kLabelColour);
     lblRegisterWindow_ = addToolLabel("lblRegisterWindow", QStringLiteral("Register Window"), 502,
                                       109, kLabelColour);
-    lblRegisterHint_ = addToolLabel("lblRegisterHint", QStringLiteral("Register Hint"), 616, 79,
-                                    kLabelColour);
+    lblRegisterHint_ =
+        addToolLabel("lblRegisterHint", QStringLiteral("Register Hint"), 616, 79, kLabelColour);
     lblVersion_ = addToolLabel("lblVersion", QStringLiteral("Version"), 698, 79, kVersionColour);
-    lblDefault_ = addToolLabel("lblDefault", QStringLiteral("Simurator Default Set"), 780, 135,
-                               kLabelColour);
-    lblNagigator_ = addToolLabel("lblNagigator", QStringLiteral("Navigator"), 919, 79,
-                                 kNavigatorColour);
+    lblDefault_ =
+        addToolLabel("lblDefault", QStringLiteral("Simurator Default Set"), 780, 135, kLabelColour);
+    lblNagigator_ =
+        addToolLabel("lblNagigator", QStringLiteral("Navigator"), 919, 79, kNavigatorColour);
     connect(lblMemoryWindow_, &ToolLabel::clicked, this, &MainWindow::lblMemoryWindow_Click);
     connect(lblRegisterWindow_, &ToolLabel::clicked, this, &MainWindow::lblRegisterWindow_Click);
     connect(lblRegisterHint_, &ToolLabel::clicked, this, &MainWindow::lblRegisterHint_Click);
@@ -272,11 +272,8 @@ void MainWindow::timTick_Timer()
         refreshMonitors(windows_.simulator());
         break;
     case 1:
-    case 3:
-        refreshMonitors(windows_.simulator());
-        break;
-    default:
-        break; // a restart is rebuilding the windows
+    case 3: refreshMonitors(windows_.simulator()); break;
+    default: break; // a restart is rebuilding the windows
     }
 }
 

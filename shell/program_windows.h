@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "board/board_windows.h"
-#include "monitor/monitor_windows.h"
 #include "guidance/guidance_windows.h"
+#include "monitor/monitor_windows.h"
 #include "winkit/services.h"
 #include "winkit/single_window.h"
 

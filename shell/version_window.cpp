@@ -42,12 +42,12 @@ constexpr int kClientHeight = 6990;
 enum class Place { Client, WarningBox };
 
 struct TextItem {
-    const char* name;       // object name, or the name of its control array
-    int index;              // the element of that array; -1 for none
+    const char* name; // object name, or the name of its control array
+    int index;        // the element of that array; -1 for none
     Place place;
-    int left;               // twips
-    int top;                // twips
-    int rightAlignedWidth;  // twips; 0: the label takes the size of its text
+    int left;              // twips
+    int top;               // twips
+    int rightAlignedWidth; // twips; 0: the label takes the size of its text
     const char* text;
     double points;
     bool bold;
@@ -59,27 +59,32 @@ struct TextItem {
 constexpr TextItem kTexts[] = {
     {"Label1", 1, Place::Client, 1440, 180, 0, "Korvid", 72, true, kGrey},
     {"Label1", 0, Place::Client, 1380, 120, 0, "Korvid", 72, true, kDefaultText},
-    {"Label2", 0, Place::Client, 795, 1740, 0, "Vantornet 体験シミュレーター", 24, false, kDefaultText},
+    {"Label2", 0, Place::Client, 795, 1740, 0, "Vantornet 体験シミュレーター", 24, false,
+     kDefaultText},
     {"lblVer", -1, Place::Client, 7890, 990, 0, "Ver,2.00", 24, true, kDefaultText},
-    {"Label2", 1, Place::Client, 2205, 2340, 0, "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false,
+    {"Label2", 1, Place::Client, 2205, 2340, 0,
+     "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false, kDefaultText},
+    {"Label2", 2, Place::Client, 1905, 2640, 0,
+     "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false, kDefaultText},
+    {"Label2", 3, Place::Client, 2415, 2940, 0,
+     "（マウスを移動させてポインタに応じた操作ができます。）", 12, false, kDefaultText},
+    {"Label2", 4, Place::Client, 810, 3810, 0, "左クリックで操作できます。", 12, false,
      kDefaultText},
-    {"Label2", 2, Place::Client, 1905, 2640, 0, "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false,
+    {"Label2", 5, Place::Client, 810, 4440, 0, "左ダブルクリックで操作できます。", 12, false,
      kDefaultText},
-    {"Label2", 3, Place::Client, 2415, 2940, 0, "（マウスを移動させてポインタに応じた操作ができます。）", 12, false,
-     kDefaultText},
-    {"Label2", 4, Place::Client, 810, 3810, 0, "左クリックで操作できます。", 12, false, kDefaultText},
-    {"Label2", 5, Place::Client, 810, 4440, 0, "左ダブルクリックで操作できます。", 12, false, kDefaultText},
     {"Label2", 6, Place::WarningBox, 90, 90, 0, "警告！", 9.75, false, kDefaultText},
-    {"Label2", 7, Place::WarningBox, 60, 435, 0, "シミュレーションの実行マシンによって速度が異なります。", 9.75, false,
-     kDefaultText},
-    {"Label2", 8, Place::WarningBox, 60, 720, 0, "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false,
-     kDefaultText},
-    {"Label2", 9, Place::WarningBox, 60, 1065, 0, "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false,
-     kDefaultText},
-    {"Label2", 10, Place::WarningBox, 60, 1320, 0, "実システムと、速度や詳細動作において異なる場合があります。", 9.75,
-     false, kDefaultText},
-    {"Label3", -1, Place::Client, 300, 5430, 5925, "はじめての方、使い方を知りたい方は、", 18, false, kRed},
-    {"Label4", -1, Place::Client, 4305, 5910, 5925, "右上の \"Navigator\" をダブルクリック ! ! ", 18, false, kRed},
+    {"Label2", 7, Place::WarningBox, 60, 435, 0,
+     "シミュレーションの実行マシンによって速度が異なります。", 9.75, false, kDefaultText},
+    {"Label2", 8, Place::WarningBox, 60, 720, 0,
+     "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false, kDefaultText},
+    {"Label2", 9, Place::WarningBox, 60, 1065, 0,
+     "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false, kDefaultText},
+    {"Label2", 10, Place::WarningBox, 60, 1320, 0,
+     "実システムと、速度や詳細動作において異なる場合があります。", 9.75, false, kDefaultText},
+    {"Label3", -1, Place::Client, 300, 5430, 5925, "はじめての方、使い方を知りたい方は、", 18,
+     false, kRed},
+    {"Label4", -1, Place::Client, 4305, 5910, 5925, "右上の \"Navigator\" をダブルクリック ! ! ",
+     18, false, kRed},
 };
 
 struct PictureItem {
@@ -172,7 +177,8 @@ void VersionWindow::build()
     watchClicks(picture2, [this] { Picture2_Click(); });
 
     for (const TextItem& item : kTexts) {
-        QWidget* parent = item.place == Place::WarningBox ? static_cast<QWidget*>(picture2) : client_;
+        QWidget* parent =
+            item.place == Place::WarningBox ? static_cast<QWidget*>(picture2) : client_;
         auto* label = new QLabel(parent);
         const QString array = QString::fromLatin1(item.name);
         label->setObjectName(item.index < 0 ? array : elementName(item.name, item.index));
@@ -223,8 +229,8 @@ void VersionWindow::build()
 
     picProgress_ = new QWidget(client_);
     picProgress_->setObjectName(QStringLiteral("picProgress"));
-    picProgress_->setGeometry(twipsToPixels(kStripLeft), twipsToPixels(kStripTop), twipsToPixels(kStripWidth),
-                              twipsToPixels(kStripHeight));
+    picProgress_->setGeometry(twipsToPixels(kStripLeft), twipsToPixels(kStripTop),
+                              twipsToPixels(kStripWidth), twipsToPixels(kStripHeight));
     setColours(picProgress_, kDefaultText, kStrip, true);
     watchClicks(picProgress_, {});
 
@@ -239,7 +245,8 @@ void VersionWindow::build()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setIndent(0);
         setColours(label, textColours[i], backColours[i], true);
-        label->setGeometry(0, 0, i == 0 ? twipsToPixels(kStripWidth) : 0, twipsToPixels(kProcessHeight));
+        label->setGeometry(0, 0, i == 0 ? twipsToPixels(kStripWidth) : 0,
+                           twipsToPixels(kProcessHeight));
         label->hide();
         watchClicks(label, {});
         lblProcess_[i] = label;
@@ -288,10 +295,8 @@ bool VersionWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick: return true;
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

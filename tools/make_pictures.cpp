@@ -38,8 +38,7 @@ bool writeFiles(const QString& folder, const PictureFiles& files)
     for (int n = 0; n < files.count; ++n) {
         const QString name = files.name(n);
         for (const qreal ratio : {1.0, kTwinRatio}) {
-            const QString path =
-                QDir(folder).filePath(ratio == 1.0 ? name : twinFileName(name));
+            const QString path = QDir(folder).filePath(ratio == 1.0 ? name : twinFileName(name));
             const QImage image = files.paint(n, ratio).convertToFormat(QImage::Format_RGB888);
             if (image.isNull() || !image.save(path, "BMP")) {
                 std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));

@@ -23,8 +23,7 @@ const char* __ubsan_default_options()
 
 const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n"     // the session bus connection of the xcb platform
+    return "leak:libdbus-1.so\n"      // the session bus connection of the xcb platform
            "leak:libfontconfig.so\n"; // the font configuration, kept for the process
 }
-
 }

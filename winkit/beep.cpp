@@ -3,16 +3,16 @@
 // could not be opened.
 
 #include "winkit/beep_probe.h"
-#include "winkit/services.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
+#include "winkit/services.h"
 
 #include "platform/qt/platform.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
@@ -44,7 +44,8 @@ std::filesystem::path findSoundFile(const std::filesystem::path& folder)
     for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
         if (error)
             return {};
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        const QString name =
+            QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
         if (name.compare(wanted, Qt::CaseInsensitive) == 0 && it->is_regular_file(error))
             return it->path();
     }
@@ -92,7 +93,8 @@ void Services::openBeepIn(const std::filesystem::path& folder)
 
     auto* effect = new QSoundEffect(QCoreApplication::instance());
     effect->setLoopCount(1);
-    effect->setSource(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file.string()))));
+    effect->setSource(
+        QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file.string()))));
     if (!settled(effect->status())) {
         QEventLoop loop;
         QTimer deadline;

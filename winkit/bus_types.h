@@ -14,8 +14,9 @@ namespace korvid {
 
 inline const QStringList& busTypeTexts()
 {
-    static const QStringList texts{QStringLiteral("16bit-Bus Little"), QStringLiteral(" 8bit-Bus Little"),
-                                   QStringLiteral("16bit-Bus  Big  "), QStringLiteral(" 8bit-Bus  Big  ")};
+    static const QStringList texts{
+        QStringLiteral("16bit-Bus Little"), QStringLiteral(" 8bit-Bus Little"),
+        QStringLiteral("16bit-Bus  Big  "), QStringLiteral(" 8bit-Bus  Big  ")};
     return texts;
 }
 

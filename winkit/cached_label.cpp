@@ -33,13 +33,9 @@ bool CachedLabel::Look::operator==(const Look& other) const
            font == other.font;
 }
 
-CachedLabel::CachedLabel(QWidget* parent) : QLabel(parent)
-{
-}
+CachedLabel::CachedLabel(QWidget* parent) : QLabel(parent) {}
 
-CachedLabel::CachedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
-{
-}
+CachedLabel::CachedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 bool CachedLabel::currentLook(Look& look) const
 {

@@ -26,17 +26,17 @@ namespace korvid {
 class CachedLabel : public QLabel {
     Q_OBJECT
 
-  public:
+public:
     explicit CachedLabel(QWidget* parent = nullptr);
     CachedLabel(const QString& text, QWidget* parent);
 
     // How many pictures this label has drawn (for the tests' eyes only).
     int picturesDrawn() const { return picturesDrawn_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     // Everything the picture depends on.
     struct Look {
         QString text;

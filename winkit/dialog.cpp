@@ -26,8 +26,8 @@ constexpr int kTitleHeight = 300;
 constexpr int kMessageLeft = 240;
 constexpr int kMessageTop = 450;
 constexpr int kMinWidth = 6060;
-constexpr int kSideMargins = 480;   // 240 on each side of the message
-constexpr int kExtraHeight = 1150;  // 450 above the message, 700 below it
+constexpr int kSideMargins = 480;  // 240 on each side of the message
+constexpr int kExtraHeight = 1150; // 450 above the message, 700 below it
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonBottomGapPx = 8;
@@ -95,7 +95,8 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
         auto* button = new QPushButton(captions[i], client_);
         button->setObjectName(elementName("cmdAction", i));
         button->setFont(platform::windowsFont(fontName(), 9));
-        button->resize(platform::twipsToPixels(kButtonWidth), platform::twipsToPixels(kButtonHeight));
+        button->resize(platform::twipsToPixels(kButtonWidth),
+                       platform::twipsToPixels(kButtonHeight));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
         cmdAction_[static_cast<std::size_t>(i)] = button;
@@ -138,11 +139,14 @@ void MessageDialog::prepare(const QString& message, std::int16_t buttons, const 
     QPushButton* ok = cmdAction_[0];
     QPushButton* cancel = cmdAction_[1];
     if (buttons == 1) {
-        ok->move(platform::twipsToPixels(centre - 1.125 * kButtonWidth), platform::twipsToPixels(top));
-        cancel->move(platform::twipsToPixels(centre + 0.125 * kButtonWidth), platform::twipsToPixels(top));
+        ok->move(platform::twipsToPixels(centre - 1.125 * kButtonWidth),
+                 platform::twipsToPixels(top));
+        cancel->move(platform::twipsToPixels(centre + 0.125 * kButtonWidth),
+                     platform::twipsToPixels(top));
         cancel->setVisible(true);
     } else {
-        ok->move(platform::twipsToPixels(centre - kButtonWidth / 2.0), platform::twipsToPixels(top));
+        ok->move(platform::twipsToPixels(centre - kButtonWidth / 2.0),
+                 platform::twipsToPixels(top));
         cancel->setVisible(false);
     }
 }
@@ -183,9 +187,7 @@ void MessageDialog::cmdAction_Click(int index)
     done(p_PushedButton); // hides the dialog, which ends the modal show
 }
 
-void MessageDialog::reject()
-{
-}
+void MessageDialog::reject() {}
 
 MessageDialog* Services::dialog()
 {

@@ -42,7 +42,7 @@ QStringView insertedPart(const QString& before, const QString& after)
 // text as it was. Texts the program sets through setText are not checked,
 // so a dialog may show a placeholder such as "???".
 class HexEntryValidator : public QValidator {
-  public:
+public:
     explicit HexEntryValidator(HexEntryField* field) : QValidator(field), field_(field) {}
 
     State validate(QString& input, int&) const override
@@ -57,7 +57,7 @@ class HexEntryValidator : public QValidator {
         return Acceptable;
     }
 
-  private:
+private:
     HexEntryField* field_;
 };
 
@@ -146,9 +146,7 @@ void HexEntryField::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        event->accept();
-        return;
+    case Qt::Key_PageDown: event->accept(); return;
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -162,8 +160,7 @@ void HexEntryField::keyPressEvent(QKeyEvent* event)
         // The dialog's Cancel or default button acts.
         event->ignore();
         return;
-    default:
-        break;
+    default: break;
     }
 
     const QString typed = event->text();

@@ -30,7 +30,7 @@ namespace korvid {
 class HexEntryField : public QLineEdit {
     Q_OBJECT
 
-  public:
+public:
     enum class Variant { Base, Register };
 
     explicit HexEntryField(QWidget* parent = nullptr, Variant variant = Variant::Base);
@@ -50,12 +50,12 @@ class HexEntryField : public QLineEdit {
     // A character the field takes: one of 0-9, a-f, A-F.
     static bool acceptedCharacter(QChar c);
 
-  protected:
+protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     // Selection start (or the caret where nothing is selected).
     int selectionOrCaret() const;
     void selectDigit(int start);

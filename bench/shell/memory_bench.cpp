@@ -14,8 +14,8 @@
 #include "monitor/memory_window.h"
 #include "monitor/monitor_windows.h"
 #include "shell/app.h"
-#include "shell/program_windows.h"
 #include "shell/main_window.h"
+#include "shell/program_windows.h"
 #include "winkit/program.h"
 
 #include "scanned_bytes.h"

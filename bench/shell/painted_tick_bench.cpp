@@ -26,8 +26,8 @@
 #include "monitor/monitor_windows.h"
 #include "monitor/register_window.h"
 #include "shell/app.h"
-#include "shell/program_windows.h"
 #include "shell/main_window.h"
+#include "shell/program_windows.h"
 #include "winkit/program.h"
 
 #include "scanned_bytes.h"
@@ -42,7 +42,7 @@ korvid::MonitorWindows& monitor()
 
 // Counts the paint events, in all and by the window they belong to.
 class PaintCounter : public QObject {
-  public:
+public:
     long total = 0;
     long toolStrip = 0;
     long registerWindow = 0;
@@ -53,7 +53,7 @@ class PaintCounter : public QObject {
 
     void reset() { total = toolStrip = registerWindow = memoryWindows = 0; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())

@@ -11,8 +11,8 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "shell/app.h"
-#include "shell/program_windows.h"
 #include "shell/main_window.h"
+#include "shell/program_windows.h"
 
 namespace {
 

@@ -11,11 +11,13 @@
 namespace korvid::test {
 namespace {
 
-const SeenDialog kConfirmation{QStringLiteral("切り替え確認"),
-                               shownMessage(QStringLiteral("すべてのボードの通信方式を切り替えます。\r\nよろしいですか？")),
-                               true};
+const SeenDialog kConfirmation{
+    QStringLiteral("切り替え確認"),
+    shownMessage(QStringLiteral("すべてのボードの通信方式を切り替えます。\r\nよろしいですか？")),
+    true};
 const SeenDialog kMismatch{QStringLiteral("   警 告"),
-                           QStringLiteral("設定がＺＬＫ３０のレジスタ設定と一致していません。"), false};
+                           QStringLiteral("設定がＺＬＫ３０のレジスタ設定と一致していません。"),
+                           false};
 
 class BoardJumperTest : public BoardTest {
 protected:

@@ -41,7 +41,9 @@ protected:
             const QRect rect(w->mapTo(client, QPoint(0, 0)), w->size());
             const std::string name = w->objectName().toStdString();
             if (qobject_cast<BoardCaption*>(w)) {
-                all.push_back({w, rect, true, name + " \"" + qobject_cast<BoardCaption*>(w)->text().toStdString() + "\""});
+                all.push_back(
+                    {w, rect, true,
+                     name + " \"" + qobject_cast<BoardCaption*>(w)->text().toStdString() + "\""});
             } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
                 QStyleOptionGroupBox option;
                 option.initFrom(box);
@@ -93,9 +95,10 @@ TEST_F(BoardLayoutTest, CaptionsAndFramesStandClearInEveryPinMode)
             if (QWidget* panel = panelOf(a.widget)) {
                 const QRect inside =
                     QRect(panel->mapTo(client, QPoint(0, 0)), panel->size()).adjusted(2, 2, -2, -2);
-                const QRect whole = qobject_cast<QGroupBox*>(a.widget)
-                                        ? QRect(a.widget->mapTo(client, QPoint(0, 0)), a.widget->size())
-                                        : a.rect;
+                const QRect whole =
+                    qobject_cast<QGroupBox*>(a.widget)
+                        ? QRect(a.widget->mapTo(client, QPoint(0, 0)), a.widget->size())
+                        : a.rect;
                 if (a.text && !inside.contains(whole))
                     ADD_FAILURE() << a.what << " reaches its panel's edge";
             }

@@ -14,8 +14,8 @@
 #include "board_test_support.h"
 #include "core/simulator.h"
 #include "resources/circuit_diagrams.h"
-#include "support/held_timers.h"
 #include "shell/program_windows.h"
+#include "support/held_timers.h"
 
 namespace korvid::test {
 namespace {
@@ -57,7 +57,10 @@ protected:
         ASSERT_EQ(sim().settings.board4IOS, mode);
     }
 
-    QTimer* timMotor() { return boardWindows().hardWindow()->findChild<QTimer*>(QStringLiteral("timMotor")); }
+    QTimer* timMotor()
+    {
+        return boardWindows().hardWindow()->findChild<QTimer*>(QStringLiteral("timMotor"));
+    }
     QWidget* pin(int i) { return el("picPI", 64 + i); }
 
     // Pin i of Board-4 as its use says, with the state text given for a
@@ -198,8 +201,8 @@ TEST_F(BoardOutputTest, EachPinModeSetsBoard4sPinsPanelsAndMotor)
             }
             EXPECT_EQ(captionText("lblPWMTitle(2)"), "CW-Pulse");
             EXPECT_EQ(shown(el("fraCounter(4)")), mode == 7);
-            for (const char* part : {"picSSA(4)", "picSSB(4)", "lblPWMSSA(0)", "lblPWMSSA(1)",
-                                     "picSTB(9)", "lblSTB2"})
+            for (const char* part :
+                 {"picSSA(4)", "picSSB(4)", "lblPWMSSA(0)", "lblPWMSSA(1)", "picSTB(9)", "lblSTB2"})
                 EXPECT_EQ(shown(el(part)), !pwm) << part;
             EXPECT_EQ(board->width(), px(pwm || cascade ? 13330 : 7890));
 
@@ -289,7 +292,8 @@ TEST_F(BoardOutputTest, DiagramNamesEachPinByTheBitItCarriesOnTheBoard)
                 deliverToBoard4(1 << bit);
                 for (int j = 0; j < 16; ++j) {
                     if (tagOf(pin(j)).startsWith(QLatin1Char('O'))) {
-                        EXPECT_EQ(tagOf(pin(j)), j == i ? QStringLiteral("O1") : QStringLiteral("O0"))
+                        EXPECT_EQ(tagOf(pin(j)),
+                                  j == i ? QStringLiteral("O1") : QStringLiteral("O0"))
                             << "pin " << j;
                     }
                 }

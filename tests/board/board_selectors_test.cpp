@@ -17,9 +17,9 @@
 
 #include "board_test_support.h"
 #include "core/simulator.h"
+#include "shell/program_windows.h"
 #include "winkit/bus_types.h"
 #include "winkit/recording_host.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -50,12 +50,21 @@ TEST_F(BoardTest, SelectorListsHoldTheirItemsAtTheirPlaces)
     };
     QStringList saItems;
     for (int sa = 1; sa <= 63; ++sa)
-        saItems << QStringLiteral("0x") + QStringLiteral("%1").arg(sa, 2, 16, QLatin1Char('0')).toUpper();
+        saItems << QStringLiteral("0x") +
+                       QStringLiteral("%1").arg(sa, 2, 16, QLatin1Char('0')).toUpper();
     const QStringList clocks{"48MHz", "24MHz", "12MHz"};
     const Case cases[] = {
-        {"cmbCPUType", nullptr, 4320, 1140, 1815,
+        {"cmbCPUType",
+         nullptr,
+         4320,
+         1140,
+         1815,
          {"16bit-Bus Little", " 8bit-Bus Little", "16bit-Bus  Big  ", " 8bit-Bus  Big  "}},
-        {"cmbIOS", nullptr, 4320, 10710, 3285,
+        {"cmbIOS",
+         nullptr,
+         4320,
+         10710,
+         3285,
          {"0 DI=16bit", "1 DI=12bit DO= 4bit", "2 DI= 8bit DO= 8bit", "3 DI= 4bit DO=12bit",
           "4 DI= 2bit DO=14bit", "5 DO=16bit", "6 DI= 8bit DO= 4bit & PWM ",
           "7 DI= 4bit DO= 4bit & PWM + Counter"}},
@@ -64,7 +73,11 @@ TEST_F(BoardTest, SelectorListsHoldTheirItemsAtTheirPlaces)
         {"cmbBPS40", "picBoard(3)", 3510, 900, 1035, {"12Mbps", "  6Mbps", "  3Mbps", "1.5Mbps"}},
         {"cmbSA(1)", "picBoard(3)", 450, 2430, 885, saItems},
         {"cmbClock20", "picBoard(5)", 1335, 1050, 885, clocks},
-        {"cmbMode", "picBoard(5)", 3210, 630, 1815,
+        {"cmbMode",
+         "picBoard(5)",
+         3210,
+         630,
+         1815,
          {"0 フリーカウント", "1 内部ゲート1", "2 内部ゲート2", "3 外部ゲート"}},
         {"cmbSA(2)", "picBoard(5)", 450, 2340, 885, saItems},
     };
@@ -95,11 +108,11 @@ struct Selector {
     const char* pin;     // the pin picture the learner double-clicks
     const char* partner; // the SA switch's other digit, or nullptr
     const char* list;
-    bool cursorChanges;  // the counter-mode pin keeps its cursor
+    bool cursorChanges; // the counter-mode pin keeps its cursor
 };
 
 const Selector kSelectors[] = {
-    {"picCPU", nullptr, "cmbCPUType", true},     {"picClock(1)", nullptr, "cmbClock10", true},
+    {"picCPU", nullptr, "cmbCPUType", true},      {"picClock(1)", nullptr, "cmbClock10", true},
     {"picClock(3)", nullptr, "cmbClock20", true}, {"picBPS40", nullptr, "cmbBPS40", true},
     {"picIOS", nullptr, "cmbIOS", true},          {"picMode", nullptr, "cmbMode", false},
     {"picSA(0)", "picSA(1)", "cmbSA(0)", true},   {"picSA(3)", "picSA(2)", "cmbSA(1)", true},
@@ -120,8 +133,9 @@ const Selector& selectorOf(const char* pin)
 bool sameSettings(const Settings& a, const Settings& b)
 {
     auto fields = [](const Settings& s) {
-        return std::tie(s.cableConnection, s.memoryClear, s.cpuType, s.transferMode, s.stationAddress,
-                        s.boardClock, s.cascadeMode, s.board4IOS, s.board4CounterMode, s.openWindow);
+        return std::tie(s.cableConnection, s.memoryClear, s.cpuType, s.transferMode,
+                        s.stationAddress, s.boardClock, s.cascadeMode, s.board4IOS,
+                        s.board4CounterMode, s.openWindow);
     };
     return fields(a) == fields(b);
 }
@@ -226,7 +240,9 @@ TEST_F(BoardSelectorTest, LeavingAFocusedListCommitsItsPosition)
     enum class Leave { ByThePin, ForAnotherList };
     for (Leave leave : {Leave::ByThePin, Leave::ForAnotherList}) {
         for (const Choice& c : choices()) {
-            SCOPED_TRACE(testing::Message() << c.pin << (leave == Leave::ByThePin ? " by the pin" : " for another list"));
+            SCOPED_TRACE(testing::Message()
+                         << c.pin
+                         << (leave == Leave::ByThePin ? " by the pin" : " for another list"));
             sim().settings = Settings{};
             loadBoard();
             QWidget* pin = el(QString::fromLatin1(c.pin));
@@ -299,7 +315,9 @@ TEST_F(BoardSelectorTest, ClosingAListThatNeverHadTheFocusCommitsNothing)
 TEST_F(BoardSelectorTest, CounterModeRefusesEveryChoice)
 {
     const SeenDialog refusal{
-        kWarning, QStringLiteral("ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
+        kWarning,
+        QStringLiteral(
+            "ＺＬＫ２０のカウンタモードの、０以外の動作はユーザーズマニュアルをご参照ください。"),
         false};
     for (int choice : {2, 0, 3}) {
         SCOPED_TRACE(choice);
@@ -388,7 +406,8 @@ TEST_F(BoardSelectorTest, Board4ClockCountsTheBpssPinAndTheScanFollows)
         startScan(4); // Board-4 at SA 1
         setMemoryWord(addr::dataOut + 2 * 1, 0x0055);
         s.simulationStep();
-        EXPECT_EQ(s.state.board4DO, c.code == 0 ? 0x0055 : 0) << "Board-4 answers on the Center-Board's speed";
+        EXPECT_EQ(s.state.board4DO, c.code == 0 ? 0x0055 : 0)
+            << "Board-4 answers on the Center-Board's speed";
         EXPECT_TRUE(dialogsSeen().empty());
     }
 }
@@ -509,7 +528,8 @@ TEST_F(BoardSelectorTest, DuplicateAddressesOfReachedBoardsAreReportedOnce)
         if (c.first != 0) {
             expected.push_back(
                 {kWarning,
-                 QStringLiteral("ボード%1と、ボード%2のＳＡが重複しています｡正常な通信が行えません｡ ")
+                 QStringLiteral(
+                     "ボード%1と、ボード%2のＳＡが重複しています｡正常な通信が行えません｡ ")
                      .arg(c.first)
                      .arg(c.second),
                  false});
@@ -539,7 +559,8 @@ TEST_F(BoardSelectorTest, DuplicateWarningWaitsUntilStartUpIsDone)
          }},
         {"cable change", [this] { doubleClick(el("picBOARD2_RXD(5)")); }},
         {"width update", [this] { doubleClick(el("picFConn(0)")); }},
-        {"pin mode", [this] {
+        {"pin mode",
+         [this] {
              doubleClick(el("picIOS"));
              choose(list("cmbIOS"), 5);
          }},
@@ -558,7 +579,9 @@ TEST_F(BoardSelectorTest, DuplicateWarningWaitsUntilStartUpIsDone)
         t.act();
         const std::vector<SeenDialog> seen = dialogsSeen();
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].message, QStringLiteral("ボード2と、ボード1のＳＡが重複しています｡正常な通信が行えません｡ "));
+        EXPECT_EQ(
+            seen[0].message,
+            QStringLiteral("ボード2と、ボード1のＳＡが重複しています｡正常な通信が行えません｡ "));
     }
 }
 
@@ -585,14 +608,19 @@ TEST_F(BoardSelectorTest, StoredValuesOutsideAListTakeItsNearestPosition)
     const Case cases[] = {
         {"bus type 4", [](Settings& s) { s.cpuType = 4; }, "cmbCPUType", 3, cpu, 3},
         {"bus type -1", [](Settings& s) { s.cpuType = -1; }, "cmbCPUType", 0, cpu, 0},
-        {"Board-2 SA position 63", [](Settings& s) { s.stationAddress[0] = 63; }, "cmbSA(0)", 62, sa(0), 63},
-        {"Board-1 SA position -5", [](Settings& s) { s.stationAddress[1] = -5; }, "cmbSA(1)", 0, sa(1), 1},
-        {"Board-4 SA position 32767", [](Settings& s) { s.stationAddress[2] = 32767; }, "cmbSA(2)", 62, sa(2), 63},
+        {"Board-2 SA position 63", [](Settings& s) { s.stationAddress[0] = 63; }, "cmbSA(0)", 62,
+         sa(0), 63},
+        {"Board-1 SA position -5", [](Settings& s) { s.stationAddress[1] = -5; }, "cmbSA(1)", 0,
+         sa(1), 1},
+        {"Board-4 SA position 32767", [](Settings& s) { s.stationAddress[2] = 32767; }, "cmbSA(2)",
+         62, sa(2), 63},
         {"Board-2 clock 3", [](Settings& s) { s.boardClock[1] = 3; }, "cmbClock10", 2, clock(1), 2},
-        {"Board-2 clock -1", [](Settings& s) { s.boardClock[1] = -1; }, "cmbClock10", 0, clock(1), 0},
+        {"Board-2 clock -1", [](Settings& s) { s.boardClock[1] = -1; }, "cmbClock10", 0, clock(1),
+         0},
         {"Board-4 clock 9", [](Settings& s) { s.boardClock[3] = 9; }, "cmbClock20", 2, clock(3), 2},
         {"Board-1 rate 4", [](Settings& s) { s.boardClock[2] = 4; }, "cmbBPS40", 3, clock(2), 3},
-        {"Board-1 rate -32768", [](Settings& s) { s.boardClock[2] = -32768; }, "cmbBPS40", 0, clock(2), 0},
+        {"Board-1 rate -32768", [](Settings& s) { s.boardClock[2] = -32768; }, "cmbBPS40", 0,
+         clock(2), 0},
         {"pin mode 8", [](Settings& s) { s.board4IOS = 8; }, "cmbIOS", 7, ios, 7},
         {"pin mode -1", [](Settings& s) { s.board4IOS = -1; }, "cmbIOS", 0, ios, 0},
         {"counter mode 4", [](Settings& s) { s.board4CounterMode = 4; }, "cmbMode", 3, mode, 3},

@@ -23,12 +23,12 @@
 #include "board/hard_window.h"
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
+#include "shell/program_windows.h"
 #include "shell/shell_test_support.h"
 #include "support/modal_answerer.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
 #include "winkit/window_parts.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 
@@ -108,12 +108,9 @@ private:
     std::vector<SeenDialog> seen_;
     // Any program dialog up modally: the program's own, or one of a stand-in
     // host's services.
-    ModalAnswerer<MessageDialog> answerer_{[] {
-                                               return qobject_cast<MessageDialog*>(
-                                                   QApplication::activeModalWidget());
-                                           },
-                                           [this](MessageDialog& d) { answer(d); },
-                                           ModalAnswerer<MessageDialog>::Times::EveryLook};
+    ModalAnswerer<MessageDialog> answerer_{
+        [] { return qobject_cast<MessageDialog*>(QApplication::activeModalWidget()); },
+        [this](MessageDialog& d) { answer(d); }, ModalAnswerer<MessageDialog>::Times::EveryLook};
 };
 
 class BoardTest : public ShellTest {

@@ -6,8 +6,8 @@
 // diagrams they are laid over.
 
 #include "resources/circuit_diagrams.h"
-#include "resources/picture_scale.h"
 #include "resources/drawing_fonts.h"
+#include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
 #include "support/placed_text_checks.h"
 
@@ -41,21 +41,24 @@ const QSize kOverlay = kHalfDuplexOverlaySize;
 const std::vector<DiagramFileCase>& diagramFiles()
 {
     static const std::vector<DiagramFileCase> files = {
-        {"ZLK30_FULL_16BIT.BMP", kMain}, {"ZLK30_FULL_8BIT.BMP", kMain},
-        {"ZLK30_HALF_16BIT.BMP", kMain}, {"ZLK30_HALF_8BIT.BMP", kMain},
-        {"ZLK10_FULL.BMP", kMain},       {"ZLK10_FULL_NEST.BMP", kMain},
+        {"ZLK30_FULL_16BIT.BMP", kMain},  {"ZLK30_FULL_8BIT.BMP", kMain},
+        {"ZLK30_HALF_16BIT.BMP", kMain},  {"ZLK30_HALF_8BIT.BMP", kMain},
+        {"ZLK10_FULL.BMP", kMain},        {"ZLK10_FULL_NEST.BMP", kMain},
         {"ZLK10_ADD_HALF.BMP", kOverlay}, {"ZLK10_NEST.BMP", kMain},
-        {"ZLK40_FULL.BMP", kMain},       {"ZLK40_HALF.BMP", kMain},
-        {"ZLK20_IOS_0.BMP", kMain},      {"ZLK20_IOS_1.BMP", kMain},
-        {"ZLK20_IOS_2.BMP", kMain},      {"ZLK20_IOS_3.BMP", kMain},
-        {"ZLK20_IOS_4.BMP", kMain},      {"ZLK20_IOS_5.BMP", kMain},
-        {"ZLK20_IOS_6.BMP", kMain},      {"ZLK20_IOS_7.BMP", kMain},
+        {"ZLK40_FULL.BMP", kMain},        {"ZLK40_HALF.BMP", kMain},
+        {"ZLK20_IOS_0.BMP", kMain},       {"ZLK20_IOS_1.BMP", kMain},
+        {"ZLK20_IOS_2.BMP", kMain},       {"ZLK20_IOS_3.BMP", kMain},
+        {"ZLK20_IOS_4.BMP", kMain},       {"ZLK20_IOS_5.BMP", kMain},
+        {"ZLK20_IOS_6.BMP", kMain},       {"ZLK20_IOS_7.BMP", kMain},
         {"Zlk20_add_half.bmp", kOverlay},
     };
     return files;
 }
 
-QString diagramFolder() { return QStringLiteral(KORVID_PROGRAM_DIR "/Kairozu"); }
+QString diagramFolder()
+{
+    return QStringLiteral(KORVID_PROGRAM_DIR "/Kairozu");
+}
 
 QImage loadDiagram(const char* name)
 {
@@ -152,8 +155,8 @@ TEST(DiagramPictures, EveryFileHasATwinPaintedAtTwiceItsResolution)
         EXPECT_TRUE(painted.convertToFormat(QImage::Format_RGB32) == twin);
         // The same drawing as the file: halved again, it is the file but
         // for the smoothing of edges and text.
-        const QImage halved = twin.scaled(file.size, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+        const QImage halved =
+            twin.scaled(file.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage original = loadDiagram(file.name);
         int far = 0;
         for (int y = 0; y < original.height(); ++y)
@@ -210,8 +213,8 @@ TEST(DiagramPictures, OverlaysReplaceTheLineInterfaceCornerSeamlessly)
     // Board-3's diagram and the Center-Board's take no overlay and are
     // drawn whole in each form.
     EXPECT_FALSE(loadDiagram("ZLK10_NEST.BMP").copy(corner) == fullCorner);
-    EXPECT_FALSE(loadDiagram("ZLK30_FULL_16BIT.BMP").copy(corner)
-                 == loadDiagram("ZLK30_HALF_16BIT.BMP").copy(corner));
+    EXPECT_FALSE(loadDiagram("ZLK30_FULL_16BIT.BMP").copy(corner) ==
+                 loadDiagram("ZLK30_HALF_16BIT.BMP").copy(corner));
 }
 
 // Every text of a diagram stands clear: on plain paper (no wire, symbol or

@@ -23,10 +23,10 @@
 #include "resources/picture_files.h"
 #include "resources/strobe_pictures.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
 #include "tests/support/crafted_pictures.h"
 #include "tests/support/scratch_folder.h"
 #include "winkit/recording_host.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -201,8 +201,8 @@ TEST_F(DiagramTest, SetKairozuChoosesTheFilesOfTheConfiguration)
 
         boardWindows().setKAIROZU(c.diagram);
 
-        EXPECT_EQ(onDisplay(), std::make_pair(QString::fromLatin1(c.main),
-                                              QString::fromLatin1(c.overlay)));
+        EXPECT_EQ(onDisplay(),
+                  std::make_pair(QString::fromLatin1(c.main), QString::fromLatin1(c.overlay)));
         EXPECT_EQ(boardWindows().currentDiagram(), c.diagram);
         expectAtItsPlace();
         DiagramWindow* w = window();
@@ -394,12 +394,12 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
 {
     struct Case {
         const char* name;
-        const char* gone;     // removed
-        const char* garbage;  // no bitmap
+        const char* gone;    // removed
+        const char* garbage; // no bitmap
         int diagram;
         bool full;
-        const char* mainText; // empty: the diagram shows
-        const char* halfText; // empty: no overlay message
+        const char* mainText;           // empty: the diagram shows
+        const char* halfText;           // empty: no overlay message
         const char* cutShort = nullptr; // its first 3 kB only
         const char* tooLarge = nullptr; // 1,080 bytes declaring 5700 x 5700 pixels
     };
@@ -454,9 +454,9 @@ TEST_F(DiagramTest, MissingOrUnreadableFileIsNamedInsideTheWindow)
         if (halfMessage) {
             EXPECT_EQ(w->picHalf()->text(), QString::fromUtf8(c.halfText));
             EXPECT_EQ(shownFile(w->picKAIROZU()),
-                      c.diagram == 1 ? QStringLiteral("ZLK10_FULL.BMP")
-                                     : QStringLiteral("ZLK20_IOS_%1.BMP")
-                                           .arg(sim().settings.board4IOS));
+                      c.diagram == 1
+                          ? QStringLiteral("ZLK10_FULL.BMP")
+                          : QStringLiteral("ZLK20_IOS_%1.BMP").arg(sim().settings.board4IOS));
         }
         EXPECT_EQ(sim().settings.cpuType, settingsBefore.cpuType);
         EXPECT_EQ(sim().settings.board4IOS, settingsBefore.board4IOS);
@@ -562,11 +562,13 @@ TEST_F(StrobeTest, StrobePinsShowTheirStationsPictureBesideTheBoard)
         for (int switches = 0; switches < 4; ++switches) {
             const bool ssa = (switches & 1) != 0;
             const bool ssb = (switches & 2) != 0;
-            SCOPED_TRACE(testing::Message() << "picSTB(" << pin << ") SSA " << ssa << " SSB " << ssb);
+            SCOPED_TRACE(testing::Message()
+                         << "picSTB(" << pin << ") SSA " << ssa << " SSB " << ssb);
             qobject_cast<BoardPicture*>(el("picSSA", station))->setTag(ssa ? "1" : "0");
             qobject_cast<BoardPicture*>(el("picSSB", station))->setTag(ssb ? "1" : "0");
             if (station == 3)
-                boardWindows().hardWindow()->picSTB_DblClick(pin); // the extension panel is never shown
+                boardWindows().hardWindow()->picSTB_DblClick(
+                    pin); // the extension panel is never shown
             else
                 doubleClick(el("picSTB", pin));
             const int expected = 1 + (ssa ? 1 : 0) + (ssb ? 2 : 0) + (station == 2 ? 4 : 0);
@@ -575,7 +577,8 @@ TEST_F(StrobeTest, StrobePinsShowTheirStationsPictureBesideTheBoard)
             ASSERT_TRUE(w);
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->pos(), placeOf(station));
-            const QImage shown = w->picSTB()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown =
+                w->picSTB()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown, pictures::ilsPellam().picture(expected).toImage().convertToFormat(
                                  QImage::Format_RGB32));
         }

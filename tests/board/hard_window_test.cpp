@@ -16,11 +16,11 @@
 
 #include "board/board_element.h"
 #include "board/hard_window.h"
-#include "resources/board_pictures.h"
 #include "platform/qt/platform.h"
+#include "resources/board_pictures.h"
+#include "shell/program_windows.h"
 #include "shell/shell_test_support.h"
 #include "winkit/window_parts.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -169,12 +169,12 @@ TEST_F(BoardWindowTest, LoadAppliesCablesCascadeAndPinModeToTheWindow)
         int widthTwips;
     };
     const Case cases[] = {
-        {0, 0, 0, 7890}, {1, 0, 0, 7890}, {0, 1, 0, 13330}, {1, 1, 0, 13330},
+        {0, 0, 0, 7890}, {1, 0, 0, 7890},  {0, 1, 0, 13330}, {1, 1, 0, 13330},
         {1, 0, 5, 7890}, {0, 0, 6, 13330}, {1, 1, 7, 13330}, {0, 0, 7, 13330},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cables " << c.cables << " cascade " << c.cascade
-                                        << " ios " << c.ios);
+        SCOPED_TRACE(testing::Message()
+                     << "cables " << c.cables << " cascade " << c.cascade << " ios " << c.ios);
         Simulator& s = sim();
         s.settings.cableConnection = c.cables;
         s.settings.cascadeMode = c.cascade;
@@ -224,7 +224,7 @@ TEST_F(BoardWindowTest, PanelsSitInPlaceWithShadowsBehindThemFiveBelowRight)
         int left, top, width, height;
     };
     const Place places[kPanelCount] = {
-        {1770, 150, 4725, 2535}, {1770, 6120, 5895, 2895}, {7950, 6120, 5145, 2895},
+        {1770, 150, 4725, 2535},  {1770, 6120, 5895, 2895}, {7950, 6120, 5145, 2895},
         {1770, 2940, 5655, 2925}, {7950, 2940, 5145, 2925}, {1770, 9270, 5895, 2835},
         {8070, 9270, 5010, 2820},
     };
@@ -404,9 +404,8 @@ TEST_F(BoardWindowTest, TerminatorsSitAtBothEndsOfTheUnbrokenChain)
         unsigned terminators;
     };
     const Case cases[] = {
-        {false, false, false, 0b00000}, {true, false, false, 0b01001},
-        {true, true, false, 0b00101},   {true, true, true, 0b10001},
-        {true, false, true, 0b01001},   {false, true, true, 0b00000},
+        {false, false, false, 0b00000}, {true, false, false, 0b01001}, {true, true, false, 0b00101},
+        {true, true, true, 0b10001},    {true, false, true, 0b01001},  {false, true, true, 0b00000},
         {false, false, true, 0b00000},
     };
     for (const Case& c : cases) {
@@ -478,19 +477,19 @@ TEST_F(BoardWindowTest, ResetAndClearButtonsHoldFromTheDoubleClickUntilTheReleas
     struct Case {
         const char* element;
         int released, pressed;
-        std::function<bool()> held;
-        std::function<std::int32_t&()> doWord;
+        const bool* held;
+        std::int32_t* doWord;
     };
     EngineState& st = sim().state;
     const Case cases[] = {
-        {"picReset(1)", 1, 2, [&] { return st.boardReset[1]; }, [&]() -> auto& { return st.boardDO[1]; }},
-        {"picReset(2)", 1, 2, [&] { return st.boardReset[2]; }, [&]() -> auto& { return st.boardDO[2]; }},
-        {"picReset(3)", 1, 2, [&] { return st.boardReset[3]; }, [&]() -> auto& { return st.boardDO[3]; }},
-        {"picReset(5)", 1, 2, [&] { return st.board4Reset; }, [&]() -> auto& { return st.board4DO; }},
-        {"picCLR(0)", 3, 4, [&] { return st.boardDOClear[1]; }, [&]() -> auto& { return st.boardDO[1]; }},
-        {"picCLR(1)", 3, 4, [&] { return st.boardDOClear[2]; }, [&]() -> auto& { return st.boardDO[2]; }},
-        {"picCLR(2)", 3, 4, [&] { return st.boardDOClear[3]; }, [&]() -> auto& { return st.boardDO[3]; }},
-        {"picCLR(4)", 3, 4, [&] { return st.board4IOClear; }, [&]() -> auto& { return st.board4DO; }},
+        {"picReset(1)", 1, 2, &st.boardReset[1], &st.boardDO[1]},
+        {"picReset(2)", 1, 2, &st.boardReset[2], &st.boardDO[2]},
+        {"picReset(3)", 1, 2, &st.boardReset[3], &st.boardDO[3]},
+        {"picReset(5)", 1, 2, &st.board4Reset, &st.board4DO},
+        {"picCLR(0)", 3, 4, &st.boardDOClear[1], &st.boardDO[1]},
+        {"picCLR(1)", 3, 4, &st.boardDOClear[2], &st.boardDO[2]},
+        {"picCLR(2)", 3, 4, &st.boardDOClear[3], &st.boardDO[3]},
+        {"picCLR(4)", 3, 4, &st.board4IOClear, &st.board4DO},
     };
     sim().settings.cascadeMode = 1; // Board-3's buttons shown
     loadBoard();
@@ -498,22 +497,22 @@ TEST_F(BoardWindowTest, ResetAndClearButtonsHoldFromTheDoubleClickUntilTheReleas
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         QWidget* button = el(QString::fromLatin1(c.element));
-        c.doWord() = 0x1234;
+        *c.doWord = 0x1234;
 
         click(button);
-        EXPECT_FALSE(c.held());
+        EXPECT_FALSE(*c.held);
         EXPECT_EQ(pictureOf(button), c.released);
-        EXPECT_EQ(c.doWord(), 0x1234);
+        EXPECT_EQ(*c.doWord, 0x1234);
 
         pressByDoubleClick(button);
-        EXPECT_TRUE(c.held());
+        EXPECT_TRUE(*c.held);
         EXPECT_EQ(pictureOf(button), c.pressed);
-        EXPECT_EQ(c.doWord(), 0);
+        EXPECT_EQ(*c.doWord, 0);
         sim().simulationStep(); // ticks go on while it is held
-        EXPECT_TRUE(c.held());
+        EXPECT_TRUE(*c.held);
 
         release(button);
-        EXPECT_FALSE(c.held());
+        EXPECT_FALSE(*c.held);
         EXPECT_EQ(pictureOf(button), c.released);
     }
 }
@@ -846,23 +845,35 @@ TEST_F(BoardWindowTest, CursorsTellHowEachElementIsOperated)
     const auto clk = CursorKind::Click;
     const auto arrow = CursorKind::Arrow;
     const Case cases[] = {
-        {"picCPU", dbl}, {"picIOS", dbl}, {"picMode", dbl}, {"picBPS40", dbl}, {"picBPSS", dbl},
-        {"picBridge", dbl}, {"picPWM", dbl}, {"picJumper(0)", dbl}, {"picJumper(3)", dbl},
-        {"picSTB(0)", dbl}, {"picSTB(9)", dbl}, {"picZLK(0)", dbl}, {"picZLK(4)", dbl},
-        {"picReset(0)", dbl}, {"picReset(5)", dbl}, {"picBOARD1_RXD(0)", dbl},
-        {"picBOARD1_RXD(1)", dbl}, {"picBOARD2_RXD(0)", dbl}, {"picBOARD2_RXD(5)", dbl},
-        {"picFConn(0)", dbl}, {"picFConn(1)", dbl}, {"picSA(0)", dbl}, {"picSA(5)", dbl},
-        {"picSSA(0)", dbl}, {"picSSB(4)", dbl}, {"picCLR(0)", dbl}, {"picCLR(4)", dbl},
-        {"picSDI(0)", dbl}, {"picSDI(1)", dbl}, {"picClock(1)", dbl}, {"picClock(2)", dbl},
-        {"picClock(3)", dbl},
-        {"picNoise", clk}, {"picPI(0)", clk}, {"picPI(79)", clk}, {"picCounter(0)", clk},
-        {"picCounter(11)", clk}, {"picCounter(24)", clk}, {"picCounter(25)", clk},
-        {"picClock(0)", arrow}, {"picCableUp(0)", arrow}, {"picCableUp(2)", arrow},
-        {"picCableDn(1)", arrow}, {"picCableRole(0)", arrow}, {"picTermR(0)", arrow},
-        {"picTermR(4)", arrow}, {"picScanLed", arrow}, {"picChkLED(0)", arrow},
-        {"picMON_LED40", arrow}, {"picMON_LED20", arrow}, {"picPO(0)", arrow},
-        {"picPO(47)", arrow}, {"picSE(0)", arrow}, {"picPower(0)", arrow}, {"picCW(0)", arrow},
-        {"picPTR(0)", arrow}, {"picTRX(0)", arrow}, {"picBoard(0)", arrow},
+        {"picCPU", dbl},           {"picIOS", dbl},
+        {"picMode", dbl},          {"picBPS40", dbl},
+        {"picBPSS", dbl},          {"picBridge", dbl},
+        {"picPWM", dbl},           {"picJumper(0)", dbl},
+        {"picJumper(3)", dbl},     {"picSTB(0)", dbl},
+        {"picSTB(9)", dbl},        {"picZLK(0)", dbl},
+        {"picZLK(4)", dbl},        {"picReset(0)", dbl},
+        {"picReset(5)", dbl},      {"picBOARD1_RXD(0)", dbl},
+        {"picBOARD1_RXD(1)", dbl}, {"picBOARD2_RXD(0)", dbl},
+        {"picBOARD2_RXD(5)", dbl}, {"picFConn(0)", dbl},
+        {"picFConn(1)", dbl},      {"picSA(0)", dbl},
+        {"picSA(5)", dbl},         {"picSSA(0)", dbl},
+        {"picSSB(4)", dbl},        {"picCLR(0)", dbl},
+        {"picCLR(4)", dbl},        {"picSDI(0)", dbl},
+        {"picSDI(1)", dbl},        {"picClock(1)", dbl},
+        {"picClock(2)", dbl},      {"picClock(3)", dbl},
+        {"picNoise", clk},         {"picPI(0)", clk},
+        {"picPI(79)", clk},        {"picCounter(0)", clk},
+        {"picCounter(11)", clk},   {"picCounter(24)", clk},
+        {"picCounter(25)", clk},   {"picClock(0)", arrow},
+        {"picCableUp(0)", arrow},  {"picCableUp(2)", arrow},
+        {"picCableDn(1)", arrow},  {"picCableRole(0)", arrow},
+        {"picTermR(0)", arrow},    {"picTermR(4)", arrow},
+        {"picScanLed", arrow},     {"picChkLED(0)", arrow},
+        {"picMON_LED40", arrow},   {"picMON_LED20", arrow},
+        {"picPO(0)", arrow},       {"picPO(47)", arrow},
+        {"picSE(0)", arrow},       {"picPower(0)", arrow},
+        {"picCW(0)", arrow},       {"picPTR(0)", arrow},
+        {"picTRX(0)", arrow},      {"picBoard(0)", arrow},
     };
     loadBoard();
     for (const Case& c : cases)

@@ -245,8 +245,8 @@ TEST_F(TwinReading, ATwinTooLargeLeavesTheFile)
         QSize file;
         QSize twin;
         qreal ratio;
-        QRgb colour;     // red: the file, blue: the twin
-        QSize pixels;    // of the picture read
+        QRgb colour;  // red: the file, blue: the twin
+        QSize pixels; // of the picture read
     } cases[] = {
         {"twin of 5700 x 5700", {40, 30}, {5700, 5700}, 2.0, red, {40, 30}},
         {"twin twice the file, too wide", {2100, 4}, {4200, 8}, 2.0, red, {2100, 4}},

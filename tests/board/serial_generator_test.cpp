@@ -16,9 +16,9 @@
 
 #include "board/board_test_support.h"
 #include "board/serial_generator.h"
+#include "shell/program_windows.h"
 #include "support/modal_answerer.h"
 #include "winkit/hex_entry_field.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -53,9 +53,10 @@ private:
     }
 
     std::deque<Step> steps_;
-    ModalAnswerer<SerialGenerator> answerer_{[] { return boardWindows().serialGeneratorIfExists(); },
-                                             [this](SerialGenerator& g) { answer(g); },
-                                             ModalAnswerer<SerialGenerator>::Times::EveryLook};
+    ModalAnswerer<SerialGenerator> answerer_{
+        [] { return boardWindows().serialGeneratorIfExists(); },
+        [this](SerialGenerator& g) { answer(g); },
+        ModalAnswerer<SerialGenerator>::Times::EveryLook};
 };
 
 // Scripted steps.
@@ -65,7 +66,8 @@ GeneratorDriver::Step type(const char* keys)
 }
 GeneratorDriver::Step press(int button)
 {
-    return [button](SerialGenerator* g) { QTest::mouseClick(g->cmdAction(button), Qt::LeftButton); };
+    return
+        [button](SerialGenerator* g) { QTest::mouseClick(g->cmdAction(button), Qt::LeftButton); };
 }
 GeneratorDriver::Step key(Qt::Key k)
 {
@@ -164,8 +166,16 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
     };
     const Case cases[] = {
         {"8001", 0x8001,
-         QPolygonF({{0, 45}, {18, 45}, {18, 20}, {43, 20}, {43, 45}, {393, 45}, {393, 20},
-                    {418, 20}, {418, 45}, {461, 45}})},
+         QPolygonF({{0, 45},
+                    {18, 45},
+                    {18, 20},
+                    {43, 20},
+                    {43, 45},
+                    {393, 45},
+                    {393, 20},
+                    {418, 20},
+                    {418, 45},
+                    {461, 45}})},
         {"FFFF", 0xFFFF, QPolygonF({{0, 45}, {18, 45}, {18, 20}, {418, 20}, {418, 45}, {461, 45}})},
         {"0000", 0x0000, QPolygonF({{0, 45}, {461, 45}})},
         {"0002", 0x0002,
@@ -178,7 +188,8 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
             << QPointF(x + 25, 75);
     }
     sck << QPointF(461, 75);
-    const QPolygonF sld({{0, 105}, {430.5, 105}, {430.5, 80}, {455.5, 80}, {455.5, 105}, {461, 105}});
+    const QPolygonF sld(
+        {{0, 105}, {430.5, 105}, {430.5, 80}, {455.5, 80}, {455.5, 105}, {461, 105}});
 
     loadCabled();
     for (const Case& c : cases) {
@@ -189,9 +200,9 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
         EXPECT_EQ(traces[2], sld);
 
         QImage picture;
-        driver.script({steps({type(c.text), press(0),
-                              inspect([&](SerialGenerator* g) { picture = drawing(g); }),
-                              press(1)})});
+        driver.script(
+            {steps({type(c.text), press(0),
+                    inspect([&](SerialGenerator* g) { picture = drawing(g); }), press(1)})});
         boardWindows().hardWindow()->picSDI_DblClick(0);
         ASSERT_EQ(picture.size(), QSize(kWidth, kHeight));
 
@@ -396,11 +407,10 @@ TEST_F(SerialGeneratorTest, StartSendsTheTextAsItStandsWithoutRedrawing)
 {
     loadCabled();
     QImage drawn1234, sent;
-    driver.script({steps({type("1234"), press(0),
-                          inspect([&](SerialGenerator* g) { drawn1234 = drawing(g); }),
-                          key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), type("abcd"),
-                          press(2), inspect([&](SerialGenerator* g) { sent = drawing(g); }),
-                          scrollOut()})});
+    driver.script({steps(
+        {type("1234"), press(0), inspect([&](SerialGenerator* g) { drawn1234 = drawing(g); }),
+         key(Qt::Key_Left), key(Qt::Key_Left), key(Qt::Key_Left), type("abcd"), press(2),
+         inspect([&](SerialGenerator* g) { sent = drawing(g); }), scrollOut()})});
     doubleClick(el("picSDI", 0));
     EXPECT_EQ(sim().state.stationSerial[1], 0xAB);
     EXPECT_EQ(sim().state.stationSerial[0], 0xCD);
@@ -430,7 +440,8 @@ TEST_F(SerialGeneratorTest, CancelPathsStoreNothing)
              QTest::mouseClick(g->cmdAction(2), Qt::LeftButton);
              for (int i = 0; i < 5; ++i)
                  g->timEnter_Timer();
-             EXPECT_TRUE(boardWindows().hardWindow()->findChild<QWidget*>("picSerialInt(0)")->isVisible());
+             EXPECT_TRUE(
+                 boardWindows().hardWindow()->findChild<QWidget*>("picSerialInt(0)")->isVisible());
              QTest::keyClick(g->txtWriteData(), Qt::Key_Escape);
              EXPECT_TRUE(g->isVisible());
              EXPECT_FALSE(g->pbCancel);

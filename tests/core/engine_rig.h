@@ -16,12 +16,12 @@ namespace korvid::test {
 struct RecordingView : SimulatorView {
     Simulator* sim = nullptr;
 
-    std::vector<bool> scanLed;                   // setScanLed arguments in order
-    std::vector<std::pair<int, bool>> chkLed;    // (led, lit)
-    std::vector<std::pair<int, bool>> monLed;    // (board, lit)
-    std::vector<int> seLedOff;                   // stations
-    std::vector<std::pair<int, bool>> lamp;      // (picture, visible)
-    std::vector<int> satelliteDO;                // panels
+    std::vector<bool> scanLed;                // setScanLed arguments in order
+    std::vector<std::pair<int, bool>> chkLed; // (led, lit)
+    std::vector<std::pair<int, bool>> monLed; // (board, lit)
+    std::vector<int> seLedOff;                // stations
+    std::vector<std::pair<int, bool>> lamp;   // (picture, visible)
+    std::vector<int> satelliteDO;             // panels
     int board4Outputs = 0;
     int memoryRefreshes = 0;
     int registerRefreshes = 0;
@@ -31,7 +31,10 @@ struct RecordingView : SimulatorView {
     void setChkLed(int led, bool lit) override { chkLed.emplace_back(led, lit); }
     void setMonLed(int b, bool lit) override { monLed.emplace_back(b, lit); }
     void setSeLedOff(int station) override { seLedOff.push_back(station); }
-    void setInterruptLamp(int picture, bool visible) override { lamp.emplace_back(picture, visible); }
+    void setInterruptLamp(int picture, bool visible) override
+    {
+        lamp.emplace_back(picture, visible);
+    }
     void showSatelliteDO(int panel) override { satelliteDO.push_back(panel); }
     void showBoard4Outputs() override { ++board4Outputs; }
     void refreshAllMemoryWindows() override

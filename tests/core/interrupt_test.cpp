@@ -243,14 +243,9 @@ TEST(Interrupts, LampPicturesAreDrawnOnlyOnChange)
     };
     const Step steps[] = {
         {0x00, 0x00, 1, {{1, false}}}, // first call always draws
-        {0x00, 0x00, 1, {}},
-        {0x01, 0x00, 2, {{2, true}}},
-        {0x81, 0x00, 2, {}},
-        {0x01, 0x08, 4, {{4, true}}},
-        {0x01, 0x00, 2, {{2, true}}}, // only INT1R cleared
-        {0x00, 0x80, 3, {{3, true}}},
-        {0x00, 0x00, 1, {{1, false}}},
-        {0x00, 0x00, 1, {}},
+        {0x00, 0x00, 1, {}},           {0x01, 0x00, 2, {{2, true}}},  {0x81, 0x00, 2, {}},
+        {0x01, 0x08, 4, {{4, true}}},  {0x01, 0x00, 2, {{2, true}}}, // only INT1R cleared
+        {0x00, 0x80, 3, {{3, true}}},  {0x00, 0x00, 1, {{1, false}}}, {0x00, 0x00, 1, {}},
     };
     for (const auto& s : steps) {
         r.view.lamp.clear();

@@ -57,7 +57,8 @@ TEST(PowerOn, RegisterBytesIdentificationAndJumper)
             EXPECT_EQ(sim.chipMemory[i], 0x00) << std::hex << i;
         EXPECT_EQ(sim.chipMemory[0x58E], c.bcr);
         EXPECT_EQ(sim.chipMemory[0x58F], 0x00);
-        EXPECT_EQ(std::string(sim.chipMemory.begin() + 0x590, sim.chipMemory.begin() + 0x596), "ZLK30 ");
+        EXPECT_EQ(std::string(sim.chipMemory.begin() + 0x590, sim.chipMemory.begin() + 0x596),
+                  "ZLK30 ");
         EXPECT_EQ(sim.state.duplexJumper, c.jumper);
         // Data areas and the bytes above the identification are untouched.
         EXPECT_EQ(sim.chipMemory[0x57F], 0xA5);
@@ -212,7 +213,8 @@ TEST(PowerOn, ResetSimulationStateKeepsScanAndSettings)
     EXPECT_EQ(s.intLedShown, 0);
     EXPECT_EQ(s.intLedState, 0);
     EXPECT_EQ(s.chk1LedTimer + s.chk2LedTimer + s.monLed1Timer + s.monLed4Timer, 0);
-    EXPECT_FALSE(s.cycleDIChanged || s.cycleSerialWaiting || s.cycleNoAnswer || s.cycleChk1 || s.cycleChk2);
+    EXPECT_FALSE(s.cycleDIChanged || s.cycleSerialWaiting || s.cycleNoAnswer || s.cycleChk1 ||
+                 s.cycleChk2);
     EXPECT_FALSE(s.writeBufHighFull || s.writeBufLowFull);
     EXPECT_EQ(s.writeBufHigh + s.writeBufLow, 0);
     for (int p = 0; p < 5; ++p) {

@@ -281,10 +281,10 @@ TEST(Noise, FullSequenceWithScriptedGenerator)
     Rig r;
     r.scrLow() = 0x04; // k = (20 - 4) x 13 = 208
     const double loss = 1.0 / 208;
-    r.script.push_back(0.9);          // step 501: SA 1 keeps its answer
-    for (int i = 0; i < 11; ++i)      // steps 502..512: eleven random losses
+    r.script.push_back(0.9);     // step 501: SA 1 keeps its answer
+    for (int i = 0; i < 11; ++i) // steps 502..512: eleven random losses
         r.script.push_back(loss);
-    r.sim.state.noiseHeld = true;     // the press
+    r.sim.state.noiseHeld = true; // the press
     r.sim.state.noiseDelay = 500;
 
     std::set<int> expected{1};
@@ -295,7 +295,8 @@ TEST(Noise, FullSequenceWithScriptedGenerator)
 
     for (int s = 1; s <= 540; ++s) {
         const bool lost = r.stepLost();
-        ASSERT_EQ(lost, expected.count(s) == 1) << "step " << s << " SA " << r.sim.state.scanStationSA;
+        ASSERT_EQ(lost, expected.count(s) == 1)
+            << "step " << s << " SA " << r.sim.state.scanStationSA;
         if (s == 1) {
             EXPECT_EQ(r.seeds.size(), 1u); // reseeded at the first step after the press
             EXPECT_EQ(r.sim.state.noiseCount, 0);
@@ -345,7 +346,7 @@ TEST(Noise, RandomLossThreshold)
         double product; // r x k
         bool loss;
     };
-    const Draw draws[] = {{1.0, true}, {0.6, true}, {1.4, true}, {0.4, false},
+    const Draw draws[] = {{1.0, true},  {0.6, true},  {1.4, true},  {0.4, false},
                           {1.6, false}, {0.5, false}, {1.5, false}, {0.0, false}};
     for (int last : {1, 4, 14, 15, 40, 63}) {
         const int k = last >= 15 ? 13 : (20 - last) * 13;
@@ -377,8 +378,8 @@ TEST(Noise, ForcedLossesHitOnlyTheLastLossSA)
     r.sim.state.noiseHeld = true;
     r.sim.state.noiseCount = 11;
     r.sim.state.noiseSA = 2;
-    const bool want[] = {false, true, false, false, false, true, false, false,
-                         false, true, false, false, false, true, false, false, false, false};
+    const bool want[] = {false, true,  false, false, false, true,  false, false, false,
+                         true,  false, false, false, true,  false, false, false, false};
     for (int s = 0; s < 18; ++s)
         EXPECT_EQ(r.stepLost(), want[s]) << "step " << s + 1;
     EXPECT_EQ(r.sim.state.noiseCount, 0);

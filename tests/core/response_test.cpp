@@ -78,7 +78,9 @@ TEST(Response, EveryAreaCodeAndModeOnEveryBoard)
                     want = diWord;
                 } else if (code <= 6) {
                     area = addr::counter1 + 0x80 * (code - 1);
-                    want = b.hasData ? (0x40 + 12 * s + 2 * (code - 1)) | ((0x41 + 12 * s + 2 * (code - 1)) << 8) : 0;
+                    want = b.hasData ? (0x40 + 12 * s + 2 * (code - 1)) |
+                                           ((0x41 + 12 * s + 2 * (code - 1)) << 8)
+                                     : 0;
                 } else if (code == 7 || code == 15) {
                     area = addr::serial;
                     want = b.hasData ? (0xC0 + 2 * s) | ((0xC1 + 2 * s) << 8) : 0;
@@ -87,13 +89,15 @@ TEST(Response, EveryAreaCodeAndModeOnEveryBoard)
                     want = 0;
                 }
                 for (int a = addr::dataIn; a < addr::drc; a += 0x80)
-                    EXPECT_EQ(r.word(a + 2 * b.sa), a == area ? want : 0xEEEE) << std::hex << "area " << a;
+                    EXPECT_EQ(r.word(a + 2 * b.sa), a == area ? want : 0xEEEE)
+                        << std::hex << "area " << a;
 
                 EXPECT_EQ(r.control(b.sa), expectedControl(ctl));
 
                 const bool serialCode = code == 7 || code == 15;
                 const bool diCode = code == 0 || code == 8;
-                const int wantStatus = ((!serialCode && b.hasData) ? 0x01 : 0x00) | (diCode ? 0x02 : 0x00);
+                const int wantStatus =
+                    ((!serialCode && b.hasData) ? 0x01 : 0x00) | (diCode ? 0x02 : 0x00);
                 EXPECT_EQ(r.status(b.sa), wantStatus);
 
                 // Clear codes reset the station's own counter, Board-2/3 only.
@@ -348,7 +352,8 @@ TEST(Response, DrcMasksDecideWhichDiChangesCount)
         {0xFF00, 0x7F00, 0x8000, true},  {0x00FF, 0x00FE, 0x0100, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.oldDI << "->" << c.newDI << " DRC " << c.drc);
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.oldDI << "->" << c.newDI << " DRC " << c.drc);
         Rig r;
         r.setWord(addr::dataIn + 4, c.oldDI);
         r.setStationDI(kStationBoard2, c.newDI);
@@ -413,8 +418,8 @@ TEST(Response, ScanStartClearsOnlyTheFirstThreeCycleFlags)
     Rig r;
     auto& st = r.sim.state;
     r.setStationDI(kStationBoard1, 0x0001);
-    r.setDRC(1, 0xFFFF);                   // SA 1: a counted DI change
-    st.boardReset[kPanelBoard2] = true;    // SA 2: first miss, CHK1
+    r.setDRC(1, 0xFFFF);                     // SA 1: a counted DI change
+    st.boardReset[kPanelBoard2] = true;      // SA 2: first miss, CHK1
     st.serialPending[kStationBoard3] = true; // SA 3: serial data newly waiting
     r.scrLow() = 0x04;
     r.step(3);
@@ -541,9 +546,9 @@ TEST(Response, RepeatingAndSingleCycleTogether)
             EXPECT_EQ(r.scrLow(), 0x04);
             EXPECT_FALSE(r.sim.board.scanLedOn);
             EXPECT_FALSE(r.view.scanLed.back());
-            EXPECT_EQ(r.status(5), 0x14);      // nobody at SA 5
-            EXPECT_EQ(r.int0Factors(), 0xA8);  // CHK1 caught by the first summary
-            EXPECT_EQ(r.ssrHigh(), 0x00);      // the second summary saw no events
+            EXPECT_EQ(r.status(5), 0x14);     // nobody at SA 5
+            EXPECT_EQ(r.int0Factors(), 0xA8); // CHK1 caught by the first summary
+            EXPECT_EQ(r.ssrHigh(), 0x00);     // the second summary saw no events
             EXPECT_EQ(r.sim.state.scanLastSA, 4);
         }
     }
@@ -608,31 +613,80 @@ TEST(Response, ScanScriptsServeOnlySAs1To63)
         int scr; // SCR afterwards
         bool loop, once, ledLit;
     } rows[] = {
-        {"power-on scan", {{ScanOp::Low, 0x04}, {ScanOp::Steps, 8}},
-         {1, 2, 3, 4, 1, 2, 3, 4}, 0, 0x0004, true, false, true},
-        {"single cycle", {{ScanOp::High, 0x03}, {ScanOp::Steps, 4}},
-         {1, 2, 3, 0}, 0, 0x0000, false, false, false},
-        {"repeating scan stopped", {{ScanOp::Low, 0x04}, {ScanOp::Steps, 1}, {ScanOp::Low, 0x00},
-                                    {ScanOp::Steps, 4}},
-         {1, 2, 3, 4, 0}, 0, 0x0000, false, false, false},
+        {"power-on scan",
+         {{ScanOp::Low, 0x04}, {ScanOp::Steps, 8}},
+         {1, 2, 3, 4, 1, 2, 3, 4},
+         0,
+         0x0004,
+         true,
+         false,
+         true},
+        {"single cycle",
+         {{ScanOp::High, 0x03}, {ScanOp::Steps, 4}},
+         {1, 2, 3, 0},
+         0,
+         0x0000,
+         false,
+         false,
+         false},
+        {"repeating scan stopped",
+         {{ScanOp::Low, 0x04}, {ScanOp::Steps, 1}, {ScanOp::Low, 0x00}, {ScanOp::Steps, 4}},
+         {1, 2, 3, 4, 0},
+         0,
+         0x0000,
+         false,
+         false,
+         false},
         // The repeating scan stops while the single cycle it shares the SA
         // with has one SA to go: the single cycle serves it and ends.
         {"repeating scan stops under a single cycle",
-         {{ScanOp::Low, 0x04}, {ScanOp::High, 0x02}, {ScanOp::Steps, 1}, {ScanOp::Low, 0x00},
+         {{ScanOp::Low, 0x04},
+          {ScanOp::High, 0x02},
+          {ScanOp::Steps, 1},
+          {ScanOp::Low, 0x00},
           {ScanOp::Steps, 4}},
-         {1, 1, 3, 4, 0}, 0, 0x0000, false, false, false},
+         {1, 1, 3, 4, 0},
+         0,
+         0x0000,
+         false,
+         false,
+         false},
         // Only six bits of each SCR byte count, however the byte was written.
-        {"SCR low 40H", {{ScanOp::Low, 0x40}, {ScanOp::Steps, 3}},
-         {0, 0, 0}, 0, 0x0040, false, false, false},
-        {"SCR high C3H", {{ScanOp::High, 0xC3}, {ScanOp::Steps, 4}},
-         {1, 2, 3, 0}, 0, 0x0000, false, false, false},
-        {"SCR low 85H", {{ScanOp::Low, 0x85}, {ScanOp::Steps, 10}},
-         joined({sas(1, 5), sas(1, 5)}), 1, 0x0085, true, false, true},
+        {"SCR low 40H",
+         {{ScanOp::Low, 0x40}, {ScanOp::Steps, 3}},
+         {0, 0, 0},
+         0,
+         0x0040,
+         false,
+         false,
+         false},
+        {"SCR high C3H",
+         {{ScanOp::High, 0xC3}, {ScanOp::Steps, 4}},
+         {1, 2, 3, 0},
+         0,
+         0x0000,
+         false,
+         false,
+         false},
+        {"SCR low 85H",
+         {{ScanOp::Low, 0x85}, {ScanOp::Steps, 10}},
+         joined({sas(1, 5), sas(1, 5)}),
+         1,
+         0x0085,
+         true,
+         false,
+         true},
         // Both bytes B1H (SA 49): the single cycle and the repeating scan
         // share the SA, two SAs a step, until the single cycle ends at 49
         // (darkening the scan LED); the repeating scan goes on alone.
-        {"host word B1B1H", {{ScanOp::HostWord, 0xB1B1}, {ScanOp::Steps, 25 + 49 + 2}},
-         joined({sas(1, 49, 2), sas(1, 49), sas(1, 2)}), 45, 0x00B1, true, false, false},
+        {"host word B1B1H",
+         {{ScanOp::HostWord, 0xB1B1}, {ScanOp::Steps, 25 + 49 + 2}},
+         joined({sas(1, 49, 2), sas(1, 49), sas(1, 2)}),
+         45,
+         0x00B1,
+         true,
+         false,
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -640,12 +694,8 @@ TEST(Response, ScanScriptsServeOnlySAs1To63)
         std::vector<int> served;
         for (const ScanOp& op : row.script) {
             switch (op.kind) {
-            case ScanOp::Low:
-                r.scrLow() = static_cast<std::uint8_t>(op.value);
-                break;
-            case ScanOp::High:
-                r.scrHigh() = static_cast<std::uint8_t>(op.value);
-                break;
+            case ScanOp::Low: r.scrLow() = static_cast<std::uint8_t>(op.value); break;
+            case ScanOp::High: r.scrHigh() = static_cast<std::uint8_t>(op.value); break;
             case ScanOp::HostWord:
                 hostWriteWord(r.sim, addr::SCR, static_cast<std::uint16_t>(op.value));
                 break;

@@ -34,10 +34,10 @@ using KeyValues = std::vector<std::pair<std::string, std::string>>;
 KeyValues saveOf(const std::string& value)
 {
     KeyValues keys;
-    for (const char* key : {"CABLECONNECTION", "MEMORYCLEAR", "TRANSFER", "CPUTYPE", "SA-ZLK10",
-                            "SA-ZLK40", "SA-ZLK20", "CLOCK-ZLK10", "CLOCK-ZLK40", "CLOCK-ZLK20",
-                            "CASCADE-ZLK10", "IOS-ZLK20", "MODE-ZLK20", "OPENWINDOW1",
-                            "OPENWINDOW2", "OPENWINDOW3", "OPENWINDOW4", "OPENWINDOW5"})
+    for (const char* key :
+         {"CABLECONNECTION", "MEMORYCLEAR", "TRANSFER", "CPUTYPE", "SA-ZLK10", "SA-ZLK40",
+          "SA-ZLK20", "CLOCK-ZLK10", "CLOCK-ZLK40", "CLOCK-ZLK20", "CASCADE-ZLK10", "IOS-ZLK20",
+          "MODE-ZLK20", "OPENWINDOW1", "OPENWINDOW2", "OPENWINDOW3", "OPENWINDOW4", "OPENWINDOW5"})
         keys.emplace_back(key, value);
     return keys;
 }
@@ -64,16 +64,46 @@ TEST(NumericPrefix, ReadsTheLeadingNumber)
         const char* text;
         double expected;
     } cases[] = {
-        {"", 0},        {"abc", 0},       {"x2", 0},        {"2x", 2},
-        {"12abc", 12},  {" 2", 2},        {"\t7", 7},       {"1 2", 12},
-        {"1\t2", 12},   {"- 3", -3},      {"+5", 5},        {"-", 0},
-        {"--1", 0},     {"1.5", 1.5},     {".5", 0.5},      {"1.2.3", 1.2},
-        {"1,5", 1},     {"1e3", 1000},    {"1E+2", 100},    {"2.5e-1", 0.25},
-        {"1D2", 100},   {"1d2", 100},     {"1e", 1},        {"1ex", 1},
-        {"&H10", 16},   {"&h1f", 31},     {"&H7FFF", 32767}, {"&HFFFF", -1},
-        {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&H7FFFFFFF", 2147483647},
-        {"&H1G", 1},    {"&H", 0},        {"&HZ", 0},       {"&O17", 15},
-        {"&o777", 511}, {"&O8", 0},       {"&", 0},         {"& H 1 0", 16},
+        {"", 0},
+        {"abc", 0},
+        {"x2", 0},
+        {"2x", 2},
+        {"12abc", 12},
+        {" 2", 2},
+        {"\t7", 7},
+        {"1 2", 12},
+        {"1\t2", 12},
+        {"- 3", -3},
+        {"+5", 5},
+        {"-", 0},
+        {"--1", 0},
+        {"1.5", 1.5},
+        {".5", 0.5},
+        {"1.2.3", 1.2},
+        {"1,5", 1},
+        {"1e3", 1000},
+        {"1E+2", 100},
+        {"2.5e-1", 0.25},
+        {"1D2", 100},
+        {"1d2", 100},
+        {"1e", 1},
+        {"1ex", 1},
+        {"&H10", 16},
+        {"&h1f", 31},
+        {"&H7FFF", 32767},
+        {"&HFFFF", -1},
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&H7FFFFFFF", 2147483647},
+        {"&H1G", 1},
+        {"&H", 0},
+        {"&HZ", 0},
+        {"&O17", 15},
+        {"&o777", 511},
+        {"&O8", 0},
+        {"&", 0},
+        {"& H 1 0", 16},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(numericPrefix(c.text), c.expected) << '"' << c.text << '"';
@@ -103,11 +133,11 @@ TEST(SettingValue, RoundsHalfToEvenAndKeeps16Bits)
         const char* text;
         int expected;
     } cases[] = {
-        {"2.5", 2},      {"3.5", 4},       {"-2.5", -2},      {"0.5", 0},
-        {"1.5", 2},      {"2.4", 2},       {"2.6", 3},        {"", 0},
-        {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768},
-        {"32767.5", 0},  {"40000", 0},     {"-40000", 0},     {"1e30", 0},
-        {"99999999999", 0}, {"&HFFFF", -1}, {"&H10000", 0},   {" 2 x", 2},
+        {"2.5", 2},         {"3.5", 4},         {"-2.5", -2},       {"0.5", 0},
+        {"1.5", 2},         {"2.4", 2},         {"2.6", 3},         {"", 0},
+        {"32767", 32767},   {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768},
+        {"32767.5", 0},     {"40000", 0},       {"-40000", 0},      {"1e30", 0},
+        {"99999999999", 0}, {"&HFFFF", -1},     {"&H10000", 0},     {" 2 x", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(settingValue(c.text), c.expected) << '"' << c.text << '"';
@@ -153,8 +183,8 @@ TEST_F(SettingsFileTest, EveryKeyLandsInItsField)
         "CLOCK-ZLK30=8\r\nCLOCK-ZLK10=9\r\nCLOCK-ZLK40=10\r\nCLOCK-ZLK20=11\r\n"
         "CASCADE-ZLK10=12\r\nIOS-ZLK20=13\r\nMODE-ZLK20=14\r\n"
         "OPENWINDOW1=15\r\nOPENWINDOW2=16\r\nOPENWINDOW3=17\r\nOPENWINDOW4=18\r\nOPENWINDOW5=19\r\n");
-    const std::vector<int> expected{1, 2, 3, 4, 4, 4, 4, 4, 5, 6, 7, 8, 9, 10, 11,
-                                    12, 13, 14, 0, 15, 16, 17, 18, 19};
+    const std::vector<int> expected{1, 2,  3,  4,  4,  4,  4, 4,  5,  6,  7,  8,
+                                    9, 10, 11, 12, 13, 14, 0, 15, 16, 17, 18, 19};
     EXPECT_EQ(got, expected);
     EXPECT_EQ(sim.iniPath, ini);
 }
@@ -280,8 +310,8 @@ TEST_F(SettingsFileTest, GetIniValueNormalisesTheText)
         const char* def;
         const char* expected;
     } cases[] = {
-        {"A", "", "12"}, {"B", "", "0"}, {"C", "", "2.5"}, {"D", "", "16"},
-        {"E", "", ""},   {"F", "", "0"}, {"G", "", "1"},  {"MISSING", "", ""}, {"MISSING", "7x", "7"},
+        {"A", "", "12"}, {"B", "", "0"}, {"C", "", "2.5"},    {"D", "", "16"},        {"E", "", ""},
+        {"F", "", "0"},  {"G", "", "1"}, {"MISSING", "", ""}, {"MISSING", "7x", "7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sim.getIniValue("INIT", c.key, c.def), c.expected) << c.key;
@@ -384,9 +414,11 @@ TEST_F(SettingsFileTest, PutIniValuesReplacesTheFileOnce)
     put("; my notes\r\n[INIT]\r\nMEMORYCLEAR=1\r\nMYKEY=abc\r\ncputype = 3 \r\n\r\n[OTHER]\r\nX=1\r\n");
     sim.loadSettings(dir);
     StepCounter steps;
-    ASSERT_TRUE(sim.putIniValues("INIT", {{"CPUTYPE", "1"}, {"TRANSFER", "1"}, {"MEMORYCLEAR", "1"}}));
-    EXPECT_EQ(get(), "; my notes\r\n[INIT]\r\nMEMORYCLEAR=1\r\nMYKEY=abc\r\ncputype=1\r\nTRANSFER=1\r\n"
-                     "\r\n[OTHER]\r\nX=1\r\n");
+    ASSERT_TRUE(
+        sim.putIniValues("INIT", {{"CPUTYPE", "1"}, {"TRANSFER", "1"}, {"MEMORYCLEAR", "1"}}));
+    EXPECT_EQ(get(),
+              "; my notes\r\n[INIT]\r\nMEMORYCLEAR=1\r\nMYKEY=abc\r\ncputype=1\r\nTRANSFER=1\r\n"
+              "\r\n[OTHER]\r\nX=1\r\n");
     EXPECT_EQ(steps.count(ProfileStep::Loaded), 1);
     EXPECT_EQ(steps.count(ProfileStep::TempCreated), 1);
     EXPECT_EQ(steps.count(ProfileStep::Renamed), 1);

@@ -25,11 +25,11 @@
 #include "guidance/default_window.h"
 #include "platform/profile_file.h"
 #include "platform/qt/platform.h"
+#include "shell/program_windows.h"
 #include "shell/shell_test_support.h"
 #include "shell/version_window.h"
 #include "support/scratch_folder.h"
 #include "winkit/dialog.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -38,10 +38,9 @@ using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
 // The eighteen keys the window writes, in the order it writes them.
 const std::vector<std::string> kSavedKeys = {
-    "CABLECONNECTION", "MEMORYCLEAR", "TRANSFER",    "CPUTYPE",       "SA-ZLK10",
-    "SA-ZLK40",        "SA-ZLK20",    "CLOCK-ZLK10", "CLOCK-ZLK40",   "CLOCK-ZLK20",
-    "CASCADE-ZLK10",   "IOS-ZLK20",   "MODE-ZLK20",  "OPENWINDOW1",   "OPENWINDOW2",
-    "OPENWINDOW3",     "OPENWINDOW4", "OPENWINDOW5"};
+    "CABLECONNECTION", "MEMORYCLEAR", "TRANSFER",    "CPUTYPE",     "SA-ZLK10",      "SA-ZLK40",
+    "SA-ZLK20",        "CLOCK-ZLK10", "CLOCK-ZLK40", "CLOCK-ZLK20", "CASCADE-ZLK10", "IOS-ZLK20",
+    "MODE-ZLK20",      "OPENWINDOW1", "OPENWINDOW2", "OPENWINDOW3", "OPENWINDOW4",   "OPENWINDOW5"};
 
 std::string iniText(const KeyValues& keys)
 {
@@ -77,8 +76,9 @@ struct StepCounter {
     StepCounter()
     {
         g_steps.clear();
-        platform::setProfileStepHook(
-            [](platform::ProfileStep step, const std::filesystem::path&) { g_steps.push_back(step); });
+        platform::setProfileStepHook([](platform::ProfileStep step, const std::filesystem::path&) {
+            g_steps.push_back(step);
+        });
     }
     ~StepCounter() { platform::setProfileStepHook(nullptr); }
     int count(platform::ProfileStep step) const
@@ -109,7 +109,7 @@ struct Shown {
     std::array<bool, 7> chkDef{};
     bool halfDuplex = false;
     int cpuType = 0;
-    std::array<int, 3> sa{}; // cmbSA(0), (2), (4)
+    std::array<int, 3> sa{};    // cmbSA(0), (2), (4)
     std::array<int, 3> clock{}; // cmbClockDEF10, 40, 20
     bool cascade = false;
     int ios = 0;
@@ -146,8 +146,8 @@ std::ostream& operator<<(std::ostream& os, const Shown& s)
 }
 
 // The recommended values as the window shows them.
-const Shown kRecommendedShown{{true, true, true, true, true, false, false}, false, 0, {1, 0, 3},
-                              {0, 0, 0},                                   true,  5, 0};
+const Shown kRecommendedShown{
+    {true, true, true, true, true, false, false}, false, 0, {1, 0, 3}, {0, 0, 0}, true, 5, 0};
 
 // The program's settings window, as the tool strip opens it and as it
 // rebuilds the program's simulation. A settings file beside nothing: the
@@ -191,8 +191,13 @@ private:
 
 TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
 {
-    writeIni(iniText({{"CABLECONNECTION", "1"}, {"SA-ZLK10", "1"}, {"SA-ZLK20", "3"},
-                      {"IOS-ZLK20", "7"}, {"CPUTYPE", "3"}, {"OPENWINDOW1", "1"}, {"OPENWINDOW3", "1"}}));
+    writeIni(iniText({{"CABLECONNECTION", "1"},
+                      {"SA-ZLK10", "1"},
+                      {"SA-ZLK20", "3"},
+                      {"IOS-ZLK20", "7"},
+                      {"CPUTYPE", "3"},
+                      {"OPENWINDOW1", "1"},
+                      {"OPENWINDOW3", "1"}}));
     DefaultWindow* w = openFromToolStrip();
     EXPECT_EQ(w->objectName(), QStringLiteral("frmDefault"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("システムデフォルト設定"));
@@ -200,8 +205,8 @@ TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
     EXPECT_EQ(w->pos(), QPoint(platform::twipsToPixels(4700), platform::twipsToPixels(4000)));
     EXPECT_EQ(w->parentWidget(), nullptr);
 
-    EXPECT_EQ(items(w->cmbCPUType()),
-              QStringList({"16bit-Bus Little", " 8bit-Bus Little", "16bit-Bus  Big  ", " 8bit-Bus  Big  "}));
+    EXPECT_EQ(items(w->cmbCPUType()), QStringList({"16bit-Bus Little", " 8bit-Bus Little",
+                                                   "16bit-Bus  Big  ", " 8bit-Bus  Big  "}));
     EXPECT_EQ(items(w->cmbClockDEF10()), QStringList({"48MHz", "24MHz", "12MHz"}));
     EXPECT_EQ(items(w->cmbClockDEF20()), QStringList({"48MHz", "24MHz", "12MHz"}));
     EXPECT_EQ(items(w->cmbClockDEF40()), QStringList({" 12Mbps", "  6Mbps", "  3Mbps", "1.5Mbps"}));
@@ -221,8 +226,8 @@ TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
               QStringList({"0 DI=16bit", "1 DI=12bit DO= 4bit", "2 DI= 8bit DO= 8bit",
                            "3 DI= 4bit DO=12bit", "4 DI= 2bit DO=14bit", "5 DO=16bit",
                            "6 DI= 8bit DO= 4bit & PWM ", "7 DI= 4bit DO= 4bit & PWM + Counter"}));
-    EXPECT_EQ(items(w->cmbMode()), QStringList({"0 フリーカウント", "1 内部ゲート1", "2 内部ゲート2",
-                                                "3 外部ゲート"}));
+    EXPECT_EQ(items(w->cmbMode()),
+              QStringList({"0 フリーカウント", "1 内部ゲート1", "2 内部ゲート2", "3 外部ゲート"}));
     EXPECT_FALSE(w->cmbMode()->isVisibleTo(w));
     for (QComboBox* list : w->findChildren<QComboBox*>())
         EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
@@ -272,16 +277,19 @@ TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
         const char* caption;
         int top;
     };
-    const Button buttons[] = {{0, "閉じる", 5370}, {1, "今すぐ設定", 2490},
-                              {2, "設定をファイルに保存", 4320}, {3, "メーカ推奨値に戻す", 3540}};
+    const Button buttons[] = {{0, "閉じる", 5370},
+                              {1, "今すぐ設定", 2490},
+                              {2, "設定をファイルに保存", 4320},
+                              {3, "メーカ推奨値に戻す", 3540}};
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.caption);
         QPushButton* button = w->cmdAction(b.index);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->objectName(), QStringLiteral("cmdAction(%1)").arg(b.index));
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(button->geometry(), QRect(platform::twipsToPixels(5130), platform::twipsToPixels(b.top),
-                                            platform::twipsToPixels(3195), platform::twipsToPixels(555)));
+        EXPECT_EQ(button->geometry(),
+                  QRect(platform::twipsToPixels(5130), platform::twipsToPixels(b.top),
+                        platform::twipsToPixels(3195), platform::twipsToPixels(555)));
     }
     QStringList notes;
     for (QLabel* label : w->findChildren<QLabel*>())
@@ -318,15 +326,12 @@ TEST_F(DefaultWindowTest, HandEditedValuesAreShownAndSavedBackAsTheNearestListPo
         const char* savedBack;
     };
     const Case cases[] = {
-        {"CABLECONNECTION", "2", "1"},   {"MEMORYCLEAR", "-1", "0"},
-        {"TRANSFER", "1", "1"},          {"CPUTYPE", "-3", "0"},
-        {"SA-ZLK10", "70", "62"},        {"SA-ZLK40", " 5x", "5"},
-        {"SA-ZLK20", "&H3F", "62"},      {"CLOCK-ZLK10", "3", "2"},
-        {"CLOCK-ZLK40", "2.5", "2"},     {"CLOCK-ZLK20", "abc", "0"},
-        {"CASCADE-ZLK10", "0.5", "1"},   {"IOS-ZLK20", "3.5", "4"},
-        {"MODE-ZLK20", "2", "2"},        {"OPENWINDOW1", "99999", "1"},
-        {"OPENWINDOW2", "0", "0"},       {"OPENWINDOW3", "1", "1"},
-        {"OPENWINDOW4", "", "0"},        {"OPENWINDOW5", "-0.5", "0"},
+        {"CABLECONNECTION", "2", "1"}, {"MEMORYCLEAR", "-1", "0"},    {"TRANSFER", "1", "1"},
+        {"CPUTYPE", "-3", "0"},        {"SA-ZLK10", "70", "62"},      {"SA-ZLK40", " 5x", "5"},
+        {"SA-ZLK20", "&H3F", "62"},    {"CLOCK-ZLK10", "3", "2"},     {"CLOCK-ZLK40", "2.5", "2"},
+        {"CLOCK-ZLK20", "abc", "0"},   {"CASCADE-ZLK10", "0.5", "1"}, {"IOS-ZLK20", "3.5", "4"},
+        {"MODE-ZLK20", "2", "2"},      {"OPENWINDOW1", "99999", "1"}, {"OPENWINDOW2", "0", "0"},
+        {"OPENWINDOW3", "1", "1"},     {"OPENWINDOW4", "", "0"},      {"OPENWINDOW5", "-0.5", "0"},
     };
     KeyValues stored{{"CLOCK-ZLK30", "2"}}; // not the window's: it stays as it is
     for (const Case& c : cases)
@@ -334,8 +339,14 @@ TEST_F(DefaultWindowTest, HandEditedValuesAreShownAndSavedBackAsTheNearestListPo
     writeIni("; learner's notes\r\n" + iniText(stored));
 
     DefaultWindow* w = openFromToolStrip();
-    const Shown expected{{true, false, true, false, true, false, false}, true, 0, {62, 5, 62},
-                         {2, 2, 0}, true, 4, 2};
+    const Shown expected{{true, false, true, false, true, false, false},
+                         true,
+                         0,
+                         {62, 5, 62},
+                         {2, 2, 0},
+                         true,
+                         4,
+                         2};
     EXPECT_EQ(showing(w), expected);
     EXPECT_EQ(w->cmbSA(0)->currentText(), QStringLiteral("0x3F"));
     EXPECT_EQ(w->cmbMode()->currentText(), QStringLiteral("2 内部ゲート2"));
@@ -356,7 +367,10 @@ TEST_F(DefaultWindowTest, HandEditedValuesAreShownAndSavedBackAsTheNearestListPo
 
 TEST_F(DefaultWindowTest, RecommendedValuesGoIntoTheControlsOnly)
 {
-    writeIni(iniText({{"TRANSFER", "1"}, {"CPUTYPE", "3"}, {"SA-ZLK10", "9"}, {"MODE-ZLK20", "3"},
+    writeIni(iniText({{"TRANSFER", "1"},
+                      {"CPUTYPE", "3"},
+                      {"SA-ZLK10", "9"},
+                      {"MODE-ZLK20", "3"},
                       {"OPENWINDOW5", "1"}}));
     const std::string before = readIni();
     Settings& s = sim().settings;
@@ -422,7 +436,7 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
 {
     struct Case {
         const char* name;
-        bool recommended;  // "メーカ推奨値に戻す" first
+        bool recommended;                // "メーカ推奨値に戻す" first
         std::array<std::int16_t, 3> sas; // SAs the rebuilt boards answer at
         std::int16_t cascade;
         std::int16_t transfer;
@@ -432,7 +446,14 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
     };
     const Case cases[] = {
         {"recommended values", true, {2, 1, 4}, 1, 0, 5, {0, 0, 0, 0}, {0, 1, 1, 1, 0, 0}},
-        {"the learner's choices", false, {0x10, 0x21, 0x3F}, 0, 1, 2, {0, 2, 3, 1}, {0, 0, 0, 0, 1, 0}},
+        {"the learner's choices",
+         false,
+         {0x10, 0x21, 0x3F},
+         0,
+         1,
+         2,
+         {0, 2, 3, 1},
+         {0, 0, 0, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,7 +495,7 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
         EXPECT_EQ(s.cascadeMode, c.cascade);
         EXPECT_EQ(sim().board.cascadePlugged, c.cascade != 0);
         EXPECT_EQ(s.transferMode, (std::array<std::int16_t, 5>{c.transfer, c.transfer, c.transfer,
-                                                                c.transfer, c.transfer}));
+                                                               c.transfer, c.transfer}));
         EXPECT_EQ(s.board4IOS, c.ios);
         EXPECT_EQ(s.boardClock, c.clocks);
         EXPECT_EQ(s.board4CounterMode, 0);
@@ -483,7 +504,12 @@ TEST_F(DefaultWindowTest, ApplyRebuildsTheSimulationFromTheControls)
         EXPECT_EQ(s.memoryClear, 1);
         EXPECT_EQ(s.cableConnection, c.recommended ? 1 : 0);
         EXPECT_EQ(sim().board.cablePlugged[0], c.recommended);
-        EXPECT_EQ(programWindows().board().hardWindow()->findChild<QComboBox*>(QStringLiteral("cmbIOS"))->currentIndex(), c.ios);
+        EXPECT_EQ(programWindows()
+                      .board()
+                      .hardWindow()
+                      ->findChild<QComboBox*>(QStringLiteral("cmbIOS"))
+                      ->currentIndex(),
+                  c.ios);
 
         EXPECT_EQ(runMode, 0); // RUN
         EXPECT_EQ(main->timTick()->interval(), 20);
@@ -568,7 +594,8 @@ TEST_F(DefaultWindowTest, ReadOnlySettingsFileOrFolderIsReported)
         click(w->cmdAction(2));
         const std::vector<SeenDialog> seen = dialogsSeen();
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_TRUE(seen[0].message.startsWith(QStringLiteral("設定をファイルに保存できませんでした。")));
+        EXPECT_TRUE(
+            seen[0].message.startsWith(QStringLiteral("設定をファイルに保存できませんでした。")));
         EXPECT_EQ(w->cmbCPUType()->currentIndex(), 3);
         EXPECT_EQ(readIni(), before);
     }
@@ -621,7 +648,7 @@ TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogsSeen().empty());
     programWindows().versionWindowIfExists()->Form_Click(); // startupDone: it closes
-    for (int i = 0; i < 3; ++i) { // the window deleted, then the message
+    for (int i = 0; i < 3; ++i) {                           // the window deleted, then the message
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
@@ -631,7 +658,9 @@ TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
     EXPECT_FALSE(seen[0].withCancel);
     const QStringList lines = seen[0].message.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。"));
+    EXPECT_EQ(lines[0],
+              QStringLiteral(
+                  "設定ファイルが大きすぎるため（1 MB を超えています）、読み込めませんでした。"));
     EXPECT_EQ(lines[1], QStringLiteral("ファイル：") + QString::fromStdString(ini().string()));
     EXPECT_EQ(lines[2], QStringLiteral("初期値で起動しました。ファイルはそのまま残してあります。"));
 
@@ -641,7 +670,8 @@ TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
     EXPECT_TRUE(dialogsSeen().empty());
     EXPECT_EQ(std::filesystem::file_size(ini()), size);
     std::string start(head.size(), '\0');
-    std::ifstream(ini(), std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+    std::ifstream(ini(), std::ios::binary)
+        .read(start.data(), static_cast<std::streamsize>(start.size()));
     EXPECT_EQ(start, head);
 
     openFromToolStrip();

@@ -36,8 +36,8 @@
 
 #include "platform/qt/platform.h"
 #include "shell/main_window.h"
-#include "shell/shell_test_support.h"
 #include "shell/program_windows.h"
+#include "shell/shell_test_support.h"
 #include "winkit/recording_host.h"
 
 namespace korvid {
@@ -86,7 +86,10 @@ public:
     HintFolder() { EXPECT_TRUE(dir_.isValid()); }
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-    void index(const QString& text) { writeFile(file(QStringLiteral("RegsterHint.TXT")), cp932(text)); }
+    void index(const QString& text)
+    {
+        writeFile(file(QStringLiteral("RegsterHint.TXT")), cp932(text));
+    }
 
 private:
     QTemporaryDir dir_;
@@ -116,7 +119,7 @@ TEST(HintIndex, ReadsTheDataLinesAndSkipsCommentsAndEmptyLines)
     const std::vector<Expected> expected = {
         {"A.BMP", QStringLiteral("SCR"), Qt::red},
         {"B.BMP", QStringLiteral(" コントロールワード "), Qt::green}, // as the line gives it
-        {"C.BMP", QStringLiteral("C.BMP"), Qt::blue},               // no TAB: the file name
+        {"C.BMP", QStringLiteral("C.BMP"), Qt::blue},                 // no TAB: the file name
         {"A.BMP", QStringLiteral("last line without a line end"), Qt::red},
     };
     ASSERT_EQ(index.pages.size(), expected.size());
@@ -401,13 +404,11 @@ TEST_F(HintWindowTest, TheRegisterWriteDialogSelectsTheFirstTabContainingTheName
         int tabAfter; // starting from tab 1
     };
     const std::vector<Case> cases = {
-        {"HPR", 2},
-        {"SSR", 1},   // the caption " SSR " trimmed
-        {"INT0R", 3}, // one tab serves both interrupt registers
-        {"INT1R", 3},
-        {"SCR", 0},   // the first of two tabs containing it
-        {"C1CR", 1},  // no caption contains it: the tab stays
-        {"scr", 1},   // names compare as written
+        {"HPR", 2},   {"SSR", 1}, // the caption " SSR " trimmed
+        {"INT0R", 3},             // one tab serves both interrupt registers
+        {"INT1R", 3}, {"SCR", 0}, // the first of two tabs containing it
+        {"C1CR", 1},              // no caption contains it: the tab stays
+        {"scr", 1},               // names compare as written
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -460,8 +461,8 @@ TEST_F(HintWindowTest, WideCaptionsWidenTheWindowAndStayWhole)
         EXPECT_GT(tabs->rowTabRect(p).width(), metrics.horizontalAdvance(tabs->tabText(p))) << p;
         EXPECT_TRUE(tabs->rect().contains(tabs->rowTabRect(p))) << p;
     }
-    EXPECT_TRUE(window_->contentsRect().contains(
-        QRect(tabs->mapTo(window_, QPoint(0, 0)), tabs->size())));
+    EXPECT_TRUE(
+        window_->contentsRect().contains(QRect(tabs->mapTo(window_, QPoint(0, 0)), tabs->size())));
 
     // Two short captions: one row, the window its usual width again.
     folder_.index(QStringLiteral("SCR.BMP\tSCR\nSSR.BMP\tSSR\n"));
@@ -495,7 +496,10 @@ TEST_F(HintWindowTest, TheTitleBarCloseOnlyHidesAndTheTabStays)
 
 // ---------------------------------------------------------------- shipped pages
 
-QString shippedFolder() { return QStringLiteral(KORVID_PROGRAM_DIR "/HintData"); }
+QString shippedFolder()
+{
+    return QStringLiteral(KORVID_PROGRAM_DIR "/HintData");
+}
 
 TEST(HintPages, EveryShippedPageLoadsThroughTheProgramsOwnLoader)
 {
@@ -537,9 +541,10 @@ TEST(HintPages, EveryShippedPageHasATwinPaintedAtTwiceItsResolution)
     for (int p = 0; p < pictures::hintPictureCount(); ++p) {
         SCOPED_TRACE(p);
         QImage twin;
-        ASSERT_TRUE(twin.load(QDir(shippedFolder())
-                                  .filePath(pictures::twinFileName(pictures::hintPictureFileName(p))),
-                              "BMP"));
+        ASSERT_TRUE(
+            twin.load(QDir(shippedFolder())
+                          .filePath(pictures::twinFileName(pictures::hintPictureFileName(p))),
+                      "BMP"));
         EXPECT_EQ(twin.size(), pictures::kHintPictureSize * 2);
         const QImage painted = pictures::paintHintPicture(p, 2.0);
         EXPECT_EQ(painted.devicePixelRatio(), 2.0);

@@ -115,7 +115,7 @@ private:
 
 struct IndexCase {
     const char* what;
-    const char* index; // UTF-8, stored as CP932
+    const char* index;                         // UTF-8, stored as CP932
     std::vector<std::vector<QString>> entries; // fileName, title, note, list text
 };
 
@@ -123,16 +123,19 @@ TEST_F(NaviTest, IndexLinesBecomeToursInFileOrder)
 {
     const std::vector<IndexCase> cases = {
         {"comments only", ";tour list\r\n;\tA.txt\tx\r\n", {}},
-        {"three fields", "A.txt\t最初のツアー\t備考\r\n",
+        {"three fields",
+         "A.txt\t最初のツアー\t備考\r\n",
          {{"A.txt", "最初のツアー", "備考", "最初のツアー"}}},
-        {"fourth part stays in the remark", "A.txt\tT\tr1\tr2\r\n",
+        {"fourth part stays in the remark",
+         "A.txt\tT\tr1\tr2\r\n",
          {{"A.txt", "T", "r1\tr2", "T"}}},
         {"blank before ';' is data", " ;A.txt\tT\tr\r\n", {{" ;A.txt", "T", "r", "T"}}},
         {"two fields", "A.txt\tタイトル\r\n", {{"A.txt", "タイトル", "", "タイトル"}}},
         {"one field shows the file name", "B.txt\r\n", {{"B.txt", "", "", "B.txt"}}},
         {"empty title shows the file name", "B.txt\t\tr\r\n", {{"B.txt", "", "r", "B.txt"}}},
         {"empty lines name no tour", "\r\nA.txt\tT\tr\r\n\r\n", {{"A.txt", "T", "r", "T"}}},
-        {"LF line ends and no last end", "A.txt\tT1\tr\nB.txt\tT2\tr",
+        {"LF line ends and no last end",
+         "A.txt\tT1\tr\nB.txt\tT2\tr",
          {{"A.txt", "T1", "r", "T1"}, {"B.txt", "T2", "r", "T2"}}},
     };
     for (const IndexCase& c : cases) {
@@ -304,9 +307,9 @@ TEST_F(NaviTest, ListNotesAreReadWholeUnderTheButtons)
     list->show();
     const QRect client = list->rect();
     std::vector<std::pair<QString, QRect>> placed; // what the window shows where
-    for (QWidget* w : {static_cast<QWidget*>(list->lstTitle()),
-                       static_cast<QWidget*>(list->cmdCancel()),
-                       static_cast<QWidget*>(list->cmdStart())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(list->lstTitle()), static_cast<QWidget*>(list->cmdCancel()),
+          static_cast<QWidget*>(list->cmdStart())})
         placed.emplace_back(w->objectName(), w->geometry());
     for (const char* name : {"lblStartNote", "lblScreenNote"}) {
         SCOPED_TRACE(name);
@@ -379,10 +382,12 @@ TEST_F(NaviTest, AScriptTooLargeIsRefusedByNameAndALongLineIsCut)
         list->lstTitle()->setCurrentRow(row);
         QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
     }
-    EXPECT_EQ(refusals,
-              (std::vector<QString>{
-                  QStringLiteral("確認|ファイル「Big.txt」は大きすぎるため、ツアーとして開けません。"),
-                  QStringLiteral("確認|ファイル「Many.txt」は大きすぎるため、ツアーとして開けません。")}));
+    EXPECT_EQ(
+        refusals,
+        (std::vector<QString>{
+            QStringLiteral("確認|ファイル「Big.txt」は大きすぎるため、ツアーとして開けません。"),
+            QStringLiteral(
+                "確認|ファイル「Many.txt」は大きすぎるため、ツアーとして開けません。")}));
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(guidance().navigationWindowIfExists());
     EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
@@ -464,8 +469,7 @@ TEST_F(NaviTest, AScriptWithoutAPageIsRefusedBeforeTheRebuild)
         list->lstTitle()->setCurrentRow(row);
         QTest::mouseClick(list->cmdStart(), Qt::LeftButton);
     }
-    EXPECT_EQ(refusals,
-              std::vector<QString>(3, QStringLiteral("確認|ファイルが見つかりません。")));
+    EXPECT_EQ(refusals, std::vector<QString>(3, QStringLiteral("確認|ファイルが見つかりません。")));
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(guidance().navigationWindowIfExists());
     EXPECT_EQ(sim().settings.cpuType, 2) << "a refused tour keeps the settings";
@@ -488,13 +492,13 @@ TEST_F(NaviTest, TheListSaysWhyAnIndexGaveNoTours)
         int tours;
     } cases[] = {
         {"missing", [] {}, unreadable, 0},
-        {"a folder in its place", [&] { std::filesystem::create_directory(indexFile); },
-         unreadable, 0},
+        {"a folder in its place", [&] { std::filesystem::create_directory(indexFile); }, unreadable,
+         0},
         {"more lines than any list of tours",
          [&] {
-             ScratchFolder::write(indexFile,
-                                  QByteArray("A.txt\tT\tr\r\n").repeated(kIndexLimits.lines + 1)
-                                      .toStdString());
+             ScratchFolder::write(
+                 indexFile,
+                 QByteArray("A.txt\tT\tr\r\n").repeated(kIndexLimits.lines + 1).toStdString());
          },
          tooLarge, 0},
         {"comments only", [&] { ScratchFolder::write(indexFile, ";none\r\n"); }, {}, 0},
@@ -587,7 +591,8 @@ TEST_F(NaviTest, StartForcesTheRecommendedSettingsRestartsAndPlays)
 
     // "Cancel" in the list opened from the player leaves both hidden.
     {
-        const auto act = whileModal(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
+        const auto act =
+            whileModal(list, [&] { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
         player->cmdAction_Click(2);
     }
     EXPECT_FALSE(list->isVisible());
@@ -629,8 +634,8 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
                 EXPECT_FALSE(text.trimmed().isEmpty() && row == 0)
                     << "page " << page << " has an empty first line";
                 EXPECT_LE(metrics.horizontalAdvance(text), rowWidth)
-                    << "page " << page << " row " << row << " runs off the row: "
-                    << text.toStdString();
+                    << "page " << page << " row " << row
+                    << " runs off the row: " << text.toStdString();
             }
             player->cmdAction_Click(1);
         }
@@ -865,13 +870,14 @@ TEST_F(NaviTest, WhatThePagesAskToWatchComesWhenTheySay)
     };
     for (int phase = 0; phase < 4; ++phase) {
         SCOPED_TRACE(phase);
-        const auto [diAfter, diKept] = watch(phase, [&] { s.state.stationDI[4] ^= 0x01; }, 0x01);
+        const auto [diAfter, diKept] = watch(
+            phase, [&] { s.state.stationDI[4] ^= 0x01; }, 0x01);
         EXPECT_GE(diAfter, 4) << "after 0.9 s";
         EXPECT_LE(diAfter, 7) << "by 2.1 s";
         EXPECT_EQ(diKept, 4) << "1.2 s";
 
-        const auto [serialAfter, serialKept] =
-            watch(phase, [&] { s.state.serialPending[0] = true; }, 0x02);
+        const auto [serialAfter, serialKept] = watch(
+            phase, [&] { s.state.serialPending[0] = true; }, 0x02);
         EXPECT_LE(serialAfter, 6) << "by 1.8 s";
         EXPECT_EQ(serialKept, 4);
         m[0x004] = 0x07; // read, so that the next word waits anew

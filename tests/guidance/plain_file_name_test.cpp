@@ -16,10 +16,10 @@ TEST(PlainFileName, OnlyANameInTheFolderItselfIsPlain)
     } cases[] = {
         {"Navi01_Boards.txt", true},
         {"HINT_SCR.BMP", true},
-        {"a..b.txt", true},   // dots inside a name lead nowhere
+        {"a..b.txt", true}, // dots inside a name lead nowhere
         {".hidden", true},
         {"NOEXT", true},
-        {" A.txt", true},     // blanks are part of the name
+        {" A.txt", true}, // blanks are part of the name
         {"ヒント.BMP", true},
         {"", false},
         {".", false},
@@ -29,10 +29,10 @@ TEST(PlainFileName, OnlyANameInTheFolderItselfIsPlain)
         {"/etc/passwd", false},
         {"sub/A.txt", false},
         {"A.txt/", false},
-        {"a\\b.BMP", false},  // the index files come from Windows
+        {"a\\b.BMP", false}, // the index files come from Windows
         {"..\\A.txt", false},
         {"\\\\server\\share\\A.txt", false},
-        {"C:A.txt", false},   // a drive's own current folder
+        {"C:A.txt", false}, // a drive's own current folder
         {"C:\\A.txt", false},
         {"A.txt\x01", false},
         {"A\nB", false},

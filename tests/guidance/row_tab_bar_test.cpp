@@ -19,11 +19,16 @@ namespace {
 
 const QStringList& hintCaptions()
 {
-    static const QStringList captions{
-        QStringLiteral("メモリマップ"), QStringLiteral("SCR"),   QStringLiteral("SSR"),
-        QStringLiteral("HPR"),          QStringLiteral("INT0R"), QStringLiteral("INT1R"),
-        QStringLiteral("コントロールワード"), QStringLiteral("C1CR"), QStringLiteral("C2CR"),
-        QStringLiteral("BCR")};
+    static const QStringList captions{QStringLiteral("メモリマップ"),
+                                      QStringLiteral("SCR"),
+                                      QStringLiteral("SSR"),
+                                      QStringLiteral("HPR"),
+                                      QStringLiteral("INT0R"),
+                                      QStringLiteral("INT1R"),
+                                      QStringLiteral("コントロールワード"),
+                                      QStringLiteral("C1CR"),
+                                      QStringLiteral("C2CR"),
+                                      QStringLiteral("BCR")};
     return captions;
 }
 

@@ -26,7 +26,7 @@ std::string cp932(const QString& text)
 }
 
 class SmallTextFileTest : public ::testing::Test {
-  protected:
+protected:
     QString write(const std::string& bytes)
     {
         ScratchFolder::write(file(), bytes);

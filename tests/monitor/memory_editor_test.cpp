@@ -30,7 +30,7 @@ const QString kParkedMessage = "ハザードプロテクト中。ライトテン
 using Bytes = std::vector<std::pair<int, std::uint8_t>>;
 
 class MemoryEditorTest : public MonitorTest {
-  protected:
+protected:
     // The hex cell of window n that shows CPU address a on the current bus.
     int cellOf(int n, int cpuAddress)
     {

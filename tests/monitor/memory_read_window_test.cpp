@@ -56,7 +56,7 @@ void pressSelectorButton(int index)
 // The read dialog and the selector as the learner reaches them, through the
 // main window's "Memory Window": the program's windows.
 class MemoryReadTest : public MonitorTest {
-  protected:
+protected:
     void SetUp() override
     {
         MonitorTest::SetUp();
@@ -420,7 +420,8 @@ TEST_F(DumpSelectorTest, MemoryReadOpensOnlyOnAnEightBitBus)
     ASSERT_TRUE(r && r->isVisible());
     EXPECT_EQ(recorded.take(), std::vector<std::string>{"boardWindow"});
     EXPECT_EQ(r->pos(),
-              programWindows().host().clientArea()->viewport()->mapToGlobal(QPoint(0, 0)) + QPoint(px(1800), px(2500)));
+              programWindows().host().clientArea()->viewport()->mapToGlobal(QPoint(0, 0)) +
+                  QPoint(px(1800), px(2500)));
 }
 
 TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
@@ -465,7 +466,7 @@ TEST_F(DumpSelectorTest, WindowAllCloseHidesEveryMonitorWindowAndNothingElse)
 // The memory windows among the main window's other child windows: the
 // program's windows.
 class TopMostTest : public MonitorTest {
-  protected:
+protected:
     void SetUp() override
     {
         MonitorTest::SetUp();

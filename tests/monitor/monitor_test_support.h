@@ -31,11 +31,11 @@
 #include "monitor/memory_editor.h"
 #include "monitor/memory_window.h"
 #include "monitor/monitor_windows.h"
+#include "shell/program_windows.h"
 #include "shell/shell_test_support.h"
 #include "support/modal_answerer.h"
 #include "winkit/message_popup.h"
 #include "winkit/recording_host.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 
@@ -44,14 +44,17 @@ namespace korvid::test {
 // own asks (the memory windows' layout, the read dialog, the selector) go
 // to the fixture's set.
 class MonitorFixtureHost : public WindowHost {
-  public:
+public:
     explicit MonitorFixtureHost(WindowHost& shell) : shell_(shell) {}
     void setMonitor(MonitorWindows& monitor) { monitor_ = &monitor; }
 
     QWidget* mainFrame() override { return shell_.mainFrame(); }
     QWidget* mainFrameIfAny() override { return shell_.mainFrameIfAny(); }
     QMdiArea* clientArea() override { return shell_.clientArea(); }
-    void setToolWindowOpen(Tool which, bool open) override { shell_.setToolWindowOpen(which, open); }
+    void setToolWindowOpen(Tool which, bool open) override
+    {
+        shell_.setToolWindowOpen(which, open);
+    }
     Services& services() override { return shell_.services(); }
     void showProgress(const QString& message) override { shell_.showProgress(message); }
     void requestRestart() override { shell_.requestRestart(); }
@@ -63,7 +66,7 @@ class MonitorFixtureHost : public WindowHost {
     void selectHintPage(int page) override { shell_.selectHintPage(page); }
     void showRegisterHint(const QString& name) override { shell_.showRegisterHint(name); }
 
-  private:
+private:
     WindowHost& shell_;
     MonitorWindows* monitor_ = nullptr;
 };
@@ -71,7 +74,7 @@ class MonitorFixtureHost : public WindowHost {
 // The engine's drawing while the fixture's set is in use: the board's to
 // the shell's view, the refreshes to the fixture's set.
 class MonitorFixtureView : public SimulatorView {
-  public:
+public:
     MonitorFixtureView(SimulatorView& shell, MonitorWindows& monitor)
         : shell_(shell), monitor_(monitor)
     {
@@ -90,13 +93,13 @@ class MonitorFixtureView : public SimulatorView {
     void refreshAllMemoryWindows() override { monitor_.refreshAllMemoryWindows(); }
     void refreshRegisterWindow() override { monitor_.refreshRegisterWindow(); }
 
-  private:
+private:
     SimulatorView& shell_;
     MonitorWindows& monitor_;
 };
 
 class MonitorTest : public ShellTest {
-  protected:
+protected:
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -183,9 +186,8 @@ class MonitorTest : public ShellTest {
     bool doubleClickAndAnswer(DumpGrid* panel, int cell,
                               const std::function<void(MemoryEditor&)>& act = {})
     {
-        return answerWriteDialog<MemoryEditor>(
-            [this] { return monitor().memoryEditorIfExists(); },
-            [&] { doubleClick(panel, cell); }, act);
+        return answerWriteDialog<MemoryEditor>([this] { return monitor().memoryEditorIfExists(); },
+                                               [&] { doubleClick(panel, cell); }, act);
     }
 
     // Runs open, which brings a write dialog up modally; while the dialog is
@@ -224,7 +226,7 @@ class MonitorTest : public ShellTest {
 
     static void setScanning(bool on) { sim().board.scanLedOn = on; }
 
-  private:
+private:
     std::optional<MonitorFixtureHost> fixtureHost_;
     std::optional<RecordingHost> host_;
     std::optional<MonitorWindows> own_;

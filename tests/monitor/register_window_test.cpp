@@ -71,7 +71,7 @@ void setRegister(int row, std::uint16_t value)
 }
 
 class RegisterWindowTest : public MonitorTest {
-  protected:
+protected:
     void SetUp() override
     {
         MonitorTest::SetUp();
@@ -166,7 +166,7 @@ class RegisterWindowTest : public MonitorTest {
 
     bool editorUpAtHint = false;
 
-  private:
+private:
     std::unique_ptr<DialogAnswerer> answerer_;
 };
 
@@ -319,7 +319,7 @@ TEST_F(RegisterWindowTest, ChangedBytesTurnRedAndFadeAtTheFourthTick)
 
 // Records which cells of the register window paint.
 class CellPaints : public QObject {
-  public:
+public:
     explicit CellPaints(const QWidget* window) : window_(window) { qApp->installEventFilter(this); }
     ~CellPaints() override { qApp->removeEventFilter(this); }
 
@@ -333,7 +333,7 @@ class CellPaints : public QObject {
         return names;
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
@@ -342,7 +342,7 @@ class CellPaints : public QObject {
         return false;
     }
 
-  private:
+private:
     const QWidget* window_;
     QStringList painted_;
 };

@@ -326,11 +326,9 @@ TEST_F(ProfileFileTest, CleanUpRemovesOnlyOurOwnStaleTemporaries)
     const std::vector<std::string> kept = {
         ".test.ini.korvid-save.0000beef", // a save under way holds it
         ".test.ini.korvid-save.0000BEEF", // not a name we make
-        ".test.ini.korvid-save.beef",
-        ".test.ini.korvid-save.0000beef~",
+        ".test.ini.korvid-save.beef",      ".test.ini.korvid-save.0000beef~",
         ".test.ini.tmp12345678", // another program's
-        ".other.ini.korvid-save.0000beef",
-        "test.ini.korvid-save.0000beef",
+        ".other.ini.korvid-save.0000beef", "test.ini.korvid-save.0000beef",
     };
     for (const std::string& name : kept)
         scratch.write(dir / name, "x");

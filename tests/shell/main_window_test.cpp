@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QStringList>
-#include <QMdiArea>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -21,11 +21,11 @@
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
-#include "winkit/beep_probe.h"
-#include "shell/version_window.h"
-#include "winkit/window_parts.h"
-#include "shell_test_support.h"
 #include "shell/program_windows.h"
+#include "shell/version_window.h"
+#include "shell_test_support.h"
+#include "winkit/beep_probe.h"
+#include "winkit/window_parts.h"
 
 namespace korvid::test {
 namespace {
@@ -95,13 +95,10 @@ TEST_F(MainWindowTest, RunModeSelectionSetsColoursTimerMarkerAndOneTimeStep)
         long beeps;
         int steps;
     };
+    // "1-Time" twice: every click on it steps once.
     const Case cases[] = {
-        {0, true, 20, 51, 0, 0},
-        {1, false, 0, 9, 0, 0},
-        {2, true, 300, 9, 0, 0},
-        {3, false, 0, 9, 1, 1},
-        {3, false, 0, 9, 1, 1}, // again: every click on "1-Time" steps once
-        {0, true, 20, 51, 0, 0},
+        {0, true, 20, 51, 0, 0}, {1, false, 0, 9, 0, 0}, {2, true, 300, 9, 0, 0},
+        {3, false, 0, 9, 1, 1},  {3, false, 0, 9, 1, 1}, {0, true, 20, 51, 0, 0},
     };
     MainWindow* main = shownMainWindow();
     CountingView view;
@@ -286,8 +283,8 @@ TEST_F(MainWindowTest, TickWorkByRunMode)
         int refreshes; // register and memory each
         bool markerMoves;
     };
-    const Case cases[] = {{0, 67, 1, true}, {1, 0, 1, false}, {2, 1, 1, true},
-                          {3, 0, 1, false}, {4, 0, 0, false}};
+    const Case cases[] = {
+        {0, 67, 1, true}, {1, 0, 1, false}, {2, 1, 1, true}, {3, 0, 1, false}, {4, 0, 0, false}};
     MainWindow* main = shownMainWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -498,13 +495,13 @@ TEST_F(MainWindowTest, AnExitDuringTheOneTimeBeepEndsTheClick)
 {
     QPointer<MainWindow> main = shownMainWindow();
     beepProbe::openSilentSound(programWindows().services());
-    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
-        return QMessageBox::Ok;
-    });
+    programWindows().setExitQuestion(
+        [](QWidget*, const QString&, const QString&) { return QMessageBox::Ok; });
     int steps = -1;
     QTimer::singleShot(0, [&] {
         startCountingSteps();
-        QTimer::singleShot(0, [] { programWindows().mainWindow()->close(); }); // runs inside the beep
+        QTimer::singleShot(0,
+                           [] { programWindows().mainWindow()->close(); }); // runs inside the beep
         main->lblRunMode_Click(3);
         steps = stepsCounted();
     });

@@ -12,11 +12,11 @@
 
 #include "guidance/hint_window.h"
 #include "monitor/memory_window.h"
+#include "shell/program_windows.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
 #include "winkit/dialog.h"
 #include "winkit/services.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -88,7 +88,7 @@ protected:
         ShellTest::SetUp();
         shownMainWindow();
         loadWindowsWith({0, 0, 0, 1, 0, 0}); // the Control+DI+DO window open
-        sim().chipMemory[0x00F] = 'A';           // the top-left cell on a little-endian bus
+        sim().chipMemory[0x00F] = 'A';       // the top-left cell on a little-endian bus
         monitorWindows().refreshAllMemoryWindows();
         programWindows().showVersionWindow();
         programWindows().services().dialog();

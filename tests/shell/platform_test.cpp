@@ -24,9 +24,9 @@ TEST(Twips, ConvertAtFifteenPerPixelWithHalvesToEven)
         double twips;
         int pixels;
     } toPixels[] = {
-        {0, 0},       {15, 1},     {7.5, 0},     {22.5, 2},  {37.5, 2},    {52.5, 4},    {7.6, 1},
-        {-7.5, 0},    {-22.5, -2}, {1215, 81},   {375, 25},  {6060, 404},  {10440, 696}, {6990, 466},
-        {1366.875, 91}, {1150, 77},
+        {0, 0},       {15, 1},     {7.5, 0},       {22.5, 2},  {37.5, 2}, {52.5, 4},
+        {7.6, 1},     {-7.5, 0},   {-22.5, -2},    {1215, 81}, {375, 25}, {6060, 404},
+        {10440, 696}, {6990, 466}, {1366.875, 91}, {1150, 77},
     };
     for (const auto& c : toPixels)
         EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
@@ -80,8 +80,9 @@ TEST(Fonts, BoldIsBoldAtEveryScale)
     for (const double pixels : {9.0, 13.0, 17.0}) {
         for (const qreal ratio : {1.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << "drawing font " << pixels << " px at " << ratio);
-            for (const auto& make : {+[](double px, bool b) { return pictures::japaneseFont(px, b); },
-                                     +[](double px, bool b) { return pictures::latinFont(px, b); }}) {
+            for (const auto& make :
+                 {+[](double px, bool b) { return pictures::japaneseFont(px, b); },
+                  +[](double px, bool b) { return pictures::latinFont(px, b); }}) {
                 const double regular = test::textInk(make(pixels, false), text, ratio);
                 EXPECT_GT(test::textInk(make(pixels, true), text, ratio), 1.35 * regular);
             }
@@ -132,7 +133,8 @@ TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
         for (const bool bold : {false, true}) {
             SCOPED_TRACE(c.text.toStdString() + (bold ? " bold" : ""));
             const QFont font = windowsFont(c.family, 9, bold);
-            const QString installed = bold ? substituteFontFamily(c.family, true) : QString(c.installed);
+            const QString installed =
+                bold ? substituteFontFamily(c.family, true) : QString(c.installed);
             EXPECT_EQ(QFontInfo(font).family(), installed);
             const QRawFont raw = QRawFont::fromFont(font);
             ASSERT_TRUE(raw.isValid());
@@ -194,7 +196,8 @@ TEST(Windows, AlwaysOnTopNeitherMovesNorHidesAWindow)
 
 TEST(Environment, ProgramFolderCaptionAndPointer)
 {
-    EXPECT_EQ(QString::fromStdString(programFolder().string()), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(QString::fromStdString(programFolder().string()),
+              QCoreApplication::applicationDirPath());
     EXPECT_GT(captionHeight(), 10);
     EXPECT_LT(captionHeight(), 60);
     QCursor::setPos(33, 44);

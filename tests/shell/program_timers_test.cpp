@@ -18,12 +18,12 @@
 #include "monitor/dump_grid.h"
 #include "monitor/memory_window.h"
 #include "monitor/register_window.h"
+#include "shell/program_windows.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
 #include "support/held_timers.h"
 #include "winkit/message_popup.h"
 #include "winkit/services.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -53,9 +53,8 @@ TEST_F(ProgramTimersTest, EveryTimerOfTheWindowsIsANamedProgramTimer)
     programWindows().board().serialGenerator();
     programWindows().showVersionWindow();
     programWindows().services().showMessage(QStringLiteral("タイマー"));
-    EXPECT_EQ(timersOfTheWindows(),
-              (QStringList{"timColor", "timEnter", "timErase", "timMotor", "timRegister", "timSE",
-                           "timTick", "timTimer"}));
+    EXPECT_EQ(timersOfTheWindows(), (QStringList{"timColor", "timEnter", "timErase", "timMotor",
+                                                 "timRegister", "timSE", "timTick", "timTimer"}));
 }
 
 // A running timer ticks only when the test gives the tick, however long the
@@ -140,16 +139,21 @@ TEST_F(ProgramTimersTest, EachTimersTickRunsItsHandler)
              return programWindows().services().popupIfExists()->timErase();
          },
          [] { return programWindows().services().popupIfExists()->tag(); }, "2", "1"},
-        {"timTimer",
-         [] { return programWindows().showVersionWindow()->timTimer(); },
-         [] { return QString::number(programWindows().versionWindowIfExists()->countdown()); }, "3", "2"},
+        {"timTimer", [] { return programWindows().showVersionWindow()->timTimer(); },
+         [] { return QString::number(programWindows().versionWindowIfExists()->countdown()); }, "3",
+         "2"},
         {"timEnter",
          [] {
              SerialGenerator* g = programWindows().board().serialGenerator();
              g->cmdAction_Click(2); // Start: the word scrolls out
              return g->timEnter();
          },
-         [] { return QString::number(programWindows().board().serialGenerator()->picDREQ_Data()->x()); }, {}, {}},
+         [] {
+             return QString::number(
+                 programWindows().board().serialGenerator()->picDREQ_Data()->x());
+         },
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timer);

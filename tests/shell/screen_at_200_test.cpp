@@ -28,13 +28,13 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
-#include "shell/main_window.h"
 #include "resources/picture_scale.h"
 #include "resources/strobe_pictures.h"
+#include "shell/main_window.h"
+#include "shell/program_windows.h"
+#include "tests/support/scratch_folder.h"
 #include "winkit/cached_label.h"
 #include "winkit/hex_entry_field.h"
-#include "tests/support/scratch_folder.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -85,9 +85,16 @@ TEST_F(ScreenAt200, EveryPictureOurCodePaintsHasTheScreensRatio)
         {"ilsMotor 11", [] { return pictures::ilsMotor().picture(11); }, {300, 101}},
         {"ilsTriangle 5", [] { return pictures::ilsTriangle().picture(5); }, {96, 24}},
         {"ilsPellam 8", [] { return pictures::ilsPellam().picture(8); }, {282, 326}},
-        {"chipPackage", [] { return pictures::chipPackage(QStringLiteral("ZLK30"), {80, 80}); },
+        {"chipPackage",
+         [] {
+             return pictures::chipPackage(QStringLiteral("ZLK30"), {80, 80});
+         },
          {80, 80}},
-        {"serialArrow", [] { return pictures::serialArrow({84, 20}); }, {84, 20}},
+        {"serialArrow",
+         [] {
+             return pictures::serialArrow({84, 20});
+         },
+         {84, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +113,11 @@ TEST_F(ScreenAt200, BoardElementsShowTheirPicturesAtLogicalSizePixelForPixel)
     const struct {
         const char* element;
         QSize logical;
-    } cases[] = {{"picScanLed", {15, 16}}, {"picPI(0)", {11, 31}}, {"picSA(0)", {26, 34}},
-                 {"picZLK(0)", {80, 80}},  {"picCableUp(0)", {72, 120}}};
+    } cases[] = {{"picScanLed", {15, 16}},
+                 {"picPI(0)", {11, 31}},
+                 {"picSA(0)", {26, 34}},
+                 {"picZLK(0)", {80, 80}},
+                 {"picCableUp(0)", {72, 120}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
         auto* w = el<BoardPicture>(QString::fromLatin1(c.element));
@@ -180,8 +190,7 @@ TEST_F(ScreenAt200, EveryShippedDiagramShowsWholeFromItsTwin)
         EXPECT_EQ(twin.size(), QSize(1600, 1280));
         EXPECT_EQ(w->picKAIROZU()->size(), QSize(800, 640));
         EXPECT_EQ(w->widget()->size(), QSize(800, 640));
-        EXPECT_EQ(w->contentsRect(),
-                  QRect(w->widget()->mapTo(w, QPoint(0, 0)), QSize(800, 640)));
+        EXPECT_EQ(w->contentsRect(), QRect(w->widget()->mapTo(w, QPoint(0, 0)), QSize(800, 640)));
     }
     programWindows().board().setDiagramFolder({});
 }
@@ -210,8 +219,7 @@ TEST_F(ScreenAt200, TheHintTabsStandInRowsAndEveryPageShowsWhole)
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->rowTabRect(p).center());
         ASSERT_EQ(tabs->currentIndex(), p);
         EXPECT_EQ(window->picHint()->pixmap().devicePixelRatio(), kRatio);
-        const QRect box(window->picHint()->mapTo(window, QPoint(0, 0)),
-                        window->picHint()->size());
+        const QRect box(window->picHint()->mapTo(window, QPoint(0, 0)), window->picHint()->size());
         EXPECT_TRUE(inside.contains(box)) << box.y() << " " << box.height();
         EXPECT_GT(box.top(), tabs->mapTo(window, QPoint(0, tabs->height() - 1)).y());
     }

@@ -8,7 +8,6 @@
 
 #include "shell/program_windows.h"
 #include "winkit/beep_probe.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 

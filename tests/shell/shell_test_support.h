@@ -18,12 +18,12 @@
 #include "guidance/guidance_windows.h"
 #include "monitor/monitor_windows.h"
 #include "shell/app.h"
-#include "winkit/cursors.h"
 #include "shell/main_window.h"
-#include "winkit/services.h"
 #include "shell/program_windows.h"
-#include "winkit/window_host.h"
 #include "shell/shell_view.h"
+#include "winkit/cursors.h"
+#include "winkit/services.h"
+#include "winkit/window_host.h"
 
 namespace korvid::test {
 

@@ -14,9 +14,9 @@
 #include "monitor/register_window.h"
 #include "platform/qt/platform.h"
 #include "resources/program_icon.h"
+#include "shell/program_windows.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -153,9 +153,8 @@ TEST(ProgramIcon, IsTheChipOnTheBoardPaintedAtEverySize)
 TEST_F(StartupTest, AnExitWhileStartUpYieldsBuildsNothingMore)
 {
     startupDone = false;
-    programWindows().setExitQuestion([](QWidget*, const QString&, const QString&) {
-        return QMessageBox::Ok;
-    });
+    programWindows().setExitQuestion(
+        [](QWidget*, const QString&, const QString&) { return QMessageBox::Ok; });
     // Main runs inside an event loop here only so that the exit has a loop
     // to leave; the close comes at its first yield.
     QTimer::singleShot(0, [] {
@@ -276,7 +275,8 @@ TEST_F(StartupTest, BoardWindowIsWideForTheCascadeOrTheMotorDisplay)
         s.settings.cascadeMode = c.cascade;
         s.settings.board4IOS = c.ios;
         programWindows().board().destroyHardWindow();
-        EXPECT_EQ(programWindows().board().hardWindow()->width(), platform::twipsToPixels(c.widthTwips));
+        EXPECT_EQ(programWindows().board().hardWindow()->width(),
+                  platform::twipsToPixels(c.widthTwips));
     }
 }
 

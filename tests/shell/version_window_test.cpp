@@ -3,14 +3,14 @@
 
 #include "platform/qt/platform.h"
 #include "shell/app.h"
+#include "shell/program_windows.h"
+#include "shell/version_window.h"
 #include "winkit/cursors.h"
 #include "winkit/window_parts.h"
-#include "shell/version_window.h"
-#include "shell/program_windows.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -74,10 +74,12 @@ protected:
 };
 
 // Clicks here close the window once start-up has finished.
-const char* const kClosingElements[] = {"client",   "Label1(0)", "Label1(1)", "Label2(0)",   "Label2(1)", "Label2(5)",
-                                        "lblVer",   "Picture1(0)", "Picture1(1)", "Picture2", "Label2(6)", "Label2(10)"};
+const char* const kClosingElements[] = {"client",      "Label1(0)", "Label1(1)", "Label2(0)",
+                                        "Label2(1)",   "Label2(5)", "lblVer",    "Picture1(0)",
+                                        "Picture1(1)", "Picture2",  "Label2(6)", "Label2(10)"};
 // Clicks here do nothing.
-const char* const kDeadElements[] = {"Label3", "Label4", "picProgress", "lblProcess(0)", "lblProcess(1)"};
+const char* const kDeadElements[] = {"Label3", "Label4", "picProgress", "lblProcess(0)",
+                                     "lblProcess(1)"};
 
 TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
 {
@@ -100,18 +102,61 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         {"Label1(1)", 1440, 180, "Korvid", 72, true, QColor(192, 192, 192)},
         {"Label2(0)", 795, 1740, "Vantornet 体験シミュレーター", 24, false, {}},
         {"lblVer", 7890, 990, "Ver,2.00", 24, true, {}},
-        {"Label2(1)", 2205, 2340, "このシステムは、ZLK30を搭載するボードをシミュレートし、　", 12, false, {}},
-        {"Label2(2)", 1905, 2640, "Vantornet と ZLK30,10,20,40 の機能を体験できます。", 12, false, {}},
-        {"Label2(3)", 2415, 2940, "（マウスを移動させてポインタに応じた操作ができます。）", 12, false, {}},
+        {"Label2(1)",
+         2205,
+         2340,
+         "このシステムは、ZLK30を搭載するボードをシミュレートし、　",
+         12,
+         false,
+         {}},
+        {"Label2(2)",
+         1905,
+         2640,
+         "Vantornet と ZLK30,10,20,40 の機能を体験できます。",
+         12,
+         false,
+         {}},
+        {"Label2(3)",
+         2415,
+         2940,
+         "（マウスを移動させてポインタに応じた操作ができます。）",
+         12,
+         false,
+         {}},
         {"Label2(4)", 810, 3810, "左クリックで操作できます。", 12, false, {}},
         {"Label2(5)", 810, 4440, "左ダブルクリックで操作できます。", 12, false, {}},
         {"Label2(6)", 90, 90, "警告！", 9.75, false, {}},
-        {"Label2(7)", 60, 435, "シミュレーションの実行マシンによって速度が異なります。", 9.75, false, {}},
-        {"Label2(8)", 60, 720, "実際のシステムは本シミュレータよりも格段に高速です。", 9.75, false, {}},
-        {"Label2(9)", 60, 1065, "本シミュレータは、学習と疑似体験用に開発されたのもで、", 9.75, false, {}},
-        {"Label2(10)", 60, 1320, "実システムと、速度や詳細動作において異なる場合があります。", 9.75, false, {}},
+        {"Label2(7)",
+         60,
+         435,
+         "シミュレーションの実行マシンによって速度が異なります。",
+         9.75,
+         false,
+         {}},
+        {"Label2(8)",
+         60,
+         720,
+         "実際のシステムは本シミュレータよりも格段に高速です。",
+         9.75,
+         false,
+         {}},
+        {"Label2(9)",
+         60,
+         1065,
+         "本シミュレータは、学習と疑似体験用に開発されたのもで、",
+         9.75,
+         false,
+         {}},
+        {"Label2(10)",
+         60,
+         1320,
+         "実システムと、速度や詳細動作において異なる場合があります。",
+         9.75,
+         false,
+         {}},
         {"Label3", 300, 5430, "はじめての方、使い方を知りたい方は、", 18, false, QColor(255, 0, 0)},
-        {"Label4", 4305, 5910, "右上の \"Navigator\" をダブルクリック ! ! ", 18, false, QColor(255, 0, 0)},
+        {"Label4", 4305, 5910, "右上の \"Navigator\" をダブルクリック ! ! ", 18, false,
+         QColor(255, 0, 0)},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);
@@ -126,7 +171,8 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
                   platform::substituteFontFamily("ＭＳ Ｐゴシック", t.bold));
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
         EXPECT_EQ(label->font().bold(), t.bold);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), t.colour.isValid() ? t.colour : QColor(Qt::black));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  t.colour.isValid() ? t.colour : QColor(Qt::black));
         EXPECT_FALSE(label->autoFillBackground()); // transparent
         EXPECT_TRUE(label->isVisibleTo(&window));
     }
@@ -216,7 +262,8 @@ TEST_F(VersionWindowTest, ShowingCentresItOnTopAndStartsThreeSeconds)
     VersionWindow& window = shown();
     expectOpen();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window.pos(), QPoint(screen.x() + (screen.width() - 698) / 2, screen.y() + (screen.height() - 468) / 2));
+    EXPECT_EQ(window.pos(), QPoint(screen.x() + (screen.width() - 698) / 2,
+                                   screen.y() + (screen.height() - 468) / 2));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.countdown(), 3);
     EXPECT_TRUE(window.timTimer()->isActive());
@@ -318,7 +365,8 @@ TEST_F(VersionWindowTest, MidwayItsPictureHasItsSizeAtTheScreensPixelRatio)
         label->setText(text);
         label->show();
     }
-    window.progressBar()->resize(4 * window.progressText()->width() / 8, window.progressBar()->height());
+    window.progressBar()->resize(4 * window.progressText()->width() / 8,
+                                 window.progressBar()->height());
     EXPECT_EQ(window.grab().toImage().size(), QSize(698, 468) * window.devicePixelRatio());
 }
 
@@ -328,8 +376,8 @@ TEST(Cursors, TwoArrowPicturesWithTheTipAtTheHotSpot)
     const QImage doubleClick = cursorPicture(2).toImage();
     for (const QImage& image : {click, doubleClick}) {
         EXPECT_EQ(image.size(), QSize(32, 32));
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);       // the tip
-        EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0);        // transparent around
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255); // the tip
+        EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0);  // transparent around
         EXPECT_EQ(qAlpha(image.pixel(0, 31)), 0);
     }
     EXPECT_NE(click, doubleClick);

@@ -17,10 +17,10 @@
 #include "monitor/memory_read_window.h"
 #include "monitor/register_editor.h"
 #include "monitor/register_window.h"
+#include "shell/program_windows.h"
 #include "shell_test_support.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
-#include "shell/program_windows.h"
 
 namespace korvid::test {
 namespace {
@@ -34,10 +34,8 @@ bool keptInFrontOfItsOwner(const QWidget* window)
     case Qt::Popup:
     case Qt::ToolTip:
     case Qt::SplashScreen:
-    case Qt::Drawer:
-        return true;
-    default:
-        return false;
+    case Qt::Drawer: return true;
+    default: return false;
     }
 }
 

@@ -4,8 +4,8 @@
 // text stays inside the room the picture gives it and inside its own cell
 // with a margin, lies on plain ground (nothing of the drawing runs under
 // it), overlaps no other text, and a word wrap leaves no short stub (a lone
-// syllable such as "せる。" or "ません。") on a line of its own. `bare` is the picture painted under a
-// PlacedTextLog that kept the texts out.
+// syllable such as "せる。" or "ません。") on a line of its own. `bare` is the picture painted
+// under a PlacedTextLog that kept the texts out.
 
 #include "resources/drawing_fonts.h"
 
@@ -35,8 +35,8 @@ inline std::string describe(const pictures::PlacedText& t)
 inline bool within(const QRectF& inner, const QRectF& outer)
 {
     constexpr double e = 0.01;
-    return inner.left() >= outer.left() - e && inner.top() >= outer.top() - e
-           && inner.right() <= outer.right() + e && inner.bottom() <= outer.bottom() + e;
+    return inner.left() >= outer.left() - e && inner.top() >= outer.top() - e &&
+           inner.right() <= outer.right() + e && inner.bottom() <= outer.bottom() + e;
 }
 
 // Whether every pixel under the box (its centre inside the box) has one

@@ -26,7 +26,7 @@ namespace {
 using Variant = HexEntryField::Variant;
 
 class HexEntryFieldTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { dialog_.reset(); }
 
     // A shown, active dialog holding the field with maxLength digits, the

@@ -9,17 +9,17 @@
 #include "winkit/services.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QtMath>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST_F(PopupTest, StandsUnderThePointerSizedToItsText)
         QPoint pointer;
     } cases[] = {
         {"このレジスタはリードオンリーです。", {400, 300}},
-        {"x", {401, 10}},                               // narrow, odd pointer column
-        {"スキャン中はライトプロテクト。", {5, 5}},       // sticks out at the left: not moved back
+        {"x", {401, 10}},                           // narrow, odd pointer column
+        {"スキャン中はライトプロテクト。", {5, 5}}, // sticks out at the left: not moved back
         {"2行の\r\nメッセージ", {1000, 700}},
     };
     for (const auto& c : cases) {
@@ -280,13 +280,15 @@ TEST_P(DialogTest, ReturnsThePressedButtonAfterOneBeep)
     const long systemBeeps = beepProbe::systemBeeps();
     // Presses the button once the dialog's modal show runs.
     test::ModalAnswerer<MessageDialog> press([this] { return services().dialogIfExists(); },
-                                       [button](MessageDialog& dialog) {
-                                           EXPECT_TRUE(dialog.isModal());
-                                           // Esc is not a way out: only the buttons close the dialog.
-                                           QTest::keyClick(&dialog, Qt::Key_Escape);
-                                           EXPECT_TRUE(dialog.isVisible());
-                                           QTest::mouseClick(dialog.cmdAction(button), Qt::LeftButton);
-                                       });
+                                             [button](MessageDialog& dialog) {
+                                                 EXPECT_TRUE(dialog.isModal());
+                                                 // Esc is not a way out: only the buttons close the
+                                                 // dialog.
+                                                 QTest::keyClick(&dialog, Qt::Key_Escape);
+                                                 EXPECT_TRUE(dialog.isVisible());
+                                                 QTest::mouseClick(dialog.cmdAction(button),
+                                                                   Qt::LeftButton);
+                                             });
     EXPECT_EQ(services().showDialog(c.message, c.buttons, "切り替え確認"), button + 1);
     EXPECT_EQ(services().dialogIfExists()->p_PushedButton, button + 1);
     EXPECT_FALSE(services().dialogIfExists()->isVisible());
@@ -300,15 +302,18 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"OneLineOkCancel", "設定を変更します。", 1},
         DialogCase{"ButtonsOtherThanOneMeanOkOnly", "設定を変更します。", 7},
         DialogCase{"ThreeLines", "１行目です。\r\n２行目です。\r\n３行目です。", 1},
-        DialogCase{"LongLine",
-                   "この設定ではボードのボーレートがセンターボードと一致しないため、スキャンしても応答がありません。", 0},
+        DialogCase{
+            "LongLine",
+            "この設定ではボードのボーレートがセンターボードと一致しないため、スキャンしても応答がありません。",
+            0},
         DialogCase{"Empty", "", 1}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServicesTest, MoreLinesMakeTheDialogTallerAndALongLineWider)
 {
     MessageDialog& dialog = *services().dialog();
-    const int lineHeight = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12, true)).height();
+    const int lineHeight =
+        QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12, true)).height();
     dialog.prepare("一行", 0, "t");
     const QSize oneLine = dialog.size();
     EXPECT_EQ(oneLine.width(), 404);

@@ -204,7 +204,8 @@ void startupWindow()
 {
     VersionWindow* window = programWindows().showVersionWindow();
     // As start-up leaves it midway: the fourth of eight progress steps.
-    const QString text = QString(9, QChar(0x3000)) + QStringLiteral("メモリウィンドウロード中です。");
+    const QString text =
+        QString(9, QChar(0x3000)) + QStringLiteral("メモリウィンドウロード中です。");
     for (QLabel* label : {window->progressText(), window->progressBar()}) {
         label->setText(text);
         label->show();
@@ -241,7 +242,8 @@ void mainWindowAndMonitors()
 
     // The memory windows in both views, a few bytes changed (red).
     for (int i = 0; i < addr::SCR; ++i)
-        sim().chipMemory[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 7 + 3) & 0xFF);
+        sim().chipMemory[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>((i * 7 + 3) & 0xFF);
     for (const int cpuType : {0, 1}) {
         sim().settings.cpuType = static_cast<std::int16_t>(cpuType);
         for (int n = 0; n < kMemoryWindowCount; ++n) {
@@ -260,13 +262,15 @@ void mainWindowAndMonitors()
     sim().settings.cpuType = 0;
     monitor.openMemoryWindow(0);
     DumpGrid* cells = monitor.memoryWindow(0)->picture1();
-    saveModal(QStringLiteral("windows/memory_write_dialog"),
-              [&] { doubleClick(cells, cells->cellRect(4).center()); },
-              [](QWidget* w) { clickButton(w, 1); });
+    saveModal(
+        QStringLiteral("windows/memory_write_dialog"),
+        [&] { doubleClick(cells, cells->cellRect(4).center()); },
+        [](QWidget* w) { clickButton(w, 1); });
     monitor.registerWindow()->show();
-    saveModal(QStringLiteral("windows/register_write_dialog"),
-              [&monitor] { doubleClick(monitor.registerWindow()->lblValL(1)); },
-              [](QWidget* w) { clickButton(w, 1); });
+    saveModal(
+        QStringLiteral("windows/register_write_dialog"),
+        [&monitor] { doubleClick(monitor.registerWindow()->lblValL(1)); },
+        [](QWidget* w) { clickButton(w, 1); });
 
     // The read dialog, after a read.
     MemoryReadWindow* reader = monitor.memoryReadWindow();
@@ -299,7 +303,8 @@ void boardWindows()
     // Narrow: no cable, no cascade.
     startWith([](Settings&) {});
     programWindows().board().hardWindow()->show();
-    saveWindow(programWindows().board().hardWindow(), QStringLiteral("windows/board_window_narrow"));
+    saveWindow(programWindows().board().hardWindow(),
+               QStringLiteral("windows/board_window_narrow"));
 
     // Board-4 and its motor display in modes 5, 6 and 7.
     struct Shot {
@@ -332,9 +337,11 @@ void boardWindows()
         QWidget* board4 = b->findChild<QWidget*>(QStringLiteral("picBoard(5)"));
         QWidget* motor = b->findChild<QWidget*>(QStringLiteral("picBoard(6)"));
         if (client && board4 && motor) {
-            const QRect area = board4->geometry().united(motor->geometry()).adjusted(-6, -6, 10, 10);
-            saveImage(client->grab(area).toImage().scaled(area.size() * 2 * client->devicePixelRatioF()),
-                      QStringLiteral("windows/%1_zoom").arg(QLatin1String(shot.file)));
+            const QRect area =
+                board4->geometry().united(motor->geometry()).adjusted(-6, -6, 10, 10);
+            saveImage(
+                client->grab(area).toImage().scaled(area.size() * 2 * client->devicePixelRatioF()),
+                QStringLiteral("windows/%1_zoom").arg(QLatin1String(shot.file)));
         }
     }
 
@@ -342,27 +349,29 @@ void boardWindows()
     startWith([](Settings& s) { s.cableConnection = 1; });
     programWindows().board().hardWindow()->show();
     startScan(4);
-    saveModal(QStringLiteral("windows/serial_generator"),
-              [] { programWindows().board().hardWindow()->picSDI_DblClick(0); },
-              [](QWidget* w) {
-                  if (auto* g = qobject_cast<SerialGenerator*>(w)) {
-                      if (g->cmdAction(1)->isEnabled())
-                          g->cmdAction_Click(1);
-                      else
-                          g->close();
-                  }
-              },
-              [](QWidget* w) {
-                  if (auto* g = qobject_cast<SerialGenerator*>(w)) {
-                      QTest::keyClicks(g->txtWriteData(), QStringLiteral("8001"));
-                      QTest::mouseClick(g->cmdAction(0), Qt::LeftButton);
-                  }
-              });
+    saveModal(
+        QStringLiteral("windows/serial_generator"),
+        [] { programWindows().board().hardWindow()->picSDI_DblClick(0); },
+        [](QWidget* w) {
+            if (auto* g = qobject_cast<SerialGenerator*>(w)) {
+                if (g->cmdAction(1)->isEnabled())
+                    g->cmdAction_Click(1);
+                else
+                    g->close();
+            }
+        },
+        [](QWidget* w) {
+            if (auto* g = qobject_cast<SerialGenerator*>(w)) {
+                QTest::keyClicks(g->txtWriteData(), QStringLiteral("8001"));
+                QTest::mouseClick(g->cmdAction(0), Qt::LeftButton);
+            }
+        });
 
     // A circuit diagram with its half-duplex overlay, and a strobe picture.
     sim().state.duplexJumper = 0x00;
     programWindows().board().setKAIROZU(1);
-    saveWindow(programWindows().board().diagramWindowIfExists(), QStringLiteral("windows/diagram_window_board2_half"));
+    saveWindow(programWindows().board().diagramWindowIfExists(),
+               QStringLiteral("windows/diagram_window_board2_half"));
     programWindows().board().hideKAIROZU();
     StrobeWindow* strobe = programWindows().board().strobeWindow();
     strobe->initPicture(2);
@@ -381,12 +390,14 @@ void guidanceWindows()
 
     // "Save" into a place that cannot be written: the warning.
     QTemporaryDir scratch;
-    const std::filesystem::path inTheWay = std::filesystem::path(scratch.path().toStdString()) / "file";
+    const std::filesystem::path inTheWay =
+        std::filesystem::path(scratch.path().toStdString()) / "file";
     QFile(QString::fromStdString(inTheWay.string())).open(QIODevice::WriteOnly);
     const std::filesystem::path iniPath = sim().iniPath;
     sim().iniPath = inTheWay / "Korvid2.INI";
-    saveModal(QStringLiteral("windows/settings_save_failed"), [&] { clickButton(settings, 2); },
-              [](QWidget* w) { clickButton(w, 0); });
+    saveModal(
+        QStringLiteral("windows/settings_save_failed"), [&] { clickButton(settings, 2); },
+        [](QWidget* w) { clickButton(w, 0); });
     sim().iniPath = iniPath;
     settings->hide();
 
@@ -410,7 +421,8 @@ void guidanceWindows()
     hint->show();
     for (int p = 0; p < hint->tabHint()->count(); ++p) {
         hint->tabHint()->setCurrentIndex(p);
-        saveWindow(hint, QStringLiteral("windows/hint_window_page%1").arg(p, 2, 10, QLatin1Char('0')));
+        saveWindow(hint,
+                   QStringLiteral("windows/hint_window_page%1").arg(p, 2, 10, QLatin1Char('0')));
     }
     hint->hide();
 }
@@ -446,10 +458,10 @@ void drawings()
     const qreal ratio = qApp->devicePixelRatio();
     using namespace pictures;
     const std::pair<const char*, const ImageList& (*)()> lists[] = {
-        {"ilsDIP1", ilsDIP1},   {"ilsDIP2", ilsDIP2},       {"ilsDIP3", ilsDIP3},
-        {"ilsRSW", ilsRSW},     {"ilsCount", ilsCount},     {"ilsRESET", ilsRESET},
-        {"ilsNOISE", ilsNOISE}, {"ilsLED_G", ilsLED_G},     {"ilsLED_R", ilsLED_R},
-        {"ilsInt", ilsInt},     {"ilsJumper", ilsJumper},   {"ilsCable", ilsCable},
+        {"ilsDIP1", ilsDIP1},   {"ilsDIP2", ilsDIP2},         {"ilsDIP3", ilsDIP3},
+        {"ilsRSW", ilsRSW},     {"ilsCount", ilsCount},       {"ilsRESET", ilsRESET},
+        {"ilsNOISE", ilsNOISE}, {"ilsLED_G", ilsLED_G},       {"ilsLED_R", ilsLED_R},
+        {"ilsInt", ilsInt},     {"ilsJumper", ilsJumper},     {"ilsCable", ilsCable},
         {"ilsMotor", ilsMotor}, {"ilsTriangle", ilsTriangle}, {"ilsPellam", ilsPellam},
     };
     for (const auto& [name, list] : lists)
@@ -486,10 +498,12 @@ void drawings()
 
     for (int n = 0; n < circuitDiagramCount(); ++n)
         saveImage(paintCircuitDiagram(n, ratio),
-                  QStringLiteral("diagrams/%1").arg(QFileInfo(circuitDiagramFileName(n)).completeBaseName()));
+                  QStringLiteral("diagrams/%1")
+                      .arg(QFileInfo(circuitDiagramFileName(n)).completeBaseName()));
     for (int n = 0; n < hintPictureCount(); ++n)
-        saveImage(paintHintPicture(n, ratio),
-                  QStringLiteral("hints/%1").arg(QFileInfo(hintPictureFileName(n)).completeBaseName()));
+        saveImage(
+            paintHintPicture(n, ratio),
+            QStringLiteral("hints/%1").arg(QFileInfo(hintPictureFileName(n)).completeBaseName()));
     for (int n = 1; n <= 8; ++n)
         saveImage(paintStrobePicture(n), QStringLiteral("strobes/strobe%1").arg(n));
 }
@@ -562,7 +576,8 @@ int main(int argc, char* argv[])
         if (child == 0) {
             setenv("KORVID_GALLERY_SCALE", scale, 1);
             setenv("QT_SCALE_FACTOR", scale, 1);
-            const QString sub = folder + QLatin1Char('/') + QLatin1String(scale) + QStringLiteral("00");
+            const QString sub =
+                folder + QLatin1Char('/') + QLatin1String(scale) + QStringLiteral("00");
             std::_Exit(korvid::writeGallery(argc, argv, sub));
         }
         int status = 0;
