@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds Korvid and runs the whole test suite (installing missing Debian
-# packages first): every test, the desktop stage among them (the real
+# packages first): the format check (every C++ file as .clang-format lays it
+# out), every test, the desktop stage among them (the real
 # program under Xvfb with openbox, which it starts itself), then the core
 # tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/install-deps.sh
+bash tools/check-format.sh
 jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVID_GUI=ON -DKORVID_BENCH=ON >/dev/null
