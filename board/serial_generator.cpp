@@ -198,14 +198,10 @@ SerialGenerator::SerialGenerator(Simulator& sim, BoardWindows& windows, QWidget*
     const QString captions[3] = {QStringLiteral("Set"), QStringLiteral("Cancel"),
                                  QStringLiteral("Start")};
     const int lefts[3] = {3330, 1920, 4740};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(captions[i], this);
-        button->setObjectName(elementName("cmdAction", i));
-        button->setGeometry(px(lefts[i]), px(930), px(1335), px(405));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
-        cmdAction_[static_cast<std::size_t>(i)] = button;
-    }
+    for (int i = 0; i < 3; ++i)
+        cmdAction_[static_cast<std::size_t>(i)] =
+            makeActionButton(this, i, captions[i], QRect(px(lefts[i]), px(930), px(1335), px(405)),
+                             [this](int i) { cmdAction_Click(i); });
     setDefaultButton(0);
 
     picDREQ_Cover_ = new QWidget(this);

@@ -233,15 +233,10 @@ void DefaultWindow::buildControls()
                               {3, "メーカ推奨値に戻す", 3540},
                               {2, "設定をファイルに保存", 4320},
                               {0, "閉じる", 5370}};
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(elementName("cmdAction", b.index));
-        button->setGeometry(twipsRect(5130, b.top, 3195, 555));
-        button->setAutoDefault(false);
-        const int index = b.index;
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdAction_Click(index); });
-        cmdAction_[static_cast<std::size_t>(b.index)] = button;
-    }
+    for (const Button& b : buttons)
+        cmdAction_[static_cast<std::size_t>(b.index)] = makeActionButton(
+            this, b.index, QString::fromUtf8(b.caption), twipsRect(5130, b.top, 3195, 555),
+            [this](int i) { cmdAction_Click(i); });
     QLabel* restartNote = title(QStringLiteral("lblRestartNote"),
                                 QStringLiteral("（※セット状態からリスタートします)"), this,
                                 twipsRect(5130, 3075, 3195, 255));

@@ -106,13 +106,10 @@ NavigationWindow::NavigationWindow(GuidanceWindows& windows)
     static const char* const captions[4] = {"Back", "Next", "to Menu List", "Navi 終了"};
     static const int lefts[4] = {105, 1905, 8445, 9900};
     static const int widths[4] = {1575, 5235, 1335, 1095};
-    for (int i = 0; i < 4; ++i) {
-        cmdAction_[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
-        cmdAction_[i]->setObjectName(elementName("cmdAction", i));
-        cmdAction_[i]->setGeometry(px(lefts[i]), px(870), px(widths[i]), px(375));
-        cmdAction_[i]->setAutoDefault(false);
-        connect(cmdAction_[i], &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
-    }
+    for (int i = 0; i < 4; ++i)
+        cmdAction_[i] = makeActionButton(this, i, QString::fromUtf8(captions[i]),
+                                         QRect(px(lefts[i]), px(870), px(widths[i]), px(375)),
+                                         [this](int i) { cmdAction_Click(i); });
 
     lblIndex_ = new QLabel(this);
     lblIndex_->setObjectName(QStringLiteral("lblIndex"));

@@ -113,14 +113,9 @@ MemoryReadWindow::MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWind
     const QString actions[2] = {QStringLiteral("Read"), QStringLiteral("Close")};
     const QRect places[2] = {QRect(px(3480), px(30), px(1335), px(615)),
                              QRect(px(3480), px(660), px(1335), px(405))};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(actions[i], this);
-        button->setObjectName(elementName("cmdAction", i));
-        button->setGeometry(places[i]);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
-        cmdAction_[static_cast<std::size_t>(i)] = button;
-    }
+    for (int i = 0; i < 2; ++i)
+        cmdAction_[static_cast<std::size_t>(i)] =
+            makeActionButton(this, i, actions[i], places[i], [this](int i) { cmdAction_Click(i); });
     cmdAction_[0]->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
     cmdAction_[0]->setDefault(true);
 

@@ -72,14 +72,9 @@ WriteDialog::WriteDialog(Simulator& sim, WindowHost& host, MonitorWindows& windo
     const QString actions[2] = {QStringLiteral("Write"), QStringLiteral("Cancel")};
     const QRect places[2] = {QRect(px(1530), px(1350), px(1335), px(615)),
                              QRect(px(120), px(1560), px(1335), px(405))};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(actions[i], this);
-        button->setObjectName(elementName("cmdAction", i));
-        button->setGeometry(places[i]);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
-        cmdAction_[static_cast<std::size_t>(i)] = button;
-    }
+    for (int i = 0; i < 2; ++i)
+        cmdAction_[static_cast<std::size_t>(i)] =
+            makeActionButton(this, i, actions[i], places[i], [this](int i) { cmdAction_Click(i); });
     cmdAction_[0]->setFont(platform::boldFont(font));
     cmdAction_[0]->setDefault(true);
 

@@ -92,13 +92,12 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
 
     const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(captions[i], client_);
-        button->setObjectName(elementName("cmdAction", i));
+        // Placed by each showing.
+        QPushButton* button = makeActionButton(client_, i, captions[i],
+                                               QRect(0, 0, platform::twipsToPixels(kButtonWidth),
+                                                     platform::twipsToPixels(kButtonHeight)),
+                                               [this](int i) { cmdAction_Click(i); });
         button->setFont(platform::windowsFont(fontName(), 9));
-        button->resize(platform::twipsToPixels(kButtonWidth),
-                       platform::twipsToPixels(kButtonHeight));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
         cmdAction_[static_cast<std::size_t>(i)] = button;
     }
     cmdAction_[0]->setDefault(true);

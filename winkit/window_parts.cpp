@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QRect>
 #include <QStringView>
 
 #include "platform/qt/platform.h"
@@ -11,6 +13,18 @@ namespace korvid {
 QString elementName(const char* array, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QPushButton* makeActionButton(QWidget* parent, int index, const QString& caption,
+                              const QRect& place, std::function<void(int)> clicked)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(elementName("cmdAction", index));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, parent,
+                     [clicked = std::move(clicked), index] { clicked(index); });
+    return button;
 }
 
 QString hexByte(int byte)

@@ -7,7 +7,11 @@
 
 #include "platform/qt/platform.h"
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
+class QRect;
 class QWidget;
 
 namespace korvid {
@@ -21,6 +25,12 @@ inline int px(double twips)
 
 // "picPI" and 12 make "picPI(12)": the name of an element of a control array.
 QString elementName(const char* array, int index);
+
+// The element cmdAction(index) of a window's row of buttons: a push button
+// with caption at place (pixels) on parent, which Enter does not press by
+// focus alone, calling clicked(index) when clicked.
+QPushButton* makeActionButton(QWidget* parent, int index, const QString& caption,
+                              const QRect& place, std::function<void(int)> clicked);
 
 // A byte as two upper-case hexadecimal digits ("0A").
 QString hexByte(int byte);
