@@ -184,6 +184,19 @@ protected:
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // The lines of the one warning shown since the last look: a "   警 告"
+    // dialog with OK only. None unless exactly one dialog was shown.
+    QStringList warningLines()
+    {
+        const std::vector<SeenDialog> seen = dialogsSeen();
+        EXPECT_EQ(seen.size(), 1u);
+        if (seen.size() != 1)
+            return {};
+        EXPECT_EQ(seen[0].title, QStringLiteral("   警 告"));
+        EXPECT_FALSE(seen[0].withCancel);
+        return seen[0].message.split(QLatin1Char('\n'));
+    }
+
 private:
     ScratchFolder scratch_{"korvid-default-"};
     std::filesystem::path savedIniPath_;
@@ -542,11 +555,7 @@ TEST_F(DefaultWindowTest, UnwritableSettingsFileIsReportedAndTheChoicesStay)
         SCOPED_TRACE(path.string());
         sim().iniPath = path;
         click(w->cmdAction(2));
-        const std::vector<SeenDialog> seen = dialogsSeen();
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].title, QStringLiteral("   警 告"));
-        EXPECT_FALSE(seen[0].withCancel);
-        const QStringList lines = seen[0].message.split(QLatin1Char('\n'));
+        const QStringList lines = warningLines();
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[0], QStringLiteral("設定をファイルに保存できませんでした。"));
         EXPECT_EQ(lines[1], QStringLiteral("保存先：") + QString::fromStdString(path.string()));
@@ -652,11 +661,7 @@ TEST_F(DefaultWindowTest, AFileTooLargeToReadIsLeftAloneUntilSaved)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    const std::vector<SeenDialog> seen = dialogsSeen();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].title, QStringLiteral("   警 告"));
-    EXPECT_FALSE(seen[0].withCancel);
-    const QStringList lines = seen[0].message.split(QLatin1Char('\n'));
+    const QStringList lines = warningLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0],
               QStringLiteral(

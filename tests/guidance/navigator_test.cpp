@@ -103,6 +103,13 @@ protected:
         return true;
     }
 
+    // n engine steps, as RUN's ticks make them.
+    static void steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            sim().simulationStep();
+    }
+
     ScratchFolder folder{"korvid-navi-"};
     std::vector<QString> refusals;
 
@@ -651,10 +658,6 @@ TEST_F(NaviTest, TheToursFactsHoldAfterATourStart)
 
     Simulator& s = sim();
     auto& m = s.chipMemory;
-    auto steps = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            s.simulationStep();
-    };
     steps(8);
     EXPECT_EQ(m[0x580], 0x04);
     EXPECT_TRUE(s.board.scanLedOn);
@@ -736,10 +739,6 @@ TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
     ASSERT_TRUE(startATourAndHoldTheTick());
     Simulator& s = sim();
     auto& m = s.chipMemory;
-    auto steps = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            s.simulationStep();
-    };
     steps(8);
 
     // Cable 2 out: both CHK LEDs light at the loss and go dark by themselves
@@ -841,10 +840,6 @@ TEST_F(NaviTest, WhatThePagesAskToWatchComesWhenTheySay)
     ASSERT_TRUE(startATourAndHoldTheTick());
     Simulator& s = sim();
     auto& m = s.chipMemory;
-    auto steps = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            s.simulationStep();
-    };
     m[0x502] = 0xFF;
     m[0x503] = 0xFF;
     steps(8);
