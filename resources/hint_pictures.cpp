@@ -27,29 +27,18 @@ constexpr int kCell = 24; // one bit of the strip
 constexpr int kPad = 5;   // room beside a text in its table cell
 
 // A text on one line in its cell, placed by flags (Qt::Alignment) a few
-// pixels inside the cell's edges.
+// pixels inside the cell's edges, in the painter's font and pen.
 void cellText(QPainter& p, const QRect& cell, int flags, const QString& text)
 {
     const QRectF area = QRectF(cell).adjusted(3, 2, -3, -2);
-    // the text's advance by its line box (lineMetrics: a bold text stands
-    // where the regular one would)
-    const QFontMetricsF line = lineMetrics(p.font());
-    const double width = QFontMetricsF(p.font()).horizontalAdvance(text);
-    const double height = line.ascent() + line.descent();
-    double x = area.left();
-    if (flags & Qt::AlignRight)
-        x = area.right() - width;
-    else if (flags & Qt::AlignHCenter)
-        x = area.left() + (area.width() - width) / 2.0;
-    double y = area.top() + (area.height() - height) / 2.0;
-    if (flags & Qt::AlignTop)
-        y = area.top();
-    else if (flags & Qt::AlignBottom)
-        y = area.bottom() - height;
-    const QRectF box(x, y, width, height);
-    PlacedTextLog::note(p, {text, box, QRectF(cell), false});
-    if (PlacedTextLog::textsDrawn())
-        p.drawText(QPointF(x, y + line.ascent()), text);
+    const Qt::Alignment align(flags);
+    const double x = (align & Qt::AlignRight)     ? area.right()
+                     : (align & Qt::AlignHCenter) ? area.center().x()
+                                                  : area.left();
+    const double y = (align & Qt::AlignTop)      ? area.top()
+                     : (align & Qt::AlignBottom) ? area.bottom()
+                                                 : area.center().y();
+    drawAnchoredText(p, QPointF(x, y), text, p.font(), align, p.pen().color(), QRectF(cell));
 }
 
 // The width of the widest line of text.
