@@ -46,9 +46,8 @@ MemoryEditor::~MemoryEditor()
 
 int MemoryEditor::cellAddress() const
 {
-    const int column = piClickIndex % 16;
-    return piBaseAddress + 16 * (piClickIndex / 16) +
-           (isBigEndianBus(sim_.settings.cpuType) ? column : 15 - column);
+    return MemoryWindow::cellAddress(piBaseAddress, piClickIndex,
+                                     isBigEndianBus(sim_.settings.cpuType));
 }
 
 void MemoryEditor::markPair(bool redFirst, bool redSecond)

@@ -253,9 +253,13 @@ int MemoryWindow::byteCount() const
 
 int MemoryWindow::cellAddress(int index) const
 {
+    return cellAddress(baseAddress(), index, isBigEndianBus(sim_.settings.cpuType));
+}
+
+int MemoryWindow::cellAddress(int base, int index, bool bigEndian)
+{
     const int column = index % 16;
-    return baseAddress() + 16 * (index / 16) +
-           (isBigEndianBus(sim_.settings.cpuType) ? column : 15 - column);
+    return base + 16 * (index / 16) + (bigEndian ? column : 15 - column);
 }
 
 int MemoryWindow::dataLabelIndex(int offset) const

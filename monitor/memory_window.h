@@ -63,6 +63,9 @@ public:
 
     // The CPU-side address of cell index on the bus type as it stands.
     int cellAddress(int index) const;
+    // The same for the window whose first address is base, on a big- or a
+    // little-endian bus: a row's cells run 15..0, or 0..15 when big-endian.
+    static int cellAddress(int base, int index, bool bigEndian);
     // The cell that shows the byte at the window's first address + offset.
     int dataLabelIndex(int offset) const;
 
