@@ -19,31 +19,18 @@
 #include "winkit/program.h"
 
 #include "scanned_bytes.h"
+#include "windows_shown.h"
 
 namespace {
 
-// The program's monitor windows.
-korvid::MonitorWindows& monitor()
-{
-    return korvid::programWindows().monitor();
-}
+using korvid::bench::allMemoryWindowsShown;
+using korvid::bench::monitor;
 
 // Every window drawn up to date and painted, so a pass starts from rest.
 void settle()
 {
     monitor().refreshAllMemoryWindows();
     QApplication::processEvents();
-}
-
-bool allMemoryWindowsShown(benchmark::State& state)
-{
-    for (int n = 0; n < korvid::kMemoryWindowCount; ++n) {
-        if (!monitor().memoryWindowIfExists(n) || !monitor().memoryWindow(n)->isVisible()) {
-            state.SkipWithError("a memory window is not shown");
-            return false;
-        }
-    }
-    return true;
 }
 
 void BM_RefreshAllMemoryWindowsUnchanged(benchmark::State& state)

@@ -31,14 +31,12 @@
 #include "winkit/program.h"
 
 #include "scanned_bytes.h"
+#include "windows_shown.h"
 
 namespace {
 
-// The program's monitor windows.
-korvid::MonitorWindows& monitor()
-{
-    return korvid::programWindows().monitor();
-}
+using korvid::bench::allMemoryWindowsShown;
+using korvid::bench::monitor;
 
 // Counts the paint events, in all and by the window they belong to.
 class PaintCounter : public QObject {
@@ -82,12 +80,8 @@ protected:
 // window painted up to date.
 bool startScan(benchmark::State& state)
 {
-    for (int n = 0; n < korvid::kMemoryWindowCount; ++n) {
-        if (!monitor().memoryWindowIfExists(n) || !monitor().memoryWindow(n)->isVisible()) {
-            state.SkipWithError("a memory window is not shown");
-            return false;
-        }
-    }
+    if (!allMemoryWindowsShown(state))
+        return false;
     if (!monitor().registerWindowShown()) {
         state.SkipWithError("the register window is not shown");
         return false;
