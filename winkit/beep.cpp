@@ -63,8 +63,13 @@ Services::Services(WindowHost& host) : host_(host) {}
 
 Services::~Services()
 {
-    if (QCoreApplication::instance() != nullptr)
-        releaseEffect();
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    releaseEffect();
+    // The popup and the dialog hold this object and the host: they go with
+    // them, whoever else holds them as a child.
+    delete popup_.data();
+    delete dialog_.data();
 }
 
 void Services::releaseEffect()

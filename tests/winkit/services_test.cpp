@@ -49,7 +49,7 @@ QRect expectedPopupGeometry(const QString& text, QPoint anchor)
 }
 
 // The popup, the dialog and the beep of a stand-in host: no main window, so
-// nothing owns them but the windows they are shown at.
+// only the services own them.
 class ServicesTest : public ::testing::Test {
 protected:
     Services& services() { return host_.services(); }
