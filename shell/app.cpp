@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -24,8 +23,8 @@
 #include "shell/main_window.h"
 #include "shell/program_windows.h"
 #include "shell/version_window.h"
-#include "winkit/cursors.h"
 #include "winkit/services.h"
+#include "winkit/window_host.h"
 
 namespace korvid {
 
@@ -64,8 +63,7 @@ void openRegisterWindowAsSet()
     RegisterWindow* w = monitor.registerWindow();
     if (sim().settings.openWindow[1] != 0)
         showAndRedraw(w);
-    programWindows().mainWindow()->lblRegisterWindow()->setCursor(
-        monitor.registerWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
+    programWindows().host().setToolWindowOpen(Tool::RegisterWindow, monitor.registerWindowShown());
 }
 
 // The memory windows that the settings ask for, Control+DI+DO last.
@@ -84,8 +82,8 @@ void openMemoryWindowsAsSet()
 
 void setHintLabelCursor()
 {
-    programWindows().mainWindow()->lblRegisterHint()->setCursor(
-        programWindows().guidance().hintWindowShown() ? QCursor(Qt::ArrowCursor) : clickCursor());
+    programWindows().host().setToolWindowOpen(Tool::RegisterHint,
+                                              programWindows().guidance().hintWindowShown());
 }
 
 void clearOrRandomizeMemory()
@@ -228,8 +226,8 @@ void restartSimulation()
     if (DefaultWindow* settings = windows.guidance().defaultWindowIfExists())
         settings->hide();
     windows.board().hideKAIROZU();
-    MainWindow* main = windows.mainWindow();
-    main->lblDefault()->setCursor(clickCursor());
+    windows.mainWindow(); // made first when need be: the tool strip is on it
+    windows.host().setToolWindowOpen(Tool::Default, false);
 
     clearOrRandomizeMemory();
     s.resetRegisters();
