@@ -14,6 +14,7 @@
 #include "platform/qt/platform.h"
 #include "winkit/program.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -137,23 +138,12 @@ void GuidanceWindows::refuseTour(QWidget* list, const QString& title, const QStr
         refusal_(list, title, text);
 }
 
-void GuidanceWindows::placeNaviListAtScreenCorner(NaviListWindow* list) const
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Before its first show the window has no frame yet: count the caption.
-    QSize frame = list->frameGeometry().size();
-    if (frame == list->size())
-        frame.rheight() += platform::captionHeight();
-    list->move(screen.width() - frame.width() - platform::twipsToPixels(50),
-               screen.height() - frame.height() - platform::twipsToPixels(500));
-}
-
 void GuidanceWindows::openNaviListFromPlayer()
 {
     const bool placed = naviList_.exists();
     QPointer<NaviListWindow> list = naviListWindow();
     if (!placed)
-        placeNaviListAtScreenCorner(list);
+        placeAtScreenBottomRight(list);
     // While the list is up the tool label shows no double-click cursor, as
     // when the label opened it.
     host_.setToolWindowOpen(Tool::Navigator, true);

@@ -97,9 +97,6 @@ public:
     // last placed (at the bottom right of the screen when it is new) and
     // returns when it closes.
     void openNaviListFromPlayer();
-    // Places the tour list at the bottom right of the screen, where both the
-    // tool label and the player first show it.
-    void placeNaviListAtScreenCorner(NaviListWindow* list) const;
 
     // -- The tour player: created hidden on first use; "Navi 終了" and the
     // title-bar close destroy it.

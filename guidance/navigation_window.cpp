@@ -260,13 +260,13 @@ void NavigationWindow::resizeEvent(QResizeEvent* event)
     lblIndex_->move(menu->x() - lblIndex_->width() - px(100), lblIndex_->y());
     QPushButton* next = cmdAction_[1];
     next->resize(lblIndex_->x() - px(200) - next->x(), next->height());
-    placeAtBottomRight();
+    placeAtScreenBottomRight(this);
 }
 
 void NavigationWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    placeAtBottomRight();
+    placeAtScreenBottomRight(this);
     // Shown for the first time, the window has no frame yet: the window
     // manager frames it only as it maps it. The first exposure places it
     // again by its real frame, so that every showing puts it at one place.
@@ -282,23 +282,9 @@ bool NavigationWindow::eventFilter(QObject* watched, QEvent* event)
     if (placeByFrame_ && watched == windowHandle() && event->type() == QEvent::Expose &&
         frameGeometry() != geometry()) {
         placeByFrame_ = false;
-        placeAtBottomRight();
+        placeAtScreenBottomRight(this);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void NavigationWindow::placeAtBottomRight()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    // Before the window manager has framed the window, a caption and a thin
-    // border stand in for its frame.
-    QSize frame = frameGeometry().size();
-    if (frame == size())
-        frame += QSize(2, platform::captionHeight() + 2);
-    move(area.width() - frame.width() - px(50), area.height() - frame.height() - px(500));
 }
 
 } // namespace korvid

@@ -97,7 +97,6 @@ private:
     void clearPages();
     void showPage(int page);
     void updatePageButtons();
-    void placeAtBottomRight();
 
     GuidanceWindows& windows_;
     QStringList naviLines_{QString()};

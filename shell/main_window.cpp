@@ -393,7 +393,7 @@ void MainWindow::lblNagigator_DblClick()
         return;
     }
     QPointer<NaviListWindow> list = windows_.guidance().naviListWindow();
-    windows_.guidance().placeNaviListAtScreenCorner(list);
+    placeAtScreenBottomRight(list);
     lblNagigator_->setCursor(Qt::ArrowCursor);
     QPointer<MainWindow> self(this);
     list->exec();

@@ -1,9 +1,11 @@
 #include "winkit/window_parts.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QStringView>
 
 #include "platform/qt/platform.h"
@@ -13,6 +15,18 @@ namespace korvid {
 QString elementName(const char* array, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+void placeAtScreenBottomRight(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    QSize frame = window->frameGeometry().size();
+    if (frame == window->size())
+        frame += QSize(2, platform::captionHeight() + 2);
+    window->move(area.width() - frame.width() - px(50), area.height() - frame.height() - px(500));
 }
 
 QPushButton* makeActionButton(QWidget* parent, int index, const QString& caption,

@@ -32,6 +32,12 @@ QString elementName(const char* array, int index);
 QPushButton* makeActionButton(QWidget* parent, int index, const QString& caption,
                               const QRect& place, std::function<void(int)> clicked);
 
+// Places a top-level window so that its frame ends 50 twips left of the
+// screen's right edge and 500 twips above its bottom (where the tour list and
+// the tour player stand). Before the window manager has framed the window, a
+// caption and a thin border stand in for its frame.
+void placeAtScreenBottomRight(QWidget* window);
+
 // A byte as two upper-case hexadecimal digits ("0A").
 QString hexByte(int byte);
 
