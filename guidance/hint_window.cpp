@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -128,6 +130,12 @@ void HintWindow::fitTabRows()
     const int spacing = widget()->layout()->spacing();
     const int pictureWidth = platform::twipsToPixels(kPictureWidth);
     const int pictureHeight = platform::twipsToPixels(kPictureHeight);
+    // Never wider than the screen: a hand-written caption of any length is
+    // cut short in its tab rather than push the window's edge off screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QMargins frame = contentsMargins() + page;
+        tabHint_->setWidestRow(screen->availableGeometry().width() - frame.left() - frame.right());
+    }
     const int rows = tabHint_->isVisibleTo(this) ? tabHint_->sizeHint().height() + spacing : 0;
     const QSize inside(std::max(tabHint_->sizeHint().width(), pictureWidth) + page.left() +
                            page.right(),
@@ -135,6 +143,11 @@ void HintWindow::fitTabRows()
     const QSize least(platform::twipsToPixels(kWindowWidth),
                       platform::twipsToPixels(kWindowHeight));
     resize(inside.grownBy(contentsMargins()).expandedTo(least));
+}
+
+QTabBar* HintWindow::tabHint() const
+{
+    return tabHint_;
 }
 
 HintWindow::~HintWindow()

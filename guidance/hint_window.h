@@ -25,6 +25,8 @@ class QTabBar;
 
 namespace korvid {
 
+class RowTabBar;
+
 class GuidanceWindows;
 class WindowHost;
 
@@ -84,7 +86,7 @@ public:
 
     // The tabs, standing in rows of eight (a RowTabBar,
     // guidance/row_tab_bar.h).
-    QTabBar* tabHint() const { return tabHint_; }
+    QTabBar* tabHint() const;
     QLabel* picHint() const { return picHint_; }
     int pageCount() const { return static_cast<int>(ilsHint_.size()); }
     // The picture of page p (null for a page without one or no such page),
@@ -107,7 +109,7 @@ private:
 
     WindowHost& host_;
     GuidanceWindows& windows_;
-    QTabBar* tabHint_;
+    RowTabBar* tabHint_;
     QLabel* picHint_;
     // The picture of page p, from the pictures kept or read and kept.
     QPixmap pictureOf(int p) const;

@@ -87,11 +87,11 @@ std::vector<QRect> RowTabBar::layOut(int w) const
         } else if (total > w) {
             // Too narrow a bar (its window made smaller than the rows
             // need): every tab gives up its share.
+            long long upTo = 0; // the tabs' wanted widths up to tab k
             int x = 0;
             for (int k = 0; k < tabs; ++k) {
-                const int right = static_cast<int>(
-                    static_cast<long long>(w) *
-                    std::accumulate(widths.begin(), widths.begin() + k + 1, 0LL) / total);
+                upTo += widths[static_cast<std::size_t>(k)];
+                const int right = static_cast<int>(w * upTo / total);
                 widths[static_cast<std::size_t>(k)] = right - x;
                 x = right;
             }
@@ -124,6 +124,14 @@ int RowTabBar::rowTabAt(QPoint pos) const
     return -1;
 }
 
+void RowTabBar::setWidestRow(int pixels)
+{
+    if (widestRow_ == pixels)
+        return;
+    widestRow_ = pixels;
+    updateGeometry();
+}
+
 QSize RowTabBar::sizeHint() const
 {
     int widest = 0;
@@ -133,7 +141,7 @@ QSize RowTabBar::sizeHint() const
             sum += captionWidth(i);
         widest = std::max(widest, sum);
     }
-    return {widest, rowCount() * rowHeight_};
+    return {std::min(widest, widestRow_), rowCount() * rowHeight_};
 }
 
 QSize RowTabBar::minimumSizeHint() const

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTabBar>
 
+#include <limits>
 #include <vector>
 
 namespace korvid {
@@ -33,7 +34,9 @@ public:
     // The width a tab needs for its caption on one line, with its margins.
     int captionWidth(int index) const;
 
-    // As wide as the widest row needs, as high as the rows.
+    // As wide as the widest row needs, but no wider than widestRow (a
+    // caption that does not fit is cut short), as high as the rows.
+    void setWidestRow(int pixels);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -55,6 +58,7 @@ private:
     int tabsPerRow_;
     int rowHeight_;
     int hovered_ = -1;
+    int widestRow_ = std::numeric_limits<int>::max();
 };
 
 } // namespace korvid

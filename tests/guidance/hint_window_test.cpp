@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -447,7 +449,7 @@ TEST_F(HintWindowTest, TheMemoryWindowSelectsAPageByItsIndexWhileShown)
 TEST_F(HintWindowTest, WideCaptionsWidenTheWindowAndStayWhole)
 {
     const int usualWidth = window_->width();
-    folder_.index(QStringLiteral("SCR.BMP\tコントロールワード・レジスタ\n").repeated(9));
+    folder_.index(QStringLiteral("SCR.BMP\tワード・レジスタ\n").repeated(9));
     window_->initHint(folder_.path());
     window_->show();
     QApplication::processEvents();
@@ -469,6 +471,29 @@ TEST_F(HintWindowTest, WideCaptionsWidenTheWindowAndStayWhole)
     window_->initHint(folder_.path());
     EXPECT_EQ(tabs->rowCount(), 1);
     EXPECT_EQ(window_->width(), usualWidth);
+}
+
+// A hand-written caption as long as an index line may be: the window stops
+// at the screen's width, the caption is cut short in its tab and the other
+// tabs keep a place in the row.
+TEST_F(HintWindowTest, ACaptionWiderThanTheScreenKeepsTheWindowOnIt)
+{
+    folder_.index(QStringLiteral("SCR.BMP\t") + QString(4000, QLatin1Char('W')) +
+                  QStringLiteral("\nSSR.BMP\tSSR\n"));
+    window_->initHint(folder_.path());
+    window_->show();
+    QApplication::processEvents();
+    auto* tabs = qobject_cast<RowTabBar*>(window_->tabHint());
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_LE(window_->frameGeometry().width(), screenWidth);
+    EXPECT_LE(tabs->width(), screenWidth);
+    for (int p = 0; p < tabs->count(); ++p) {
+        EXPECT_TRUE(tabs->rect().contains(tabs->rowTabRect(p))) << p;
+        EXPECT_GT(tabs->rowTabRect(p).width(), 0) << p;
+    }
+    EXPECT_EQ(tabs->rowTabAt(tabs->rowTabRect(1).center()), 1);
 }
 
 // The program's own hint window, as the tool strip opens it.
