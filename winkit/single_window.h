@@ -8,6 +8,9 @@
 
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 namespace korvid {
 
 template <class W>
@@ -27,12 +30,17 @@ public:
     bool shown() const { return window_ && window_->isVisible(); }
 
     // For the window's destructor and close handling: from here on it is gone
-    // for every caller, though it may be deleted a little later. Another
-    // window of the kind (an older one still closing) changes nothing.
+    // for every caller, though it may be deleted a little later (if that has
+    // not happened when this holder goes, the holder deletes it: the window
+    // tells its set when it goes). Another window of the kind (an older one
+    // still closing) changes nothing.
     void forget(const W* w)
     {
-        if (window_.data() == w)
-            window_ = nullptr;
+        if (w == nullptr || window_.data() != w)
+            return;
+        window_ = nullptr;
+        std::erase_if(closing_, [](const QPointer<W>& p) { return p.isNull(); });
+        closing_.emplace_back(const_cast<W*>(w));
     }
 
     // Takes the window out first, so that nothing its hiding or deletion sets
@@ -46,8 +54,19 @@ public:
         }
     }
 
+    SingleWindow() = default;
+    SingleWindow(const SingleWindow&) = delete;
+    SingleWindow& operator=(const SingleWindow&) = delete;
+    ~SingleWindow()
+    {
+        destroy();
+        for (QPointer<W>& p : std::exchange(closing_, {}))
+            delete p.data();
+    }
+
 private:
     QPointer<W> window_;
+    std::vector<QPointer<W>> closing_; // forgotten, their deletion pending
 };
 
 } // namespace korvid

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,26 @@ TEST_F(SingleWindowTest, ForgetClearsOnlyTheWindowHeld)
     EXPECT_EQ(holder.ifExists(), current);
     holder.forget(nullptr);
     EXPECT_EQ(holder.ifExists(), current);
+}
+
+// A holder that goes while windows it made are closing but not yet deleted
+// takes them with it: they would otherwise tell a holder that is gone.
+TEST(SingleWindowHolder, GoingTakesTheWindowsItMadeWithItClosingOrNot)
+{
+    QPointer<Probe> closing;
+    QPointer<Probe> current;
+    {
+        SingleWindow<Probe> holder;
+        closing = holder.get([&] { return new Probe(holder); });
+        closing->show();
+        closing->close(); // forgotten, its deletion pending
+        current = holder.get([&] { return new Probe(holder); });
+        ASSERT_TRUE(closing);
+        ASSERT_NE(closing.data(), current.data());
+    }
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(current.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // nothing left to run
 }
 
 } // namespace
