@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace korvid::pictures {
 
@@ -77,11 +78,23 @@ bool withinBounds(QSize size)
     return !size.isEmpty() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
-// The size the header of the picture file at `path` declares, read without
-// decoding the picture; invalid when the header does not tell it.
+// The size the reader's header declares, read without decoding the
+// picture; invalid when the header does not tell it. A bitmap stored top
+// down declares its height negative, as the reader passes it on: its
+// picture is as many rows high. A width or height of zero stays empty.
+QSize headerSize(QImageReader& reader)
+{
+    QSize size = reader.size();
+    if (size.width() > 0 && size.height() < 0 && size.height() != std::numeric_limits<int>::min())
+        size.setHeight(-size.height());
+    return size;
+}
+
+// The size the header of the picture file at `path` declares.
 QSize declaredSize(const QString& path, const char* format)
 {
-    return QImageReader(path, format).size();
+    QImageReader reader(path, format);
+    return headerSize(reader);
 }
 
 // While it lives, the image readers allocate no more for a picture than a
@@ -116,7 +129,7 @@ QImage readWhole(const QString& path, const char* format, QSize expected = {})
     if (!QFileInfo(path).isFile() || !bitmapNotCut(path))
         return {};
     QImageReader reader(path, format);
-    const QSize declared = reader.size();
+    const QSize declared = headerSize(reader);
     if (!withinBounds(declared) || (expected.isValid() && declared != expected))
         return {};
     const AllocationBound bound;

@@ -181,6 +181,50 @@ TEST_F(TwinReading, WholeBitmapsOfEveryDepthRead)
     }
 }
 
+// A bitmap stored top down declares its height negative; it reads the right
+// way up, as a file and as a twin, with its format named or found by its
+// content. A bitmap declaring no rows or no columns, either way, reads as
+// none.
+TEST_F(TwinReading, ABitmapStoredTopDownReads)
+{
+    auto put = [this](const char* name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+    put("PAGE.BMP", test::topDownBitmap(40, 30, red, white));
+    for (const char* format : {"BMP", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(format ? format : "format by content");
+        const QImage file = readPictureFile(path("PAGE.BMP"), 1.0, format);
+        ASSERT_EQ(file.size(), QSize(40, 30));
+        EXPECT_EQ(file.pixel(0, 0) & 0xFFFFFFu, red & 0xFFFFFFu) << "top row first";
+        EXPECT_EQ(file.pixel(39, 29) & 0xFFFFFFu, white & 0xFFFFFFu);
+
+        put("PAGE@2x.BMP", test::topDownBitmap(80, 60, blue, white));
+        const QImage twin = readPictureFile(path("PAGE.BMP"), 2.0, format);
+        EXPECT_EQ(twin.size(), QSize(80, 60)) << "the twin, top down too";
+        EXPECT_EQ(twin.pixel(0, 0) & 0xFFFFFFu, blue & 0xFFFFFFu);
+        QFile::remove(path("PAGE@2x.BMP"));
+    }
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } none[] = {
+        {"no rows, top down", test::topDownBitmap(40, 0, red, white)},
+        {"no columns, top down", test::topDownBitmap(0, 30, red, white)},
+        {"no rows", test::runLengthBitmap(40, 0)},
+        {"no columns", test::runLengthBitmap(0, 30)},
+    };
+    for (const auto& c : none) {
+        SCOPED_TRACE(c.what);
+        put("PAGE.BMP", c.bytes);
+        for (const qreal ratio : {1.0, 2.0})
+            EXPECT_TRUE(readPictureFile(path("PAGE.BMP"), ratio, "BMP").isNull()) << "at " << ratio;
+    }
+}
+
 // A few hundred bytes can declare a picture of gigabytes: a run-length
 // bitmap that is only its header and an end mark, a PNG of one colour, a
 // GIF whose screen is larger than its one pixel (its header tells the

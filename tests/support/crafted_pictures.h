@@ -58,6 +58,42 @@ inline QByteArray runLengthBitmap(int width, int height, QRgb colour = qRgb(0, 0
     return b;
 }
 
+// A 24-bit Windows bitmap of width x height pixels stored top down (its
+// header declares the height negative): the first row in the file is the
+// picture's top row, in `top`, every other row in `rest`.
+inline QByteArray topDownBitmap(int width, int height, QRgb top, QRgb rest)
+{
+    using namespace crafted;
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const quint32 dataAt = 14 + 40;
+    const quint32 dataBytes = quint32(rowBytes * height);
+    QByteArray b("BM");
+    u32(b, dataAt + dataBytes); // file size
+    u32(b, 0);                  // reserved
+    u32(b, dataAt);
+    u32(b, 40); // BITMAPINFOHEADER
+    u32(b, quint32(width));
+    u32(b, quint32(-height)); // top down
+    u16(b, 1);                // planes
+    u16(b, 24);               // bits per pixel
+    u32(b, 0);                // BI_RGB
+    u32(b, dataBytes);
+    u32(b, 2835); // 72 dpi
+    u32(b, 2835);
+    u32(b, 0);
+    u32(b, 0);
+    for (int y = 0; y < height; ++y) {
+        const QRgb colour = y == 0 ? top : rest;
+        for (int x = 0; x < width; ++x) {
+            b.append(char(qBlue(colour)));
+            b.append(char(qGreen(colour)));
+            b.append(char(qRed(colour)));
+        }
+        b.append(QByteArray(rowBytes - width * 3, '\0'));
+    }
+    return b;
+}
+
 // A GIF whose logical screen is width x height pixels, with one picture of
 // a single black pixel on it: 43 bytes, decoding to the whole screen,
 // though its size, as the image reader reads it, is that of its picture.
