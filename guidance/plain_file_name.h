@@ -10,9 +10,9 @@ namespace korvid {
 
 // True for a name that can only name a file inside the folder it is looked
 // up in: not empty, no folder separator ("/", or "\" as the index files come
-// from Windows), no drive (":", as in "C:x"), no control character, and not
-// "." or ".." or any other name of dots alone. An index entry with any other
-// name reads as a file that is missing.
+// from Windows), no drive (":", as in "C:x"), no control character (U+0000
+// to U+001F, U+007F to U+009F), and not "." or ".." or any other name of dots
+// alone. An index entry with any other name reads as a file that is missing.
 bool isPlainFileName(const QString& name);
 
 } // namespace korvid

@@ -36,6 +36,11 @@ TEST(PlainFileName, OnlyANameInTheFolderItselfIsPlain)
         {"C:\\A.txt", false},
         {"A.txt\x01", false},
         {"A\nB", false},
+        {"A\x7F.txt", false},
+        {"A\u0080.txt", false}, // the C1 controls, first to last
+        {"A\u0085.txt", false}, // next line
+        {"A\u009F.txt", false},
+        {"A\u00A0.txt", true}, // a no-break space is printable
     };
     for (const auto& c : cases)
         EXPECT_EQ(isPlainFileName(QString::fromUtf8(c.name)), c.plain) << c.name;
