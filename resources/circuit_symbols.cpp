@@ -369,10 +369,10 @@ Transceiver transceiver(QPainter& p, const QRect& box, int aY, int bY, int yY, i
     p.drawRect(QRectF(box).translated(0.5, 0.5));
     p.restore();
     const QFont pins = smallFont();
-    text(p, QPointF(box.left() + 3, aY + 0.5), QStringLiteral("A"), pins);
-    text(p, QPointF(box.left() + 3, bY + 0.5), QStringLiteral("B"), pins);
-    text(p, QPointF(box.left() + 3, yY + 0.5), QStringLiteral("Y"), pins);
-    text(p, QPointF(box.left() + 3, zY + 0.5), QStringLiteral("Z"), pins);
+    text(p, QPointF(box.left() + 4, aY + 0.5), QStringLiteral("A"), pins);
+    text(p, QPointF(box.left() + 4, bY + 0.5), QStringLiteral("B"), pins);
+    text(p, QPointF(box.left() + 4, yY + 0.5), QStringLiteral("Y"), pins);
+    text(p, QPointF(box.left() + 4, zY + 0.5), QStringLiteral("Z"), pins);
     text(p, QPointF(box.right() - 2, t.r.y() + 0.5), QStringLiteral("R"), pins,
          Qt::AlignRight | Qt::AlignVCenter);
     text(p, QPointF(box.right() - 2, t.d.y() + 0.5), QStringLiteral("D"), pins,
@@ -383,9 +383,10 @@ Transceiver transceiver(QPainter& p, const QRect& box, int aY, int bY, int yY, i
          Qt::AlignHCenter | Qt::AlignBottom);
 
     // receiver: a triangle pointing right, its inputs from A and B
-    // (the inner lines keep a gap to the pin letters)
+    // (the inner lines keep a gap to the pin letters; the one that joins
+    // the driver's outputs runs through pixel centres)
     const double left = box.left() + 15.5, right = box.right() - 19.5;
-    const double inLeft = box.left() + 11, inRight = box.right() - 11;
+    const double inLeft = box.left() + 11.5, inRight = box.right() - 11;
     p.save();
     p.setPen(QPen(kInk, 1.0));
     p.setBrush(kPaper);
@@ -468,8 +469,8 @@ QPoint pin(QPainter& p, const QRect& chip, Side side, int at, const QString& nam
 void netFlag(QPainter& p, QPoint at, const QString& name, bool toRight)
 {
     const QFont font = smallFont();
-    const double width = QFontMetricsF(font).horizontalAdvance(name) + 10;
-    const double h = 6.5;
+    const double width = std::ceil(QFontMetricsF(font).horizontalAdvance(name)) + 13;
+    const double h = 7.0;
     const QPointF c = centre(at);
     QPolygonF flag;
     if (toRight)
@@ -483,7 +484,7 @@ void netFlag(QPainter& p, QPoint at, const QString& name, bool toRight)
     p.setBrush(kPaper);
     p.drawPolygon(flag);
     p.restore();
-    text(p, QPointF(toRight ? c.x() + 6 : c.x() - 6, c.y()), name, font,
+    text(p, QPointF(toRight ? c.x() + 8 : c.x() - 8, c.y()), name, font,
          (toRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }
 

@@ -18,7 +18,8 @@ Port linePort(QPainter& p, int oy, bool full, bool satellite)
     transformer(p, 150, oy + 20, oy + 60, QStringLiteral("T1"));
     if (full)
         transformer(p, 150, oy + 100, oy + 140, QStringLiteral("T2"));
-    text(p, QPointF(160.5, oy + 66), QStringLiteral("RWD550-Q"), smallFont(),
+    // the transformers' type under T1, clear of the half-duplex wire at x = 182
+    text(p, QPointF(158.5, oy + 66), QStringLiteral("RWD550-Q"), smallFont(),
          Qt::AlignHCenter | Qt::AlignTop);
 
     // tall enough that "H/F" stands under the lower triangle
@@ -54,19 +55,28 @@ void pairTerminator(QPainter& p, int x, int yPlus, int yMinus)
     text(p, QPointF(x + 6, (yPlus + yMinus) / 2.0 + 0.5), QStringLiteral("Rt"), labelFont());
 }
 
-void lineInterfaceCaption(QPainter& p, bool full)
+void captionWithBadge(QPainter& p, const QString& badgeText, int badgeWidth, const QColor& colour)
 {
-    text(p, QPointF(12, 17), QStringLiteral("ライン・インタフェース"), japaneseFont(13, true));
-    const QString mode = full ? QStringLiteral("全二重") : QStringLiteral("半二重");
-    const QColor colour = full ? kInk : kNoteRed;
-    const QRectF badge(164, 8, 48, 18);
+    // The caption and the badge's text on one line, low enough in the
+    // badge (its top kept off the frame) that the bold face's glyphs, which
+    // stand high in their line box, keep two pixels to its edges.
+    const QFont font = japaneseFont(13, true);
+    const double textY = 19.5;
+    text(p, QPointF(12, textY), QStringLiteral("ライン・インタフェース"), font);
+    const QRectF badge(164, 8, badgeWidth, 21);
     p.save();
     p.setPen(QPen(colour, 1.0));
     p.setBrush(kPaper);
     p.drawRect(badge.translated(0.5, 0.5));
     p.restore();
-    text(p, badge.center() + QPointF(0.5, 0.5), mode, japaneseFont(13, true),
+    text(p, QPointF(badge.center().x() + 0.5, textY), badgeText, font,
          Qt::AlignHCenter | Qt::AlignVCenter, colour);
+}
+
+void lineInterfaceCaption(QPainter& p, bool full)
+{
+    captionWithBadge(p, full ? QStringLiteral("全二重") : QStringLiteral("半二重"), 48,
+                     full ? kInk : kNoteRed);
 }
 
 void duplexJumper(QPainter& p, QPoint hf, int top, bool full)
@@ -77,7 +87,7 @@ void duplexJumper(QPainter& p, QPoint hf, int top, bool full)
     wire(p, {QPoint(x + 4, top), QPoint(x + 14, top)});
     ground(p, QPoint(x + 14, top), 4);
     wire(p, {QPoint(x + 4, top + 20), QPoint(x + 14, top + 20)});
-    vccBelow(p, QPoint(x + 14, top + 20), 4);
+    vccBelow(p, QPoint(x + 14, top + 20), 6); // "VCC" below the cap's corner
     text(p, QPointF(x + 26, common.y() + 0.5),
          full ? QStringLiteral("JMP-F") : QStringLiteral("JMP-H"), latinFont(11, true),
          Qt::AlignLeft | Qt::AlignVCenter, full ? kInk : kNoteRed);
@@ -104,7 +114,7 @@ void satelliteLineInterface(QPainter& p, bool full)
     for (int i = 0; i < 4; ++i)
         wire(p, {QPoint(60, in[i]), QPoint(bus[i], in[i]), QPoint(bus[i], out[i]),
                  QPoint(60, out[i])});
-    text(p, QPointF(14, 112), QStringLiteral("前のボードから"), japaneseFont(10),
+    text(p, QPointF(14, 114), QStringLiteral("前のボードから"), japaneseFont(10),
          Qt::AlignLeft | Qt::AlignVCenter, kGrey);
     text(p, QPointF(14, 164), QStringLiteral("次のボードへ"), japaneseFont(10),
          Qt::AlignLeft | Qt::AlignVCenter, kGrey);

@@ -65,7 +65,10 @@ Port linePort(QPainter& p, int oy, bool full, bool satellite);
 // Rt across a pair whose two wires run level at yPlus and yMinus through x.
 void pairTerminator(QPainter& p, int x, int yPlus, int yMinus);
 
-// "ライン・インタフェース" with the duplex mode beside it, red for half duplex.
+// "ライン・インタフェース" at the top left of a sheet with a badge beside it
+// (badgeWidth wide, its frame and text in colour).
+void captionWithBadge(QPainter& p, const QString& badgeText, int badgeWidth, const QColor& colour);
+// The caption with the duplex mode in its badge, red for half duplex.
 void lineInterfaceCaption(QPainter& p, bool full);
 
 // The duplex jumper under a driver/receiver whose H/F pin is `hf`: F

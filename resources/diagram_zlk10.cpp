@@ -128,15 +128,7 @@ void cascadeCorner(QPainter& p)
 {
     p.fillRect(QRect(0, 0, kCornerW, kCornerH), kPaper);
     wire(p, {QPoint(3, kCornerH), QPoint(3, 3), QPoint(kCornerW, 3)});
-    text(p, QPointF(12, 17), QStringLiteral("ライン・インタフェース"), japaneseFont(13, true));
-    const QRectF badge(164, 8, 36, 18);
-    p.save();
-    p.setPen(QPen(kInk, 1.0));
-    p.setBrush(kPaper);
-    p.drawRect(badge.translated(0.5, 0.5));
-    p.restore();
-    text(p, badge.center() + QPointF(0.5, 0.5), QStringLiteral("なし"), japaneseFont(13, true),
-         Qt::AlignHCenter | Qt::AlignVCenter);
+    captionWithBadge(p, QStringLiteral("なし"), 36, kInk);
     const QFont jp = noteFont();
     const char* const lines[] = {
         "Board-3 は回線に直接つながりません。",     "Board-2 の{スレーブ基盤接続コネクタ}から",

@@ -148,7 +148,7 @@ void board4Pio(QPainter& p, int ios)
         p.restore();
         text(p, centre(motor), QStringLiteral("M"), latinFont(13, true),
              Qt::AlignHCenter | Qt::AlignVCenter);
-        text(p, QPointF(drive.center().x() + 0.5, drive.bottom() + 4),
+        text(p, QPointF(drive.center().x() + 0.5, drive.bottom() + 6),
              ios == 6 ? QStringLiteral("一方向のみ回転") : QStringLiteral("正転・逆転"),
              japaneseFont(11), Qt::AlignHCenter | Qt::AlignTop, kGrey);
     }
@@ -181,7 +181,7 @@ void iosInputs(QPainter& p, int ios)
         const QPoint end = pin(p, chip, Side::Top, x, QStringLiteral("IOS%1").arg(k));
         toggleSwitch(p, QPoint(x, rail), end, (ios >> k) & 1);
         dot(p, QPoint(x, rail));
-        text(p, QPointF(x + 7, 33), (ios >> k) & 1 ? QStringLiteral("H") : QStringLiteral("L"),
+        text(p, QPointF(x + 9, 33), (ios >> k) & 1 ? QStringLiteral("H") : QStringLiteral("L"),
              smallFont(), Qt::AlignLeft | Qt::AlignVCenter, kNoteRed);
     }
     wire(p, {QPoint(420, rail), QPoint(500, rail)});

@@ -219,11 +219,22 @@ TEST(DiagramPictures, OverlaysReplaceTheLineInterfaceCornerSeamlessly)
 
 // Every text of a diagram stands clear: on plain paper (no wire, symbol or
 // box edge runs under it), apart from every other text and inside the
-// drawing's frame.
-TEST(DiagramPictures, EveryTextStandsClearInsideTheFrame)
+// drawing's frame, and its ink at least two pixels from every line of the
+// sheet (wires, symbols, outlines, the frame), four at 200 %.
+TEST(DiagramPictures, EveryTextStandsClearOfTheLinesInsideTheFrame)
 {
+    constexpr int kClearance = 2; // plain pixels between text and line at 100 %
     for (int n = 0; n < circuitDiagramCount(); ++n) {
         SCOPED_TRACE(circuitDiagramFileName(n).toStdString());
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage drawn = paintCircuitDiagram(n, ratio);
+            PlacedTextLog log(false);
+            const QImage bare = paintCircuitDiagram(n, ratio);
+            EXPECT_FALSE(log.texts().empty());
+            for (const std::string& fault : picture_checks::textClearanceFaults(
+                     drawn, bare, log.texts(), static_cast<int>(kClearance * ratio)))
+                ADD_FAILURE() << fault;
+        }
         PlacedTextLog log(false);
         const QImage bare = paintCircuitDiagram(n);
         EXPECT_FALSE(log.texts().empty());

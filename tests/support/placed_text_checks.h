@@ -13,7 +13,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,66 @@ inline std::vector<std::string> placedTextFaults(const QImage& bare,
             if (both.width() > 0.5 && both.height() > 0.5)
                 faults.push_back(describe(t) + " overlaps " + describe(texts[j]));
         }
+    }
+    return faults;
+}
+
+// Whether every text's ink stands clear of the rest of the drawing: between
+// a pixel of the text and any pixel of a line, an outline or a fill (of a
+// colour other than the ground the text stands on) lie at least `clearance`
+// plain pixels, across, down or aslant. `drawn` and `bare` are the picture
+// painted with and without its texts at the same device pixel ratio, and
+// clearance is counted in its pixels (2 px at 100 % are 4 at 200 %); the
+// texts' boxes are in the picture's logical pixels. A text's ink is what
+// the texts add to the picture inside its box and a pixel around it (a
+// glyph may lean a little out of its advance); it is taken as drawn, faint
+// edges included.
+inline std::vector<std::string> textClearanceFaults(const QImage& drawn, const QImage& bare,
+                                                    const std::vector<pictures::PlacedText>& texts,
+                                                    int clearance)
+{
+    std::vector<std::string> faults;
+    const QImage withTexts = drawn.convertToFormat(QImage::Format_RGB32);
+    const QImage without = bare.convertToFormat(QImage::Format_RGB32);
+    if (withTexts.size() != without.size()) {
+        faults.push_back("the pictures with and without texts differ in size");
+        return faults;
+    }
+    const double ratio = without.devicePixelRatio();
+    const QRect picture = without.rect();
+    for (const pictures::PlacedText& t : texts) {
+        const QRectF box(t.box.topLeft() * ratio, t.box.size() * ratio);
+        const QRect ink =
+            box.adjusted(-ratio, -ratio, ratio, ratio).toAlignedRect().intersected(picture);
+        const QPoint middle = box.center().toPoint();
+        if (!picture.contains(middle))
+            continue; // reported as reaching the picture's edge
+        const QRgb ground = without.pixel(middle);
+        int closest = clearance + 1;
+        QPoint inkAt, lineAt;
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                if (withTexts.pixel(x, y) == without.pixel(x, y))
+                    continue;
+                for (int dy = -clearance; dy <= clearance; ++dy)
+                    for (int dx = -clearance; dx <= clearance; ++dx) {
+                        const QPoint q(x + dx, y + dy);
+                        const int distance = std::max(std::abs(dx), std::abs(dy));
+                        if (distance < closest && picture.contains(q) &&
+                            without.pixel(q) != ground) {
+                            closest = distance;
+                            inkAt = QPoint(x, y);
+                            lineAt = q;
+                        }
+                    }
+            }
+        if (closest <= clearance)
+            faults.push_back(describe(t) + " has " + std::to_string(closest - 1) +
+                             " plain px (of " + std::to_string(clearance) +
+                             ") between its ink at " + std::to_string(inkAt.x()) + "," +
+                             std::to_string(inkAt.y()) + " and the drawing at " +
+                             std::to_string(lineAt.x()) + "," + std::to_string(lineAt.y()) +
+                             " at " + QString::number(ratio).toStdString() + "x");
     }
     return faults;
 }
