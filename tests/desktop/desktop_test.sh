@@ -349,23 +349,29 @@ board_title() {
 diagram_x= diagram_y=
 check_diagram Board-3 "$(px 645)" "$(px 517)" ZLK10_NEST.BMP
 if [ -n "$diagram_x" ]; then
-    # Opened, the diagram window is active and the board window is not;
-    # a click on the board makes the board window active and the diagram
-    # window not, and the board window's title bar then shows how an
-    # active title bar looks.
-    first_diagram=$(diagram_title) first_board=$(board_title)
-    click_main "$(px 600)" "$(px 270)"
-    xdotool mousemove --window "$main" "$(px 100)" "$(px 1000)"
-    diagram_inactive() { [ "$(diagram_title)" != "$first_diagram" ]; }
-    if wait_until diagram_inactive; then
-        active_title=$(board_title) inactive_title=$(diagram_title)
-        if [ "$first_diagram" = "$active_title" ] && [ "$first_board" = "$inactive_title" ]; then
+    # Opened, the diagram window is active and the board window is not: the
+    # two title bars differ. A click on the board makes the board window
+    # active (and so shows how an active title bar looks) and the diagram
+    # window not: the two title bars swap.
+    first_diagram= first_board=
+    titles_differ() {
+        first_diagram=$(diagram_title) first_board=$(board_title)
+        [ -n "$first_diagram" ] && [ "$first_diagram" != "$first_board" ]
+    }
+    titles_swapped() {
+        [ "$(diagram_title)" = "$first_board" ] && [ "$(board_title)" = "$first_diagram" ]
+    }
+    if ! wait_until titles_differ; then
+        fail "the diagram window's title bar looks as the board window's ($first_diagram) after its first opening"
+    else
+        click_main "$(px 600)" "$(px 270)"
+        xdotool mousemove --window "$main" "$(px 100)" "$(px 1000)"
+        if wait_until titles_swapped; then
+            active_title=$first_diagram inactive_title=$first_board
             pass "the diagram window is active after its first opening (title bar $active_title, inactive $inactive_title)"
         else
-            fail "the diagram window is not active after its first opening (title bar $first_diagram, the board window's $first_board; active $active_title, inactive $inactive_title)"
+            fail "the diagram window is not active after its first opening (title bar $first_diagram, the board window's $first_board; after a click on the board $(diagram_title) and $(board_title))"
         fi
-    else
-        fail "a click on the board leaves the diagram window's title bar as it was ($first_diagram)"
     fi
 fi
 check_diagram Center-Board "$(px 374)" "$(px 97)" ZLK30_FULL_16BIT.BMP
