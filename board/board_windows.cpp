@@ -82,10 +82,14 @@ void BoardWindows::setKAIROZU(int diagram)
     w->showDiagram(files.main, files.overlay);
     currentDiagram_ = diagram;
 
-    // Back at its place, also after the learner moved it.
+    // Back at its place, also after the learner moved it, in front and the
+    // active child window: also when it was open already (a double-click on
+    // the board has just made the board window the active one).
     w->move(platform::twipsToPixels(kDiagramLeft), platform::twipsToPixels(kDiagramTop));
     w->show();
     w->raise();
+    if (QMdiArea* area = w->mdiArea())
+        area->setActiveSubWindow(w);
 }
 
 void BoardWindows::changeKAIROZU(int diagram)

@@ -257,20 +257,22 @@ QSize labelTextSize(const QFont& font, const QString& text)
     int width = 0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    // the first line in the Windows font's line box, the others a line
-    // height of the font's own apart
-    const int firstLine = QFontMetrics(layoutFont(font)).height();
-    return QSize(width, firstLine + static_cast<int>(lines.size() - 1) * metrics.height());
+    // every line in the Windows font's line box, one such line below the other
+    const int lineHeight = QFontMetrics(layoutFont(font)).height();
+    return QSize(width, static_cast<int>(lines.size()) * lineHeight);
 }
 
 namespace {
 
 // Draws a label's text as if the label's font had the line box of its
-// layout font: the text's room reaches above and below the label's by what
-// the font's own line box has more, so that the text's first baseline lies
-// at the layout font's ascent (top alignment), its centre where that font's
-// centre lies (vertical centring) and its last baseline at that font's
-// descent above the bottom. Frames and everything else are the
+// layout font: each line's room reaches above and below that line box by
+// what the font's own line box has more, so that the text's first baseline
+// lies at the layout font's ascent (top alignment), its centre where that
+// font's centre lies (vertical centring) and its last baseline at that
+// font's descent above the bottom; the lines of a text of several lines
+// stand the layout font's line height apart, as the lines of a regular text
+// do. (A text breaks at its line breaks only: no label of the program that
+// fits its line box wraps its words.) Frames and everything else are the
 // application style's.
 class WindowsLineBoxStyle : public QProxyStyle {
 public:
@@ -278,15 +280,35 @@ public:
                       bool enabled, const QString& text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override
     {
-        QRect room = rect;
-        if (painter != nullptr) {
-            const QFontMetrics own(painter->font());
-            const QFontMetrics windows(layoutFont(painter->font()));
-            const int above = own.ascent() - windows.ascent();
-            const int below = own.descent() - windows.descent();
-            room.adjust(0, -above, 0, below);
+        if (painter == nullptr) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
         }
-        QProxyStyle::drawItemText(painter, room, flags, palette, enabled, text, textRole);
+        const QFontMetrics own(painter->font());
+        const QFontMetrics windows(layoutFont(painter->font()));
+        const int above = own.ascent() - windows.ascent();
+        const int below = own.descent() - windows.descent();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        if (lines.size() == 1) {
+            QProxyStyle::drawItemText(painter, rect.adjusted(0, -above, 0, below), flags, palette,
+                                      enabled, text, textRole);
+            return;
+        }
+        // The block of lines placed in rect as the alignment says, then
+        // each line by the top of its own line box.
+        const int lineHeight = windows.height();
+        const int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+        int top = rect.top();
+        if (flags & Qt::AlignBottom)
+            top = rect.bottom() + 1 - blockHeight;
+        else if (flags & Qt::AlignVCenter)
+            top = rect.top() + (rect.height() - blockHeight) / 2;
+        const int lineFlags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        for (const QString& line : lines) {
+            const QRect room(rect.left(), top - above, rect.width(), lineHeight + above + below);
+            QProxyStyle::drawItemText(painter, room, lineFlags, palette, enabled, line, textRole);
+            top += lineHeight;
+        }
     }
 };
 

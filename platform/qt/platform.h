@@ -87,18 +87,20 @@ QFont boldFont(const QFont& font);
 // or in a box of the Windows height puts its baseline at that font's ascent.
 QFont layoutFont(const QFont& font);
 // Lets the plain-text label draw its text in that line box, the label
-// keeping its place and size: the text's room reaches above and below the
-// label by what the font's own line box has more (the glyphs lie inside the
-// smaller box), so that the first baseline lies where the Windows font puts
-// it, whatever the label's alignment. Nothing changes for a font whose line
+// keeping its place and size: each line's room reaches above and below its
+// line box by what the font's own line box has more (the glyphs lie inside
+// the smaller box), so that the first baseline lies where the Windows font
+// puts it, whatever the label's alignment, and the lines of a text of
+// several lines stand the Windows line height apart (a bold text's lines as
+// far apart as the regular text's). Nothing changes for a font whose line
 // box is its own. Call it after setting the label's font.
 void fitWindowsLineBox(QLabel* label);
 
 // Texts of labels: CR LF (or a lone CR) becomes a line break.
 QString normalizeLineBreaks(const QString& text);
 // The size an auto-sized label takes for text: the widest line by the
-// height of every line (a trailing line break adds an empty line), the
-// first line in the Windows line box (layoutFont).
+// height of every line (a trailing line break adds an empty line), each
+// line in the Windows line box (layoutFont).
 QSize labelTextSize(const QFont& font, const QString& text);
 // Gives the label its text (line breaks normalised), fits its line box
 // (fitWindowsLineBox) and sizes it to the text.

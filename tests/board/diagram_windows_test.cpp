@@ -349,6 +349,33 @@ TEST_F(DiagramTest, Board2DiagramFollowsCascadeAndJumpersAndHidesWhenUnplugged)
     EXPECT_EQ(boardWindows().diagramWindowIfExists()->picKAIROZU()->text(), QString());
 }
 
+// Every double-click on a chip puts the diagram window up as the client
+// area's active window, also when it is open already and the click into the
+// board window has just made that one active (its title bar then drawn
+// inactive) or another window was activated in between.
+TEST_F(DiagramTest, EveryOpeningLeavesTheDiagramWindowActive)
+{
+    HardWindow* board = loadBoard();
+    QMdiArea* area = programWindows().mainWindow()->mdiArea();
+    const auto activeAfterDoubleClickOn = [&](int chip) {
+        area->setActiveSubWindow(board); // the press on the board activates it
+        doubleClick(el("picZLK", chip));
+        QCoreApplication::processEvents();
+        DiagramWindow* w = boardWindows().diagramWindowIfExists();
+        return w != nullptr && w->isVisible() && area->activeSubWindow() == w;
+    };
+    EXPECT_TRUE(activeAfterDoubleClickOn(2)) << "first opening";
+    EXPECT_TRUE(activeAfterDoubleClickOn(0)) << "another board's chip, the window open";
+    EXPECT_TRUE(activeAfterDoubleClickOn(0)) << "the same chip again";
+    monitorWindows().dumpSelector()->show();
+    area->setActiveSubWindow(monitorWindows().dumpSelector());
+    EXPECT_TRUE(activeAfterDoubleClickOn(4)) << "after another child window was active";
+    // Becoming active again closed the memory-window selector.
+    EXPECT_FALSE(monitorWindows().dumpSelectorShown());
+    boardWindows().hideKAIROZU();
+    EXPECT_TRUE(activeAfterDoubleClickOn(1)) << "shown again after it was hidden";
+}
+
 // Board-4's diagram by its chip or its PWM motor; it follows the IOS mode
 // and lays the half-duplex overlay on and takes it off again.
 TEST_F(DiagramTest, Board4DiagramFollowsIosModeAndDuplex)

@@ -9,7 +9,10 @@
 #   - the register hint window's tabs stand in two rows of eight above its
 #     picture: a click on a tab of either row shows that tab's page, whole;
 #   - the circuit-diagram window shows the whole diagram (its inside is the
-#     picture's size, the window's frame takes none of it);
+#     picture's size, the window's frame takes none of it), and it is the
+#     active child window after every opening: its title bar is drawn as
+#     the active board window's is, also when a double-click on another
+#     board's chip puts up a new diagram while it is open;
 #   - the program closes when asked (Alt+F4 on the main window, OK in the
 #     question).
 #
@@ -322,14 +325,65 @@ check_diagram() { # BOARD X Y FILE: the chip's middle in the main window
         return
     fi
     read -r x y <<<"$where"
+    diagram_x=$x diagram_y=$y
     if shows_picture "$file" "$x" "$y"; then
         pass "the diagram window shows the whole $1 diagram ($4, $(identify -format %wx%h "$file") at $x,$y)"
     else
         fail "the diagram window cuts the $1 diagram ($4, at $x,$y)"
     fi
 }
+# The colour of the screen's pixel at (X, Y), as "RRGGBB".
+pixel_colour() { # X Y
+    grab "$scratch/pixel.png" "1x1+$1+$2" &&
+        convert "$scratch/pixel.png" -format '%[hex:p{0,0}]' info: 2>/dev/null
+}
+# Whether a child window is drawn active is seen in its title bar: a pixel
+# of the diagram window's title bar, 6 pixels above the diagram and right of
+# the centred title, and the same pixel of the board window's title bar
+# (the board window stands at the client area's top-left corner, the
+# diagram window 667 pixels right of it and 60 lower).
+diagram_title() { pixel_colour $((diagram_x + $(px 560))) $((diagram_y - $(px 6))); }
+board_title() {
+    pixel_colour $((diagram_x - $(px 667) + $(px 150))) $((diagram_y - $(px 60) - $(px 6)))
+}
+diagram_x= diagram_y=
 check_diagram Board-3 "$(px 645)" "$(px 517)" ZLK10_NEST.BMP
+if [ -n "$diagram_x" ]; then
+    # Opened, the diagram window is active and the board window is not: the
+    # two title bars differ. A click on the board makes the board window
+    # active (and so shows how an active title bar looks) and the diagram
+    # window not: the two title bars swap.
+    first_diagram= first_board=
+    titles_differ() {
+        first_diagram=$(diagram_title) first_board=$(board_title)
+        [ -n "$first_diagram" ] && [ "$first_diagram" != "$first_board" ]
+    }
+    titles_swapped() {
+        [ "$(diagram_title)" = "$first_board" ] && [ "$(board_title)" = "$first_diagram" ]
+    }
+    if ! wait_until titles_differ; then
+        fail "the diagram window's title bar looks as the board window's ($first_diagram) after its first opening"
+    else
+        click_main "$(px 600)" "$(px 270)"
+        xdotool mousemove --window "$main" "$(px 100)" "$(px 1000)"
+        if wait_until titles_swapped; then
+            active_title=$first_diagram inactive_title=$first_board
+            pass "the diagram window is active after its first opening (title bar $active_title, inactive $inactive_title)"
+        else
+            fail "the diagram window is not active after its first opening (title bar $first_diagram, the board window's $first_board; after a click on the board $(diagram_title) and $(board_title))"
+        fi
+    fi
+fi
 check_diagram Center-Board "$(px 374)" "$(px 97)" ZLK30_FULL_16BIT.BMP
+if [ -n "${active_title:-}" ]; then
+    diagram_active() { [ "$(diagram_title)" = "$active_title" ]; }
+    board_inactive() { [ "$(board_title)" = "$inactive_title" ]; }
+    if wait_until diagram_active && wait_until board_inactive; then
+        pass "the diagram window is active again after a double-click on another board's chip"
+    else
+        fail "the diagram window is not active after a double-click on another board's chip (title bar $(diagram_title), active $active_title; the board window's $(board_title))"
+    fi
+fi
 
 # 5. "Register Write", opened by a double-click on the SCR value and closed
 # by its Cancel button. The two clicks are a double-click only when they

@@ -171,6 +171,39 @@ TEST(Labels, TakeTheSizeOfTheirLines)
     EXPECT_EQ(label.size(), labelTextSize(label.font(), "一行目\n二行目"));
 }
 
+// A bold text of several lines in a label fitted to the Windows line box:
+// the label is as high as its lines in the regular face's line height, and
+// its lines stand that far apart on the screen at 100 % and 200 %, however
+// the label aligns them, in both Gothic fonts. Each line is a row of "一",
+// whose ink is a thin bar, so that the lines' ink stands apart.
+TEST(Labels, EveryLineOfABoldTextStandsOneRegularLineBelowTheOneAbove)
+{
+    const QString text = "一一一\n一一一\n一一一";
+    for (const char* family : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+        const QFont bold = windowsFont(family, 12, true);
+        const int line = QFontMetrics(windowsFont(family, 12)).height();
+        ASSERT_NE(QFontMetrics(bold).height(), line)
+            << family << ": the bold line box is the regular one";
+        EXPECT_EQ(labelTextSize(bold, text).height(), 3 * line) << family;
+        for (const Qt::Alignment vertical : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
+            QLabel label;
+            label.setFont(bold);
+            label.setAlignment(Qt::AlignLeft | vertical);
+            setAutoSizedText(&label, text);
+            ASSERT_EQ(label.height(), 3 * line);
+            label.resize(label.width(), label.height() + 10); // room for the alignment
+            for (const int ratio : {1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << family << " alignment " << int(vertical) << " at ratio " << ratio);
+                const std::vector<int> tops = test::inkBandTops(test::drawnOnWhite(label, ratio));
+                ASSERT_EQ(tops.size(), 3u);
+                EXPECT_EQ(tops[1] - tops[0], ratio * line);
+                EXPECT_EQ(tops[2] - tops[1], ratio * line);
+            }
+        }
+    }
+}
+
 TEST(Windows, AlwaysOnTopNeitherMovesNorHidesAWindow)
 {
     QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);

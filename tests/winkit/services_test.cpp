@@ -3,6 +3,7 @@
 #include "platform/qt/platform.h"
 #include "support/modal_answerer.h"
 #include "support/stand_in_host.h"
+#include "support/text_ink.h"
 #include "winkit/beep_probe.h"
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
@@ -309,11 +310,12 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"Empty", "", 1}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
+// Every line of the bold message adds one line of the regular face (the
+// Windows line height), not the bold family's taller one.
 TEST_F(ServicesTest, MoreLinesMakeTheDialogTallerAndALongLineWider)
 {
     MessageDialog& dialog = *services().dialog();
-    const int lineHeight =
-        QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12, true)).height();
+    const int lineHeight = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12)).height();
     dialog.prepare("一行", 0, "t");
     const QSize oneLine = dialog.size();
     EXPECT_EQ(oneLine.width(), 404);
@@ -322,6 +324,28 @@ TEST_F(ServicesTest, MoreLinesMakeTheDialogTallerAndALongLineWider)
     dialog.prepare(QString(60, QChar(0x3042)), 0, "t"); // 60 full-width characters
     EXPECT_GT(dialog.width(), 404);
     EXPECT_EQ(dialog.width(), dialog.lblMessage()->width() + 32);
+}
+
+// A three-line warning: the dialog is as high as its own formula gives
+// for four lines (the message and the empty line after it) of the regular
+// face's line height: the lines' height in twips and 1150 twips more. On
+// the screen its lines stand one such line apart, at 100 % and 200 %.
+TEST_F(ServicesTest, AThreeLineWarningsLinesStandOneRegularLineApart)
+{
+    MessageDialog& dialog = *services().dialog();
+    dialog.prepare("一一一一\r\n一一一一\r\n一一一一", 0, "   警 告");
+    const int line = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12)).height();
+    EXPECT_EQ(dialog.lblMessage()->height(), 4 * line);
+    EXPECT_EQ(dialog.height(), twipsToPixels(4 * line * 15 + 1150));
+    for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "at ratio " << ratio);
+        const std::vector<int> tops =
+            test::inkBandTops(test::drawnOnWhite(*dialog.lblMessage(), ratio));
+        ASSERT_EQ(tops.size(), 3u);
+        EXPECT_LT(tops[0], ratio * line); // the first line in the first line box
+        EXPECT_EQ(tops[1] - tops[0], ratio * line);
+        EXPECT_EQ(tops[2] - tops[1], ratio * line);
+    }
 }
 
 class BeepTest : public ServicesTest {
