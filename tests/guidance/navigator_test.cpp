@@ -636,6 +636,14 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
             EXPECT_FALSE(line.contains(QChar::ReplacementCharacter)) << "not CP932";
         ASSERT_TRUE(player->setNavigation(e.fileName));
         for (int page = 1; page <= player->naviPageCount(); ++page) {
+            // The serial generator is modal: while it is open the player's
+            // pages do not move, so the page that opens it says how it closes.
+            const QString both = player->picNav(0)->plainText() + player->picNav(1)->plainText();
+            if (both.contains(QStringLiteral("SDI")) &&
+                both.contains(QStringLiteral("ダブルクリック")))
+                EXPECT_TRUE(both.contains(QStringLiteral("Start")) &&
+                            both.contains(QStringLiteral("閉じ")))
+                    << "page " << page << " opens the serial generator without its way out";
             for (int row = 0; row < 2; ++row) {
                 const QString text = player->picNav(row)->plainText();
                 EXPECT_FALSE(text.trimmed().isEmpty() && row == 0)
