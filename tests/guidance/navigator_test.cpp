@@ -636,6 +636,14 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
             EXPECT_FALSE(line.contains(QChar::ReplacementCharacter)) << "not CP932";
         ASSERT_TRUE(player->setNavigation(e.fileName));
         for (int page = 1; page <= player->naviPageCount(); ++page) {
+            // The serial generator is modal: while it is open the player's
+            // pages do not move, so the page that opens it says how it closes.
+            const QString both = player->picNav(0)->plainText() + player->picNav(1)->plainText();
+            if (both.contains(QStringLiteral("SDI")) &&
+                both.contains(QStringLiteral("ダブルクリック")))
+                EXPECT_TRUE(both.contains(QStringLiteral("Start")) &&
+                            both.contains(QStringLiteral("閉じ")))
+                    << "page " << page << " opens the serial generator without its way out";
             for (int row = 0; row < 2; ++row) {
                 const QString text = player->picNav(row)->plainText();
                 EXPECT_FALSE(text.trimmed().isEmpty() && row == 0)
@@ -814,8 +822,10 @@ TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
     steps(4);
     EXPECT_GT(s.state.monLed1Timer, 0);
 
-    // BCR 0002H (6 Mbps) with every board at 12 Mbps: nobody answers and
-    // C1CR and C2CR each count the four stations once.
+    // BCR 0002H (6 Mbps) with every board at 12 Mbps: nobody answers. Both
+    // CHK LEDs light right after SCR 0004H is written (2040 steps, about
+    // 0.6 s in RUN) and go dark by themselves about 1.5 s later; C1CR and
+    // C2CR each count the four stations once.
     m[0x580] = 0x00;
     steps(8);
     ASSERT_FALSE(s.state.scanLoopActive);
@@ -827,6 +837,12 @@ TEST_F(NaviTest, WhatTheToursAskToWatchHappensWhenTheySay)
     EXPECT_EQ(m[0x58A], 0x04);
     EXPECT_EQ(m[0x58C], 0x04);
     EXPECT_EQ(s.state.monLed1Timer, 0);
+    EXPECT_GT(s.state.chk1LedTimer, 0);
+    EXPECT_GT(s.state.chk2LedTimer, 0);
+    steps(5000);
+    EXPECT_EQ(s.state.chk1LedTimer, 0);
+    EXPECT_EQ(s.state.chk2LedTimer, 0);
+    EXPECT_EQ(m[0x58A], 0x04) << "no more events while nobody answers";
 }
 
 // The timings the pages give the learner to watch by. In SLOW one step is a
