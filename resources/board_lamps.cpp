@@ -17,9 +17,9 @@ namespace {
 
 // A round LED seen from above. Lit: a white-hot core, the LED colour around
 // it and a halo; unlit: dark and muted with a clear rim.
-QPixmap led(const QColor& lit, const QColor& unlit, bool on)
+QPixmap led(const QColor& lit, const QColor& unlit, bool on, qreal ratio)
 {
-    Canvas canvas(QSize(15, 16));
+    Canvas canvas(QSize(15, 16), ratio);
     QPainter& p = canvas.painter();
     const QPointF centre(7.5, 8.0);
     p.setPen(Qt::NoPen);
@@ -60,9 +60,9 @@ QPixmap led(const QColor& lit, const QColor& unlit, bool on)
 // A beacon lamp: a glass dome split into two halves on a black base, the
 // left half INT0 (yellow), the right half INT1 (orange), "0" and "1" on the
 // base below them.
-QPixmap interruptLamp(bool int0, bool int1)
+QPixmap interruptLamp(bool int0, bool int1, qreal ratio)
 {
-    Canvas canvas(QSize(36, 45));
+    Canvas canvas(QSize(36, 45), ratio);
     QPainter& p = canvas.painter();
     const QColor lit0(0xFF, 0xE0, 0x30);
     const QColor lit1(0xFF, 0x78, 0x10);
@@ -151,28 +151,49 @@ QPixmap interruptLamp(bool int0, bool int1)
     return canvas.pixmap();
 }
 
+ImageList greenLedList(qreal ratio)
+{
+    return ImageList({led(kLedGreen, kLedGreenUnlit, false, ratio),
+                      led(kLedGreen, kLedGreenUnlit, true, ratio)});
+}
+
+ImageList redLedList(qreal ratio)
+{
+    return ImageList(
+        {led(kLedRed, kLedRedUnlit, false, ratio), led(kLedRed, kLedRedUnlit, true, ratio)});
+}
+
+ImageList interruptLampList(qreal ratio)
+{
+    return ImageList({interruptLamp(false, false, ratio), interruptLamp(true, false, ratio),
+                      interruptLamp(false, true, ratio), interruptLamp(true, true, ratio)});
+}
+
 } // namespace
 
 const ImageList& ilsLED_G()
 {
-    static const auto& list = *new ImageList(
-        {led(kLedGreen, kLedGreenUnlit, false), led(kLedGreen, kLedGreenUnlit, true)});
+    static const auto& list = *new ImageList(greenLedList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsLED_R()
 {
-    static const auto& list =
-        *new ImageList({led(kLedRed, kLedRedUnlit, false), led(kLedRed, kLedRedUnlit, true)});
+    static const auto& list = *new ImageList(redLedList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsInt()
 {
-    static const auto& list =
-        *new ImageList({interruptLamp(false, false), interruptLamp(true, false),
-                        interruptLamp(false, true), interruptLamp(true, true)});
+    static const auto& list = *new ImageList(interruptLampList(screenPixelRatio()));
     return list;
+}
+
+void parts::addLampPictures(QList<NamedPicture>& into, qreal ratio)
+{
+    addList(into, "ilsLED_G", greenLedList(ratio));
+    addList(into, "ilsLED_R", redLedList(ratio));
+    addList(into, "ilsInt", interruptLampList(ratio));
 }
 
 } // namespace korvid::pictures

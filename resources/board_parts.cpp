@@ -11,14 +11,15 @@ namespace korvid::pictures::parts {
 
 // ---------------------------------------------------------------- canvas
 
-QPixmap cached(const QString& key, const std::function<QPixmap()>& draw)
+QPixmap cached(const QString& key, const std::function<QPixmap(qreal ratio)>& draw)
 {
     static auto* cache = new QHash<QString, QPixmap>();
-    const QString ratioKey = key + QStringLiteral("@") + QString::number(screenPixelRatio());
+    const qreal ratio = screenPixelRatio();
+    const QString ratioKey = key + QStringLiteral("@") + QString::number(ratio);
     auto it = cache->constFind(ratioKey);
     if (it != cache->constEnd())
         return *it;
-    QPixmap picture = draw();
+    QPixmap picture = draw(ratio);
     cache->insert(ratioKey, picture);
     return picture;
 }
@@ -26,6 +27,12 @@ QPixmap cached(const QString& key, const std::function<QPixmap()>& draw)
 QString sizeKey(const char* what, QSize size)
 {
     return QStringLiteral("%1:%2x%3").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
+}
+
+void addList(QList<NamedPicture>& into, const char* name, const ImageList& list)
+{
+    for (int n = 1; n <= list.count(); ++n)
+        into.append({QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n), list.picture(n)});
 }
 
 // ---------------------------------------------------------------- shading
@@ -257,3 +264,18 @@ void ribbonPlug(QPainter& p, const QRect& r)
 }
 
 } // namespace korvid::pictures::parts
+
+namespace korvid::pictures {
+
+QList<NamedPicture> paintBoardPictures(qreal ratio)
+{
+    QList<NamedPicture> all;
+    parts::addSwitchPictures(all, ratio);
+    parts::addLampPictures(all, ratio);
+    parts::addCablePictures(all, ratio);
+    parts::addMotorPictures(all, ratio);
+    parts::addComponentPictures(all, ratio);
+    return all;
+}
+
+} // namespace korvid::pictures

@@ -21,6 +21,7 @@
 // pixels (fillRect on integer rectangles) so they stay crisp at any whole
 // ratio; round parts use antialiasing. Light falls from the top left.
 
+#include "resources/board_pictures.h"
 #include "resources/drawing_fonts.h"
 #include "resources/palette.h"
 #include "resources/picture_scale.h"
@@ -50,13 +51,13 @@ inline constexpr double kPi = std::numbers::pi;
 
 // ---------------------------------------------------------------- canvas
 
-// A transparent (or filled) image of logical size `size` at the screen's
-// device pixel ratio, with an antialiasing painter on it that draws in
-// logical coordinates.
+// A transparent (or filled) image of logical size `size` at device pixel
+// ratio `ratio`, with an antialiasing painter on it that draws in logical
+// coordinates.
 class Canvas {
 public:
-    explicit Canvas(QSize size, const QColor& fill = Qt::transparent)
-        : image_(blankPicture(size, screenPixelRatio(), fill))
+    Canvas(QSize size, qreal ratio, const QColor& fill = Qt::transparent)
+        : image_(blankPicture(size, ratio, fill))
     {
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
@@ -77,10 +78,21 @@ private:
 };
 
 // Cache of the parameterised drawings, one per screen pixel ratio; never
-// destroyed, so no pixmap outlives the application object at exit.
-QPixmap cached(const QString& key, const std::function<QPixmap()>& draw);
+// destroyed, so no pixmap outlives the application object at exit. draw
+// paints the drawing at the ratio it is given, the screen's.
+QPixmap cached(const QString& key, const std::function<QPixmap(qreal ratio)>& draw);
 // "what:WxH", the key of a drawing of that size.
 QString sizeKey(const char* what, QSize size);
+
+// Every picture of one subject file painted afresh at ratio, added to
+// `into` (paintBoardPictures gathers them all); addList adds each
+// picture of a list as "name n".
+void addList(QList<NamedPicture>& into, const char* name, const ImageList& list);
+void addSwitchPictures(QList<NamedPicture>& into, qreal ratio);
+void addLampPictures(QList<NamedPicture>& into, qreal ratio);
+void addCablePictures(QList<NamedPicture>& into, qreal ratio);
+void addMotorPictures(QList<NamedPicture>& into, qreal ratio);
+void addComponentPictures(QList<NamedPicture>& into, qreal ratio);
 
 // ---------------------------------------------------------------- shading
 
