@@ -121,8 +121,7 @@ QPixmap paintCascadeCable(QSize size, qreal ratio)
     p.fillRect(fold, QColor(0x5C, 0x5E, 0x62));
     for (int x = fold.left() + 1, wire = 0; x + 1 < fold.right(); x += 2, ++wire) {
         const QColor colour = wire == 0 ? QColor(0xC8, 0x2C, 0x2C) : QColor(0xC4, 0xC8, 0xCC);
-        p.fillRect(QRect(x, fold.top(), 1, fold.height()), colour);
-        p.fillRect(QRect(x + 1, fold.top(), 1, fold.height()), colour.darker(125));
+        wirePair(p, QRect(x, fold.top(), 2, fold.height()), colour, false);
     }
     QLinearGradient shade(fold.topLeft(), fold.bottomLeft());
     shade.setColorAt(0.0, QColor(0, 0, 0, 110));

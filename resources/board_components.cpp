@@ -101,17 +101,19 @@ QPixmap paintLineConnector(QSize size, qreal ratio)
 {
     Canvas canvas(size, ratio);
     QPainter& p = canvas.painter();
+    const double line = fineLine(p);
     const QRect block(QPoint(0, 0), size);
-    p.fillRect(block, vertical(block, {{0.0, kBeigeLight}, {0.5, kBeige}, {1.0, kBeigeShade}}));
-    frameRect(p, block, kBeigeEdge);
+    boxBody(p, block, vertical(block, {{0.0, kBeigeLight}, {0.5, kBeige}, {1.0, kBeigeShade}}),
+            kBeigeEdge, 1.5);
     // the opening, open to the left and dark, so that the connector's
     // name printed over it in white from (4, 7) reads well
     const int wall = std::max(3, size.height() / 9);
     const int back = std::max(2, size.width() / 16);
     const QRect opening(0, wall, size.width() - back, size.height() - 2 * wall);
     p.fillRect(opening, QColor(0x1E, 0x1A, 0x14));
-    p.fillRect(QRect(opening.left(), opening.top(), opening.width(), 1), QColor(0x08, 0x06, 0x04));
-    p.fillRect(QRect(opening.right(), opening.top(), 1, opening.height()),
+    p.fillRect(QRectF(opening.left(), opening.top(), opening.width(), line),
+               QColor(0x08, 0x06, 0x04));
+    p.fillRect(QRectF(opening.right() + 1 - line, opening.top(), line, opening.height()),
                QColor(0x3A, 0x34, 0x28));
     // a row of gold contacts along the bottom of the opening, below the name
     const int contactY = opening.bottom() - 3;
@@ -135,10 +137,17 @@ QPixmap paintCascadeConnector(QSize size, qreal ratio)
     Canvas canvas(size, ratio);
     QPainter& p = canvas.painter();
     const QRect shroud(QPoint(0, 0), size);
-    p.fillRect(shroud, horizontal(shroud, {{0.0, kBeigeLight}, {0.6, kBeige}, {1.0, kBeigeShade}}));
-    frameRect(p, shroud, kBeigeEdge);
+    boxBody(p, shroud, horizontal(shroud, {{0.0, kBeigeLight}, {0.6, kBeige}, {1.0, kBeigeShade}}),
+            kBeigeEdge, 1.5);
     const QRect well = shroud.adjusted(3, 3, -3, -3);
     p.fillRect(well, QColor(0x24, 0x20, 0x18));
+    if (isFine(p)) {
+        // the well's walls: shaded at the top, lit at the bottom
+        const double line = fineLine(p);
+        const QRectF w(well);
+        p.fillRect(QRectF(w.left(), w.top(), w.width(), line), QColor(0x08, 0x06, 0x04));
+        p.fillRect(QRectF(w.left(), w.bottom() - line, w.width(), line), QColor(0x4A, 0x42, 0x30));
+    }
     // the key notch in the left wall
     p.fillRect(QRect(0, size.height() / 2 - 3, 3, 6), QColor(0x24, 0x20, 0x18));
     const int rows = std::max(1, (well.height() - 1) / 4);
@@ -281,13 +290,30 @@ QPixmap paintStrobePin(QSize size, qreal ratio)
     QPainter& p = canvas.painter();
     const int baseHeight = std::max(4, size.height() * 2 / 5);
     const QRect base(0, size.height() - baseHeight, size.width(), baseHeight);
-    p.fillRect(base,
-               vertical(base, {{0.0, QColor(0x48, 0x48, 0x4C)}, {1.0, QColor(0x10, 0x10, 0x12)}}));
-    frameRect(p, base, QColor(0x00, 0x00, 0x00));
+    boxBody(p, base,
+            vertical(base, {{0.0, QColor(0x48, 0x48, 0x4C)}, {1.0, QColor(0x10, 0x10, 0x12)}}),
+            QColor(0x00, 0x00, 0x00), 1.2);
     const int pinWidth = std::max(2, size.width() * 2 / 5);
     const QRect pin((size.width() - pinWidth) / 2, 0, pinWidth, base.top() + 2);
-    p.fillRect(pin, horizontal(pin, {{0.0, kGoldLight}, {0.4, kGold}, {1.0, kGoldDark}}));
-    p.fillRect(QRect(pin.left(), 0, pin.width(), 1), kGoldLight);
+    const QLinearGradient gold =
+        horizontal(pin, {{0.0, kGoldLight}, {0.4, kGold}, {1.0, kGoldDark}});
+    if (isFine(p)) {
+        // a round-topped pin, its top lit
+        const QRectF f(pin);
+        const double radius = f.width() / 2.0;
+        p.save();
+        p.setClipRect(f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawRoundedRect(f.adjusted(0, 0, 0, radius), radius, radius);
+        p.setBrush(kGoldLight);
+        p.drawEllipse(QPointF(f.center().x() - radius * 0.25, radius * 0.8), radius * 0.45,
+                      radius * 0.35);
+        p.restore();
+    } else {
+        p.fillRect(pin, gold);
+        p.fillRect(QRect(pin.left(), 0, pin.width(), 1), kGoldLight);
+    }
     return canvas.pixmap();
 }
 

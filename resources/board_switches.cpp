@@ -20,43 +20,51 @@ namespace {
 // ---------------------------------------------------------------- DIP switch
 
 // One slide switch: a coloured body, "ON" printed at the on end, a dark
-// channel and a white slider at the on or the off end.
+// channel and a white slider at the on or the off end, ridged for the
+// finger. Where fine, the body and the slider are rounded and their shine,
+// shade and ridges are one screen pixel wide.
 QPixmap dipSwitch(bool upright, bool on, qreal ratio)
 {
     const QSize size = upright ? QSize(11, 31) : QSize(31, 11);
     Canvas canvas(size, ratio);
     QPainter& p = canvas.painter();
+    const bool fine = isFine(p);
+    const double line = fineLine(p);
     const QColor body = upright ? QColor(0xC8, 0x1E, 0x1E) : QColor(0x1E, 0x4E, 0xC8);
     const QRect all(QPoint(0, 0), size);
-    p.fillRect(all, vertical(all, {{0.0, body.lighter(125)}, {1.0, body.darker(115)}}));
-    frameRect(p, all, body.darker(300));
-    p.fillRect(QRect(1, 1, size.width() - 2, 1), body.lighter(150));
+    boxBody(p, all, vertical(all, {{0.0, body.lighter(125)}, {1.0, body.darker(115)}}),
+            body.darker(300), 1.5);
+    const double round = fine ? 1.0 : 0.0; // what the rounded corners take of a shine line
+    p.fillRect(QRectF(1 + round, 1, size.width() - 2 - 2 * round, line), body.lighter(150));
 
     const QColor channelColour(0x1C, 0x0A, 0x0A);
     const QColor slider(0xF6, 0xF6, 0xF6);
     const QColor sliderShade(0xA8, 0xA8, 0xA8);
+    const QColor ridge(0xC4, 0xC4, 0xC4);
+    const QRect channel = upright ? QRect(2, 8, 7, 22) : QRect(2, 2, 19, 7);
+    const QRect knob = upright ? QRect(3, on ? 9 : 20, 5, 9) : QRect(on ? 11 : 3, 3, 9, 5);
+    marking(p, upright ? QPoint(2, 2) : QPoint(22, 3), QStringLiteral("ON"), Qt::white);
+    p.fillRect(channel, channelColour);
+    p.fillRect(QRectF(channel.left(), channel.top(), channel.width(), line), Qt::black);
+    if (fine)
+        p.fillRect(QRectF(channel.left(), channel.top(), line, channel.height()), Qt::black);
+
+    const QRectF k(knob);
+    if (fine)
+        roundedBody(p, k, 1.0, slider, QColor());
+    else
+        p.fillRect(knob, slider);
+    p.fillRect(QRectF(k.left() + round, k.bottom() - line, k.width() - 2 * round, line),
+               sliderShade);
+    p.fillRect(QRectF(k.right() - line, k.top() + round, line, k.height() - 2 * round),
+               sliderShade);
+    const double middle = (1.0 - line) / 2.0; // a ridge in the middle of its pixel
     if (upright) {
-        pixelText(p, QPoint(2, 2), QStringLiteral("ON"), Qt::white);
-        const QRect channel(2, 8, 7, 22);
-        p.fillRect(channel, channelColour);
-        p.fillRect(QRect(channel.left(), channel.top(), channel.width(), 1), Qt::black);
-        const QRect knob(3, on ? 9 : 20, 5, 9);
-        p.fillRect(knob, slider);
-        p.fillRect(QRect(knob.left(), knob.bottom(), knob.width(), 1), sliderShade);
-        p.fillRect(QRect(knob.right(), knob.top(), 1, knob.height()), sliderShade);
         for (int y = knob.top() + 2; y < knob.bottom() - 1; y += 2)
-            p.fillRect(QRect(knob.left() + 1, y, knob.width() - 2, 1), QColor(0xC4, 0xC4, 0xC4));
+            p.fillRect(QRectF(k.left() + 1, y + middle, k.width() - 2, line), ridge);
     } else {
-        const QRect channel(2, 2, 19, 7);
-        p.fillRect(channel, channelColour);
-        p.fillRect(QRect(channel.left(), channel.top(), channel.width(), 1), Qt::black);
-        pixelText(p, QPoint(22, 3), QStringLiteral("ON"), Qt::white);
-        const QRect knob(on ? 11 : 3, 3, 9, 5);
-        p.fillRect(knob, slider);
-        p.fillRect(QRect(knob.left(), knob.bottom(), knob.width(), 1), sliderShade);
-        p.fillRect(QRect(knob.right(), knob.top(), 1, knob.height()), sliderShade);
         for (int x = knob.left() + 2; x < knob.right() - 1; x += 2)
-            p.fillRect(QRect(x, knob.top() + 1, 1, knob.height() - 2), QColor(0xC4, 0xC4, 0xC4));
+            p.fillRect(QRectF(x + middle, k.top() + 1, line, k.height() - 2), ridge);
     }
     return canvas.pixmap();
 }
