@@ -154,6 +154,26 @@ std::array<QPolygonF, 3> serialWaveformTraces(std::uint16_t value)
     return {sdi, sck, sld};
 }
 
+QImage serialWaveformPicture(std::uint16_t value, qreal ratio)
+{
+    QImage image = blankWaveform(ratio);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    // 7 points: a title's place is fixed at its cell's left, and at the
+    // dialog's 8 points the widest ("D15" to "D10") end 4 pixels before the
+    // next, hardly more than the gaps within a title.
+    p.setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 7));
+    for (int k = 0; k <= 15; ++k) {
+        p.drawText(QRect(18 + kCell * k, 2, kCell + 10, 16), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("D%1").arg(15 - k));
+    }
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const QPolygonF& trace : serialWaveformTraces(value))
+        p.drawPolyline(trace);
+    p.end();
+    return image;
+}
+
 // ---------------------------------------------------------------------------
 // The dialog
 
@@ -358,19 +378,7 @@ void SerialGenerator::closeEvent(QCloseEvent* event)
 void SerialGenerator::drawSerialWaveform()
 {
     const auto value = static_cast<std::uint16_t>(leadingHexValue(txtWriteData_->text()) & 0xFFFF);
-    QImage image = blankWaveform(devicePixelRatioF());
-    QPainter p(&image);
-    p.setPen(Qt::black);
-    p.setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 8));
-    for (int k = 0; k <= 15; ++k) {
-        p.drawText(QRect(18 + kCell * k, 2, kCell + 10, 16), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("D%1").arg(15 - k));
-    }
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    for (const QPolygonF& trace : serialWaveformTraces(value))
-        p.drawPolyline(trace);
-    p.end();
-    picDREQ_Data_->setPixmap(QPixmap::fromImage(image));
+    picDREQ_Data_->setPixmap(QPixmap::fromImage(serialWaveformPicture(value, devicePixelRatioF())));
 }
 
 } // namespace korvid

@@ -13,6 +13,7 @@
 // the next.
 
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QPolygonF>
 #include <QString>
@@ -49,6 +50,11 @@ inline constexpr int kSldHigh = 80, kSldLow = 105;
 // The three traces of value's timing diagram as polylines from the left
 // edge to the right edge: SDI, SCK and SLD, in this order.
 std::array<QPolygonF, 3> serialWaveformTraces(std::uint16_t value);
+
+// Value's timing diagram as "Set" draws it, on white at device pixel ratio
+// `ratio`: the bit titles D15 to D0, each from the left of its cell, over
+// the three traces.
+QImage serialWaveformPicture(std::uint16_t value, qreal ratio);
 
 class SerialGenerator : public QDialog {
     Q_OBJECT

@@ -190,9 +190,9 @@ void pulley(QPainter& p, const Pulley& pulley, int windows, double rotation, dou
 
 // Belt frame 0..2 of the running motor (speed < 0), or the standing motor
 // and the speed groups 0..7 of the one-direction mode (speed >= 0).
-QPixmap motorPicture(int frame, int speed)
+QPixmap motorPicture(int frame, int speed, qreal ratio)
 {
-    Canvas canvas(QSize(300, 101));
+    Canvas canvas(QSize(300, 101), ratio);
     QPainter& p = canvas.painter();
     const Loop loop = beltLoop();
     const int marks = static_cast<int>(std::lround(loop.length() / 22.0));
@@ -282,9 +282,9 @@ QPixmap motorPicture(int frame, int speed)
 // (0..3, from the left) is bright red and the one behind it dimmer, so that
 // showing frames 0, 1, 2, 3 in turn runs the light towards the tip. A
 // negative active gives a grey double-headed arrow with nothing lit.
-QImage arrowPicture(int active)
+QImage arrowPicture(int active, qreal ratio)
 {
-    Canvas canvas(QSize(96, 24));
+    Canvas canvas(QSize(96, 24), ratio);
     QPainter& p = canvas.painter();
     const bool neutral = active < 0;
     QPainterPath arrow;
@@ -337,102 +337,122 @@ QImage arrowPicture(int active)
     return canvas.image();
 }
 
+ImageList motorList(qreal ratio)
+{
+    QList<QPixmap> pictures;
+    for (int frame = 0; frame < 3; ++frame)
+        pictures.append(motorPicture(frame, -1, ratio));
+    for (int speed = 0; speed < 8; ++speed)
+        pictures.append(motorPicture(0, speed, ratio));
+    return ImageList(pictures);
+}
+
+// 1-4 point right and run the light to the right when shown 1, 2, 3, 4;
+// 5-8 are their mirror images in reverse order, so that shown 8, 7, 6, 5
+// (the way the other direction counts) the light runs to the left.
+ImageList triangleList(qreal ratio)
+{
+    QList<QPixmap> pictures;
+    for (int frame = 0; frame < 4; ++frame)
+        pictures.append(QPixmap::fromImage(arrowPicture(frame, ratio)));
+    for (int frame = 0; frame < 4; ++frame)
+        pictures.append(QPixmap::fromImage(arrowPicture(3 - frame, ratio).mirrored(true, false)));
+    pictures.append(QPixmap::fromImage(arrowPicture(-1, ratio)));
+    return ImageList(pictures);
+}
+
 } // namespace
 
 const ImageList& ilsMotor()
 {
-    static const auto& list = *new ImageList([] {
-        QList<QPixmap> pictures;
-        for (int frame = 0; frame < 3; ++frame)
-            pictures.append(motorPicture(frame, -1));
-        for (int speed = 0; speed < 8; ++speed)
-            pictures.append(motorPicture(0, speed));
-        return ImageList(pictures);
-    }());
+    static const auto& list = *new ImageList(motorList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsTriangle()
 {
-    // 1-4 point right and run the light to the right when shown 1, 2, 3, 4;
-    // 5-8 are their mirror images in reverse order, so that shown 8, 7, 6, 5
-    // (the way the other direction counts) the light runs to the left.
-    static const auto& list = *new ImageList([] {
-        QList<QPixmap> pictures;
-        for (int frame = 0; frame < 4; ++frame)
-            pictures.append(QPixmap::fromImage(arrowPicture(frame)));
-        for (int frame = 0; frame < 4; ++frame)
-            pictures.append(QPixmap::fromImage(arrowPicture(3 - frame).mirrored(true, false)));
-        pictures.append(QPixmap::fromImage(arrowPicture(-1)));
-        return ImageList(pictures);
-    }());
+    static const auto& list = *new ImageList(triangleList(screenPixelRatio()));
     return list;
 }
 
+namespace {
+
+QPixmap paintPwmDrive(QSize size, qreal ratio)
+{
+    Canvas canvas(size, ratio);
+    QPainter& p = canvas.painter();
+    const QRectF board(0, 0, size.width(), size.height());
+    roundedBody(p, board, 3.0,
+                vertical(board, {{0.0, QColor(0x1E, 0x40, 0x78)}, {1.0, QColor(0x12, 0x2A, 0x54)}}),
+                QColor(0x06, 0x10, 0x24));
+    const double w = size.width(), h = size.height();
+    for (QPointF hole :
+         {QPointF(4, 4), QPointF(w - 4, 4), QPointF(4, h - 4), QPointF(w - 4, h - 4)})
+        shadedDisc(p, hole, 2.0, QColor(0xC8, 0xC8, 0xB8), QColor(0x30, 0x30, 0x28));
+
+    const QColor silk(0xF0, 0xF0, 0xF0);
+    const double top = h * 0.16, bottom = h * 0.84, middle = h * 0.5;
+    const double leftLeg = w * 0.24, rightLeg = w * 0.76;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(silk, 1.0));
+    // supply rails and the two legs of the bridge
+    p.drawLine(QPointF(leftLeg, top), QPointF(rightLeg, top));
+    p.drawLine(QPointF(leftLeg, bottom), QPointF(rightLeg, bottom));
+    p.drawLine(QPointF(w / 2.0, top), QPointF(w / 2.0, top - 4));
+    p.drawLine(QPointF(w / 2.0, bottom), QPointF(w / 2.0, bottom + 3));
+    p.drawLine(QPointF(w / 2.0 - 3, bottom + 3), QPointF(w / 2.0 + 3, bottom + 3));
+    p.drawLine(QPointF(w / 2.0 - 2, bottom + 4.5), QPointF(w / 2.0 + 2, bottom + 4.5));
+    for (double x : {leftLeg, rightLeg}) {
+        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+    // the motor between the legs
+    const double motor = std::min(w, h) * 0.16;
+    p.drawLine(QPointF(leftLeg, middle), QPointF(w / 2.0 - motor, middle));
+    p.drawLine(QPointF(w / 2.0 + motor, middle), QPointF(rightLeg, middle));
+    p.setBrush(QColor(0x12, 0x2A, 0x54));
+    p.drawEllipse(QPointF(w / 2.0, middle), motor, motor);
+    drawCentredText(p, QPointF(w / 2.0, middle), QStringLiteral("M"), latinFont(motor * 1.3, true),
+                    silk);
+    // four transistors: a circle, a base bar, collector and emitter
+    const double r = std::min(w, h) * 0.12;
+    for (double x : {leftLeg, rightLeg}) {
+        for (double y : {(top + middle) / 2.0, (middle + bottom) / 2.0}) {
+            const QPointF c(x, y);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x12, 0x2A, 0x54));
+            p.drawEllipse(c, r, r);
+            p.setPen(QPen(silk, 1.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, r, r);
+            const double side = x < w / 2.0 ? -1.0 : 1.0;
+            const double bar = c.x() + side * r * 0.3;
+            p.drawLine(QPointF(bar, y - r * 0.55), QPointF(bar, y + r * 0.55));
+            p.drawLine(QPointF(bar, y), QPointF(c.x() + side * (r + 4), y));
+            p.drawLine(QPointF(bar, y - r * 0.25), QPointF(x, y - r));
+            p.drawLine(QPointF(bar, y + r * 0.25), QPointF(x, y + r));
+            p.setBrush(silk);
+            const QPointF tip(x - side * r * 0.15, y + r * 0.8);
+            p.drawPolygon(
+                QPolygonF({tip, tip + QPointF(side * 2.2, -0.6), tip + QPointF(side * 0.8, -2.2)}));
+            p.setBrush(Qt::NoBrush);
+        }
+    }
+    return canvas.pixmap();
+}
+
+} // namespace
+
 QPixmap pwmDrive(QSize size)
 {
-    return cached(sizeKey("pwmDrive", size), [&] {
-        Canvas canvas(size);
-        QPainter& p = canvas.painter();
-        const QRectF board(0, 0, size.width(), size.height());
-        roundedBody(
-            p, board, 3.0,
-            vertical(board, {{0.0, QColor(0x1E, 0x40, 0x78)}, {1.0, QColor(0x12, 0x2A, 0x54)}}),
-            QColor(0x06, 0x10, 0x24));
-        const double w = size.width(), h = size.height();
-        for (QPointF hole :
-             {QPointF(4, 4), QPointF(w - 4, 4), QPointF(4, h - 4), QPointF(w - 4, h - 4)})
-            shadedDisc(p, hole, 2.0, QColor(0xC8, 0xC8, 0xB8), QColor(0x30, 0x30, 0x28));
+    return cached(sizeKey("pwmDrive", size),
+                  [&](qreal ratio) { return paintPwmDrive(size, ratio); });
+}
 
-        const QColor silk(0xF0, 0xF0, 0xF0);
-        const double top = h * 0.16, bottom = h * 0.84, middle = h * 0.5;
-        const double leftLeg = w * 0.24, rightLeg = w * 0.76;
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(silk, 1.0));
-        // supply rails and the two legs of the bridge
-        p.drawLine(QPointF(leftLeg, top), QPointF(rightLeg, top));
-        p.drawLine(QPointF(leftLeg, bottom), QPointF(rightLeg, bottom));
-        p.drawLine(QPointF(w / 2.0, top), QPointF(w / 2.0, top - 4));
-        p.drawLine(QPointF(w / 2.0, bottom), QPointF(w / 2.0, bottom + 3));
-        p.drawLine(QPointF(w / 2.0 - 3, bottom + 3), QPointF(w / 2.0 + 3, bottom + 3));
-        p.drawLine(QPointF(w / 2.0 - 2, bottom + 4.5), QPointF(w / 2.0 + 2, bottom + 4.5));
-        for (double x : {leftLeg, rightLeg}) {
-            p.drawLine(QPointF(x, top), QPointF(x, bottom));
-        }
-        // the motor between the legs
-        const double motor = std::min(w, h) * 0.16;
-        p.drawLine(QPointF(leftLeg, middle), QPointF(w / 2.0 - motor, middle));
-        p.drawLine(QPointF(w / 2.0 + motor, middle), QPointF(rightLeg, middle));
-        p.setBrush(QColor(0x12, 0x2A, 0x54));
-        p.drawEllipse(QPointF(w / 2.0, middle), motor, motor);
-        drawCentredText(p, QPointF(w / 2.0, middle), QStringLiteral("M"),
-                        latinFont(motor * 1.3, true), silk);
-        // four transistors: a circle, a base bar, collector and emitter
-        const double r = std::min(w, h) * 0.12;
-        for (double x : {leftLeg, rightLeg}) {
-            for (double y : {(top + middle) / 2.0, (middle + bottom) / 2.0}) {
-                const QPointF c(x, y);
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0x12, 0x2A, 0x54));
-                p.drawEllipse(c, r, r);
-                p.setPen(QPen(silk, 1.0));
-                p.setBrush(Qt::NoBrush);
-                p.drawEllipse(c, r, r);
-                const double side = x < w / 2.0 ? -1.0 : 1.0;
-                const double bar = c.x() + side * r * 0.3;
-                p.drawLine(QPointF(bar, y - r * 0.55), QPointF(bar, y + r * 0.55));
-                p.drawLine(QPointF(bar, y), QPointF(c.x() + side * (r + 4), y));
-                p.drawLine(QPointF(bar, y - r * 0.25), QPointF(x, y - r));
-                p.drawLine(QPointF(bar, y + r * 0.25), QPointF(x, y + r));
-                p.setBrush(silk);
-                const QPointF tip(x - side * r * 0.15, y + r * 0.8);
-                p.drawPolygon(QPolygonF(
-                    {tip, tip + QPointF(side * 2.2, -0.6), tip + QPointF(side * 0.8, -2.2)}));
-                p.setBrush(Qt::NoBrush);
-            }
-        }
-        return canvas.pixmap();
-    });
+void parts::addMotorPictures(QList<NamedPicture>& into, qreal ratio)
+{
+    addList(into, "ilsMotor", motorList(ratio));
+    addList(into, "ilsTriangle", triangleList(ratio));
+    into.append({QStringLiteral("pwmDrive 90x56"), paintPwmDrive(QSize(90, 56), ratio)});
 }
 
 } // namespace korvid::pictures

@@ -17,10 +17,13 @@
 //                         serial input and the green board ground
 //
 // All drawings are made with QPainter, in logical pixels, on images at the
-// screen's device pixel ratio. Small parts are laid out on whole logical
-// pixels (fillRect on integer rectangles) so they stay crisp at any whole
-// ratio; round parts use antialiasing. Light falls from the top left.
+// screen's device pixel ratio. Round parts use antialiasing. Small square
+// parts are laid out on whole logical pixels (fillRect on integer
+// rectangles) so they stay crisp; where the screen's pixels are fine enough
+// (see isFine) they are drawn finer than whole logical pixels allow. Light
+// falls from the top left.
 
+#include "resources/board_pictures.h"
 #include "resources/drawing_fonts.h"
 #include "resources/palette.h"
 #include "resources/picture_scale.h"
@@ -50,13 +53,13 @@ inline constexpr double kPi = std::numbers::pi;
 
 // ---------------------------------------------------------------- canvas
 
-// A transparent (or filled) image of logical size `size` at the screen's
-// device pixel ratio, with an antialiasing painter on it that draws in
-// logical coordinates.
+// A transparent (or filled) image of logical size `size` at device pixel
+// ratio `ratio`, with an antialiasing painter on it that draws in logical
+// coordinates.
 class Canvas {
 public:
-    explicit Canvas(QSize size, const QColor& fill = Qt::transparent)
-        : image_(blankPicture(size, screenPixelRatio(), fill))
+    Canvas(QSize size, qreal ratio, const QColor& fill = Qt::transparent)
+        : image_(blankPicture(size, ratio, fill))
     {
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
@@ -77,10 +80,21 @@ private:
 };
 
 // Cache of the parameterised drawings, one per screen pixel ratio; never
-// destroyed, so no pixmap outlives the application object at exit.
-QPixmap cached(const QString& key, const std::function<QPixmap()>& draw);
+// destroyed, so no pixmap outlives the application object at exit. draw
+// paints the drawing at the ratio it is given, the screen's.
+QPixmap cached(const QString& key, const std::function<QPixmap(qreal ratio)>& draw);
 // "what:WxH", the key of a drawing of that size.
 QString sizeKey(const char* what, QSize size);
+
+// Every picture of one subject file painted afresh at ratio, added to
+// `into` (paintBoardPictures gathers them all); addList adds each
+// picture of a list as "name n".
+void addList(QList<NamedPicture>& into, const char* name, const ImageList& list);
+void addSwitchPictures(QList<NamedPicture>& into, qreal ratio);
+void addLampPictures(QList<NamedPicture>& into, qreal ratio);
+void addCablePictures(QList<NamedPicture>& into, qreal ratio);
+void addMotorPictures(QList<NamedPicture>& into, qreal ratio);
+void addComponentPictures(QList<NamedPicture>& into, qreal ratio);
 
 // ---------------------------------------------------------------- shading
 
@@ -100,10 +114,31 @@ QLinearGradient horizontal(const QRectF& r, std::initializer_list<std::pair<doub
 void shadedDisc(QPainter& p, QPointF centre, double radius, const QColor& colour,
                 const QColor& outline, double shine = 1.0);
 
-// A tiny pixel font for markings too small for any outline font ("ON" and
-// the digits 0 to 3), and the width of a text in it.
-void pixelText(QPainter& p, QPoint topLeft, const QString& text, const QColor& colour);
-int pixelTextWidth(const QString& text);
+// ---------------------------------------------------------------- fine detail
+
+// From 150 % on, a picture has the pixels for detail that whole logical
+// pixels cannot show. There the small square parts (switch bodies and
+// sliders, pin housings, jumper caps, gold pins, connector blocks, ribbon
+// wires and plugs) have rounded corners, shine and shade lines one screen
+// pixel wide and wires shaded round, and their markings are lettered in the
+// outline font; below it they stay on whole pixels, as at 100 %.
+inline constexpr qreal kFineFromRatio = 1.5;
+bool isFine(const QPainter& p);
+
+// The width of a shine or shade line: one screen pixel where fine, one
+// logical pixel otherwise.
+qreal fineLine(const QPainter& p);
+
+// A box filling r with fill, framed by a one-pixel line in frame: with its
+// corners rounded by radius where fine, square on whole pixels otherwise.
+void boxBody(QPainter& p, const QRect& r, const QBrush& fill, const QColor& frame, double radius);
+
+// A marking of a part ("ON" and the digits 0 to 3) in the box of a tiny
+// pixel font, 5 pixels high and markingWidth(text) wide from topLeft: in
+// that pixel font where a logical pixel is a screen pixel, in the outline
+// font fitted to the same box where fine.
+void marking(QPainter& p, QPoint topLeft, const QString& text, const QColor& colour);
+int markingWidth(const QString& text);
 
 // ---------------------------------------------------------------- pins
 
@@ -141,6 +176,10 @@ void pinRow(QPainter& p, int from, int to, int pitch, int pinWidth, const QRect&
 
 // The cable drawn as a tube: a dark outline, a grey body and a shine.
 void strokeCable(QPainter& p, const QPainterPath& path, double width);
+
+// A pair of pixel rows (across: running left to right) or columns of a
+// ribbon: one wire in colour, lit on its top (left) side, shaded below.
+void wirePair(QPainter& p, const QRect& r, const QColor& colour, bool across);
 
 // A flat grey ribbon cable running left to right over band: one wire per
 // two pixel rows, the first one red, shaded as if arching a little towards

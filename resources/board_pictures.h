@@ -74,6 +74,20 @@ QPixmap pwmDrive(QSize size);                         // PWM motor drive circuit
 QPixmap pwmBridge(QSize size);                        // flat cable Board-4 to the motor display
 QPixmap cpuPins(QSize size, int position);            // CPU bus-type pins, position 0 to 3
 
+// A board picture by name: "ilsDIP2 3" (picture 3 of ilsDIP2), "cpuPins
+// 18x31 2" (a fixed drawing, its size and what it shows).
+struct NamedPicture {
+    QString name;
+    QPixmap picture;
+};
+
+// Every board picture painted afresh at `ratio`, whatever the screen's:
+// each picture of every image list above, and each fixed drawing at the
+// sizes the board window shows it. The lists and drawings above are these
+// same paintings at the screen's ratio. For comparing the drawings at one
+// ratio with those at another.
+QList<NamedPicture> paintBoardPictures(qreal ratio);
+
 // The green circuit-board ground of a panel (traces, mounting holes, a
 // silkscreen edge), painted over the whole of rect.
 void paintBoardGround(QPainter& painter, const QRect& rect);

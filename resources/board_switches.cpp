@@ -20,52 +20,60 @@ namespace {
 // ---------------------------------------------------------------- DIP switch
 
 // One slide switch: a coloured body, "ON" printed at the on end, a dark
-// channel and a white slider at the on or the off end.
-QPixmap dipSwitch(bool upright, bool on)
+// channel and a white slider at the on or the off end, ridged for the
+// finger. Where fine, the body and the slider are rounded and their shine,
+// shade and ridges are one screen pixel wide.
+QPixmap dipSwitch(bool upright, bool on, qreal ratio)
 {
     const QSize size = upright ? QSize(11, 31) : QSize(31, 11);
-    Canvas canvas(size);
+    Canvas canvas(size, ratio);
     QPainter& p = canvas.painter();
+    const bool fine = isFine(p);
+    const double line = fineLine(p);
     const QColor body = upright ? QColor(0xC8, 0x1E, 0x1E) : QColor(0x1E, 0x4E, 0xC8);
     const QRect all(QPoint(0, 0), size);
-    p.fillRect(all, vertical(all, {{0.0, body.lighter(125)}, {1.0, body.darker(115)}}));
-    frameRect(p, all, body.darker(300));
-    p.fillRect(QRect(1, 1, size.width() - 2, 1), body.lighter(150));
+    boxBody(p, all, vertical(all, {{0.0, body.lighter(125)}, {1.0, body.darker(115)}}),
+            body.darker(300), 1.5);
+    const double round = fine ? 1.0 : 0.0; // what the rounded corners take of a shine line
+    p.fillRect(QRectF(1 + round, 1, size.width() - 2 - 2 * round, line), body.lighter(150));
 
     const QColor channelColour(0x1C, 0x0A, 0x0A);
     const QColor slider(0xF6, 0xF6, 0xF6);
     const QColor sliderShade(0xA8, 0xA8, 0xA8);
+    const QColor ridge(0xC4, 0xC4, 0xC4);
+    const QRect channel = upright ? QRect(2, 8, 7, 22) : QRect(2, 2, 19, 7);
+    const QRect knob = upright ? QRect(3, on ? 9 : 20, 5, 9) : QRect(on ? 11 : 3, 3, 9, 5);
+    marking(p, upright ? QPoint(2, 2) : QPoint(22, 3), QStringLiteral("ON"), Qt::white);
+    p.fillRect(channel, channelColour);
+    p.fillRect(QRectF(channel.left(), channel.top(), channel.width(), line), Qt::black);
+    if (fine)
+        p.fillRect(QRectF(channel.left(), channel.top(), line, channel.height()), Qt::black);
+
+    const QRectF k(knob);
+    if (fine)
+        roundedBody(p, k, 1.0, slider, QColor());
+    else
+        p.fillRect(knob, slider);
+    p.fillRect(QRectF(k.left() + round, k.bottom() - line, k.width() - 2 * round, line),
+               sliderShade);
+    p.fillRect(QRectF(k.right() - line, k.top() + round, line, k.height() - 2 * round),
+               sliderShade);
+    const double middle = (1.0 - line) / 2.0; // a ridge in the middle of its pixel
     if (upright) {
-        pixelText(p, QPoint(2, 2), QStringLiteral("ON"), Qt::white);
-        const QRect channel(2, 8, 7, 22);
-        p.fillRect(channel, channelColour);
-        p.fillRect(QRect(channel.left(), channel.top(), channel.width(), 1), Qt::black);
-        const QRect knob(3, on ? 9 : 20, 5, 9);
-        p.fillRect(knob, slider);
-        p.fillRect(QRect(knob.left(), knob.bottom(), knob.width(), 1), sliderShade);
-        p.fillRect(QRect(knob.right(), knob.top(), 1, knob.height()), sliderShade);
         for (int y = knob.top() + 2; y < knob.bottom() - 1; y += 2)
-            p.fillRect(QRect(knob.left() + 1, y, knob.width() - 2, 1), QColor(0xC4, 0xC4, 0xC4));
+            p.fillRect(QRectF(k.left() + 1, y + middle, k.width() - 2, line), ridge);
     } else {
-        const QRect channel(2, 2, 19, 7);
-        p.fillRect(channel, channelColour);
-        p.fillRect(QRect(channel.left(), channel.top(), channel.width(), 1), Qt::black);
-        pixelText(p, QPoint(22, 3), QStringLiteral("ON"), Qt::white);
-        const QRect knob(on ? 11 : 3, 3, 9, 5);
-        p.fillRect(knob, slider);
-        p.fillRect(QRect(knob.left(), knob.bottom(), knob.width(), 1), sliderShade);
-        p.fillRect(QRect(knob.right(), knob.top(), 1, knob.height()), sliderShade);
         for (int x = knob.left() + 2; x < knob.right() - 1; x += 2)
-            p.fillRect(QRect(x, knob.top() + 1, 1, knob.height() - 2), QColor(0xC4, 0xC4, 0xC4));
+            p.fillRect(QRectF(x + middle, k.top() + 1, line, k.height() - 2), ridge);
     }
     return canvas.pixmap();
 }
 
 // ---------------------------------------------------------------- rotary switch
 
-QPixmap rotarySwitch(int position)
+QPixmap rotarySwitch(int position, qreal ratio)
 {
-    Canvas canvas(QSize(26, 34));
+    Canvas canvas(QSize(26, 34), ratio);
     QPainter& p = canvas.painter();
     const QRectF body(0, 0, 26, 34);
     roundedBody(p, body, 2.5,
@@ -109,9 +117,9 @@ QPixmap rotarySwitch(int position)
 // A tactile switch: a steel-topped body with leads on its long sides and a
 // round coloured cap. Pressed: the cap sits one pixel lower right, darker,
 // with hardly any shadow.
-QPixmap pushButton(QSize size, const QColor& cap, bool pressed)
+QPixmap pushButton(QSize size, const QColor& cap, bool pressed, qreal ratio)
 {
-    Canvas canvas(size);
+    Canvas canvas(size, ratio);
     QPainter& p = canvas.painter();
     const bool tall = size.height() > size.width();
     const int lead = std::min(4, std::abs(size.width() - size.height()) / 2 + 2);
@@ -168,9 +176,9 @@ QPixmap pushButton(QSize size, const QColor& cap, bool pressed)
 
 // Three pins in a column; the cap joins the upper two (full duplex) or the
 // lower two (half duplex).
-QPixmap duplexJumper(bool full)
+QPixmap duplexJumper(bool full, qreal ratio)
 {
-    Canvas canvas(QSize(10, 22));
+    Canvas canvas(QSize(10, 22), ratio);
     QPainter& p = canvas.painter();
     const int x = 2, size = 6;
     const std::array<int, 3> tops{1, 8, 15};
@@ -181,88 +189,137 @@ QPixmap duplexJumper(bool full)
     return canvas.pixmap();
 }
 
-ImageList pinPairList(QSize size, int pairs)
+ImageList pinPairList(QSize size, int pairs, qreal ratio)
 {
     QList<QPixmap> pictures;
     for (int value = 0; value < (1 << pairs); ++value) {
-        Canvas canvas(size);
+        Canvas canvas(size, ratio);
         pinPairRow(canvas.painter(), QRect(QPoint(0, 0), size), pairs, value, true);
         pictures.append(canvas.pixmap());
     }
     return ImageList(pictures);
 }
 
+ImageList dipSwitchList(qreal ratio)
+{
+    return ImageList({dipSwitch(true, false, ratio), dipSwitch(true, true, ratio),
+                      dipSwitch(false, false, ratio), dipSwitch(false, true, ratio)});
+}
+
+ImageList rotarySwitchList(qreal ratio)
+{
+    QList<QPixmap> pictures;
+    for (int digit = 0; digit < 16; ++digit)
+        pictures.append(rotarySwitch(digit, ratio));
+    return ImageList(pictures);
+}
+
+const QColor kCounterCap(0x28, 0x68, 0xE0);
+const QColor kClearCap(0xE8, 0x60, 0x10);
+const QColor kResetCap(0xD8, 0x18, 0x18);
+const QColor kNoiseCap(0xF4, 0xCC, 0x00);
+
+ImageList countList(qreal ratio)
+{
+    return ImageList({pushButton(QSize(17, 30), kCounterCap, false, ratio),
+                      pushButton(QSize(17, 30), kCounterCap, true, ratio),
+                      pushButton(QSize(30, 17), kClearCap, false, ratio),
+                      pushButton(QSize(30, 17), kClearCap, true, ratio)});
+}
+
+ImageList resetList(qreal ratio)
+{
+    return ImageList({pushButton(QSize(31, 25), kResetCap, false, ratio),
+                      pushButton(QSize(31, 25), kResetCap, true, ratio)});
+}
+
+ImageList noiseList(qreal ratio)
+{
+    return ImageList({pushButton(QSize(22, 31), kNoiseCap, false, ratio),
+                      pushButton(QSize(22, 31), kNoiseCap, true, ratio)});
+}
+
+ImageList jumperList(qreal ratio)
+{
+    return ImageList({duplexJumper(true, ratio), duplexJumper(false, ratio)});
+}
+
+QPixmap paintCpuPins(QSize size, int position, qreal ratio)
+{
+    Canvas canvas(size, ratio);
+    pinPairRow(canvas.painter(), QRect(QPoint(0, 0), size), 2, position & 3, true);
+    return canvas.pixmap();
+}
+
 } // namespace
 
 const ImageList& ilsDIP1()
 {
-    static const auto& list = *new ImageList({dipSwitch(true, false), dipSwitch(true, true),
-                                              dipSwitch(false, false), dipSwitch(false, true)});
+    static const auto& list = *new ImageList(dipSwitchList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsDIP2()
 {
-    static const auto& list = *new ImageList(pinPairList(QSize(18, 31), 2));
+    static const auto& list = *new ImageList(pinPairList(QSize(18, 31), 2, screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsDIP3()
 {
-    static const auto& list = *new ImageList(pinPairList(QSize(25, 31), 3));
+    static const auto& list = *new ImageList(pinPairList(QSize(25, 31), 3, screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsRSW()
 {
-    static const auto& list = *new ImageList([] {
-        QList<QPixmap> pictures;
-        for (int digit = 0; digit < 16; ++digit)
-            pictures.append(rotarySwitch(digit));
-        return ImageList(pictures);
-    }());
+    static const auto& list = *new ImageList(rotarySwitchList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsCount()
 {
-    static const QColor counter(0x28, 0x68, 0xE0);
-    static const QColor clear(0xE8, 0x60, 0x10);
-    static const auto& list = *new ImageList(
-        {pushButton(QSize(17, 30), counter, false), pushButton(QSize(17, 30), counter, true),
-         pushButton(QSize(30, 17), clear, false), pushButton(QSize(30, 17), clear, true)});
+    static const auto& list = *new ImageList(countList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsRESET()
 {
-    static const QColor cap(0xD8, 0x18, 0x18);
-    static const auto& list = *new ImageList(
-        {pushButton(QSize(31, 25), cap, false), pushButton(QSize(31, 25), cap, true)});
+    static const auto& list = *new ImageList(resetList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsNOISE()
 {
-    static const QColor cap(0xF4, 0xCC, 0x00);
-    static const auto& list = *new ImageList(
-        {pushButton(QSize(22, 31), cap, false), pushButton(QSize(22, 31), cap, true)});
+    static const auto& list = *new ImageList(noiseList(screenPixelRatio()));
     return list;
 }
 
 const ImageList& ilsJumper()
 {
-    static const auto& list = *new ImageList({duplexJumper(true), duplexJumper(false)});
+    static const auto& list = *new ImageList(jumperList(screenPixelRatio()));
     return list;
 }
 
 QPixmap cpuPins(QSize size, int position)
 {
-    return cached(sizeKey("cpuPins", size) + QString::number(position), [&] {
-        Canvas canvas(size);
-        pinPairRow(canvas.painter(), QRect(QPoint(0, 0), size), 2, position & 3, true);
-        return canvas.pixmap();
-    });
+    return cached(sizeKey("cpuPins", size) + QString::number(position),
+                  [&](qreal ratio) { return paintCpuPins(size, position, ratio); });
+}
+
+void parts::addSwitchPictures(QList<NamedPicture>& into, qreal ratio)
+{
+    addList(into, "ilsDIP1", dipSwitchList(ratio));
+    addList(into, "ilsDIP2", pinPairList(QSize(18, 31), 2, ratio));
+    addList(into, "ilsDIP3", pinPairList(QSize(25, 31), 3, ratio));
+    addList(into, "ilsRSW", rotarySwitchList(ratio));
+    addList(into, "ilsCount", countList(ratio));
+    addList(into, "ilsRESET", resetList(ratio));
+    addList(into, "ilsNOISE", noiseList(ratio));
+    addList(into, "ilsJumper", jumperList(ratio));
+    for (int position = 0; position < 4; ++position)
+        into.append({QStringLiteral("cpuPins 18x31 %1").arg(position),
+                     paintCpuPins(QSize(18, 31), position, ratio)});
 }
 
 } // namespace korvid::pictures

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -112,6 +113,67 @@ TEST_F(BoardLayoutTest, CaptionsAndFramesStandClearInEveryPinMode)
                     ADD_FAILURE() << a.what << " runs into " << b.what;
             }
         }
+    }
+}
+
+// What an element draws (a lamp's glow included) as a mask in the window's
+// client area: the pixels it paints at least faintly.
+QImage inkOf(QWidget* w, QWidget* client)
+{
+    QImage drawn(w->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    w->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage mask(client->size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    const QPoint at = w->mapTo(client, QPoint(0, 0));
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)) >= 16 && mask.rect().contains(at + QPoint(x, y)))
+                mask.setPixel(at + QPoint(x, y), qRgba(0, 0, 0, 255));
+    return mask;
+}
+
+// The room between two inks: the fewest pixels between a pixel of one and
+// a pixel of the other, across or diagonally (0: they touch or overlap).
+int roomBetween(const QImage& a, const QImage& b)
+{
+    std::vector<QPoint> inA, inB;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (qAlpha(a.pixel(x, y)) != 0)
+                inA.emplace_back(x, y);
+            if (qAlpha(b.pixel(x, y)) != 0)
+                inB.emplace_back(x, y);
+        }
+    int room = std::max(a.width(), a.height());
+    for (const QPoint& p : inA)
+        for (const QPoint& q : inB)
+            room = std::min(room, std::max(std::abs(p.x() - q.x()), std::abs(p.y() - q.y())) - 1);
+    return std::max(room, 0);
+}
+
+// Elements close beside each other leave room between what they draw: the
+// interrupt lamp, lit in both halves with its glow, keeps 4 pixels from the
+// "Chk2" caption before it and from the RESET switch after it.
+TEST_F(BoardLayoutTest, CloseNeighboursLeaveRoomBetweenTheirInk)
+{
+    HardWindow* board = loadBoard();
+    board->setInterruptLamp(4, true);
+    QWidget* client = el("picBoard", 0)->parentWidget();
+    const struct {
+        const char* a;
+        const char* b;
+        int room;
+    } cases[] = {
+        {"lblChk(1)", "picInt", 4},
+        {"picInt", "picReset(0)", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+        QWidget* a = el(c.a);
+        QWidget* b = el(c.b);
+        ASSERT_TRUE(shown(a) && shown(b));
+        EXPECT_GE(roomBetween(inkOf(a, client), inkOf(b, client)), c.room);
     }
 }
 

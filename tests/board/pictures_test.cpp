@@ -4,12 +4,14 @@
 
 #include "resources/board_pictures.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -258,6 +260,77 @@ TEST(BoardPictures, FixedDrawingsHaveTheirSizeAndAreDrawnOnce)
     EXPECT_EQ(opaquePixels(image, QRect(10, 20, 100, 60)), 100 * 60);
     EXPECT_EQ(opaquePixels(image, image.rect()), 100 * 60);
     EXPECT_EQ(QColor(image.pixel(60, 50)).green(), 0x80); // mostly plain board green
+}
+
+// The nearest-neighbour doubling of a picture: each pixel made two by two.
+QImage doubled(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32)
+        .scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Pixels of a and b (of one size) that differ clearly, by more than an
+// eighth in some channel, and pixels that show anything in either.
+std::pair<int, int> clearDifferences(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int differ = 0, shown = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            shown += qAlpha(p) > 0 || qAlpha(q) > 0;
+            differ += std::abs(qAlpha(p) - qAlpha(q)) > 32 || std::abs(qRed(p) - qRed(q)) > 32 ||
+                      std::abs(qGreen(p) - qGreen(q)) > 32 || std::abs(qBlue(p) - qBlue(q)) > 32;
+        }
+    }
+    return {differ, shown};
+}
+
+// Every board picture painted at ratio 2 has twice the pixels and is drawn
+// at that resolution, not enlarged: it differs clearly from its ratio-1
+// self doubled pixel for pixel (rounded edges and corners, lines and text
+// at screen pixels) in at least 2 % of the pixels it shows; the smoother
+// shading of gradients alone stays far below that.
+TEST(BoardPictures, AtRatio2EveryPictureIsDrawnFinerNotEnlarged)
+{
+    const QList<NamedPicture> single = paintBoardPictures(1.0);
+    const QList<NamedPicture> twice = paintBoardPictures(2.0);
+    ASSERT_EQ(single.size(), twice.size());
+    ASSERT_GT(single.size(), 90);
+    for (qsizetype i = 0; i < single.size(); ++i) {
+        SCOPED_TRACE(single[i].name.toStdString());
+        ASSERT_EQ(twice[i].name, single[i].name);
+        const QImage one = single[i].picture.toImage();
+        const QImage two = twice[i].picture.toImage();
+        EXPECT_EQ(one.devicePixelRatio(), 1.0);
+        EXPECT_EQ(two.devicePixelRatio(), 2.0);
+        ASSERT_EQ(two.size(), one.size() * 2);
+        const auto [differ, shown] = clearDifferences(two, doubled(one));
+        EXPECT_GE(differ, shown / 50) << differ << " of " << shown << " pixels differ clearly";
+    }
+}
+
+// The image lists and the drawings the board window shows are the board
+// pictures, painted at the screen's ratio; every list is among them.
+TEST(BoardPictures, TheListsAreTheBoardPicturesAtTheScreensRatio)
+{
+    QHash<QString, QImage> painted;
+    for (const NamedPicture& p : paintBoardPictures(1.0)) {
+        EXPECT_FALSE(painted.contains(p.name)) << p.name.toStdString() << " twice";
+        painted.insert(p.name, p.picture.toImage());
+    }
+    for (const ExpectedList& expected : expectedLists()) {
+        for (int n = 1; n <= expected.list().count(); ++n) {
+            const QString name = QStringLiteral("%1 %2").arg(QLatin1String(expected.name)).arg(n);
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(painted.contains(name));
+            EXPECT_EQ(painted.value(name), expected.list().picture(n).toImage());
+        }
+    }
+    EXPECT_EQ(painted.value(QStringLiteral("cpuPins 18x31 2")), cpuPins({18, 31}, 2).toImage());
+    EXPECT_EQ(painted.value(QStringLiteral("chipPackage ZLK10 68x68")),
+              chipPackage(QStringLiteral("ZLK10"), {68, 68}).toImage());
 }
 
 // Picture n + 1 of a pin row shows state n: a column looks as in the

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -237,6 +238,50 @@ TEST_F(SerialGeneratorTest, WaveformFollowsTheWordBitByBit)
         EXPECT_TRUE(black(picture, 420, kSldLow));
         EXPECT_FALSE(black(picture, 420, kSldHigh));
         EXPECT_TRUE(black(picture, 459, kSldLow));
+    }
+}
+
+// The bit titles D15 to D0 stand clear of each other at 100 % and 200 %:
+// each title's ink (its glyphs, told apart by the cell they begin in) ends
+// at least 6 pixels before the next title's begins, well apart beside the
+// gaps between a title's own glyphs.
+TEST(SerialWaveformPicture, BitTitlesStandClearOfEachOther)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        const QImage picture =
+            serialWaveformPicture(0xFFFF, ratio).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), QSize(kWidth, kHeight) * ratio);
+        // the columns with ink above the traces
+        std::vector<bool> ink(static_cast<size_t>(picture.width()), false);
+        for (int y = 0; y < (kSdiHigh - 2) * ratio; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 255)
+                    ink[static_cast<size_t>(x)] = true;
+        // each title's first and last inked column, in the picture's pixels
+        std::vector<int> first(16, -1), last(16, -1);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!ink[static_cast<size_t>(x)])
+                continue;
+            int title = x;
+            while (title > 0 && ink[static_cast<size_t>(title - 1)])
+                --title; // the glyph's first column tells its cell
+            const int k = static_cast<int>(std::floor((title / ratio - cellLeft(15)) / kCell));
+            ASSERT_TRUE(k >= 0 && k < 16) << "ink at " << x / ratio;
+            if (first[static_cast<size_t>(k)] < 0)
+                first[static_cast<size_t>(k)] = x;
+            last[static_cast<size_t>(k)] = x;
+        }
+        for (int k = 0; k < 16; ++k) {
+            SCOPED_TRACE(testing::Message() << "D" << 15 - k);
+            ASSERT_GE(first[static_cast<size_t>(k)], 0) << "no title";
+            EXPECT_LT(first[static_cast<size_t>(k)] / ratio, cellLeft(15 - k) + 3);
+            if (k < 15) {
+                const double gap =
+                    (first[static_cast<size_t>(k + 1)] - last[static_cast<size_t>(k)] - 1) / ratio;
+                EXPECT_GE(gap, 6.0) << "before D" << 14 - k;
+            }
+        }
     }
 }
 
