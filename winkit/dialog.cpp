@@ -12,7 +12,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace korvid {
 
@@ -35,12 +34,6 @@ constexpr int kButtonBottomGapPx = 8;
 QString fontName()
 {
     return QStringLiteral("ＭＳ Ｐゴシック");
-}
-
-// Halves to the even one, like every other twips figure.
-double roundHalfEven(double value)
-{
-    return std::nearbyint(value); // default rounding mode: to nearest, ties to even
 }
 
 } // namespace
@@ -133,7 +126,7 @@ void MessageDialog::prepare(const QString& message, std::int16_t buttons, const 
     lblDialogTitle_->setGeometry(0, 0, widthPx, platform::twipsToPixels(kTitleHeight));
     lblDialogTitle_->setText(title);
 
-    const double centre = roundHalfEven(width / 2.0);
+    const double centre = platform::roundHalfEven(width / 2.0);
     const double top = height - kButtonHeight - kButtonBottomGapPx * kTwips;
     QPushButton* ok = cmdAction_[0];
     QPushButton* cancel = cmdAction_[1];

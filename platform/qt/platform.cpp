@@ -23,24 +23,6 @@ namespace korvid::platform {
 
 namespace {
 
-// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
-int roundHalfEven(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double floorValue = std::floor(value);
-    const double fraction = value - floorValue;
-    double result = floorValue;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floorValue, 2.0) != 0.0))
-        result = floorValue + 1.0;
-    constexpr double kLimit = 2147483647.0;
-    if (result > kLimit)
-        return 2147483647;
-    if (result < -kLimit)
-        return -2147483647;
-    return static_cast<int>(result);
-}
-
 struct FontAlias {
     const char* windowsName;
     const char* installedName;
@@ -83,6 +65,23 @@ bool isWidgetApplication()
 }
 
 } // namespace
+
+int roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double floorValue = std::floor(value);
+    const double fraction = value - floorValue;
+    double result = floorValue;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floorValue, 2.0) != 0.0))
+        result = floorValue + 1.0;
+    constexpr double kLimit = 2147483647.0;
+    if (result > kLimit)
+        return 2147483647;
+    if (result < -kLimit)
+        return -2147483647;
+    return static_cast<int>(result);
+}
 
 int twipsToPixels(double twips)
 {

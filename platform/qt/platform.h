@@ -30,6 +30,10 @@ namespace korvid::platform {
 inline constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(double twips);
 int pixelsToTwips(double pixels);
+// The nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2), as every twips and pixel figure is rounded; held within
+// +-2147483647, and 0 for what is not a finite number.
+int roundHalfEven(double value);
 
 // Readies the window system, before the application object exists. On X11
 // the windows go to the screen through plain X requests rather than through

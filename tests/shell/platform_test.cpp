@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/support/text_ink.h"
 
 namespace korvid::platform {
@@ -37,6 +40,32 @@ TEST(Twips, ConvertAtFifteenPerPixelWithHalvesToEven)
     } toTwips[] = {{0, 0}, {1, 15}, {0.5, 8}, {1.5, 22}, {2.5, 38}, {-0.5, -8}, {404, 6060}};
     for (const auto& c : toTwips)
         EXPECT_EQ(pixelsToTwips(c.pixels), c.twips) << c.pixels;
+}
+
+TEST(Twips, RoundingTakesHalvesToTheEvenWholeNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int rounded;
+    } cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999, 2},
+        {2.5001, 3},
+        {-2.5001, -3},
+        {1e12, 2147483647},
+        {-1e12, -2147483647},
+        {std::nan(""), 0},
+        {inf, 0},
+        {-inf, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
 }
 
 TEST(Colours, WindowsValuesHoldBlueInTheHighByte)
