@@ -26,11 +26,6 @@ constexpr int kAsciiFirstLeft = 165;
 
 constexpr std::uint8_t kDot = '.';
 
-QFont cellFont()
-{
-    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
-}
-
 QString hexCaption(int byte)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -77,6 +72,11 @@ const QPixmap& captionStrip(DumpGrid::Kind kind, const QColor& ground, bool red,
 }
 
 } // namespace
+
+QFont cellFont()
+{
+    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+}
 
 DumpCell::DumpCell(const DumpGrid* grid, QWidget* layer, int index)
     : QWidget(layer), grid_(grid), index_(index)
