@@ -24,7 +24,8 @@ namespace korvid::platform {
 namespace {
 
 struct FontAlias {
-    const char* windowsName;
+    const QString& windowsName;
+    const char* englishName; // the same font under its English name
     const char* installedName;
     const char* boldName;
 };
@@ -39,18 +40,20 @@ struct FontAlias {
 // font (its Latin and kana advances close to the IPA ones, its kanji full
 // width), BIZ UDGothic for the fixed one (the same advances and ascent as
 // IPAGothic, so fixed columns stay where they are).
-constexpr std::array<FontAlias, 4> kFontAliases{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"},
-    {"ＭＳ ゴシック", "IPAGothic", "BIZ UDGothic"},
-    {"MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},
-    {"MS Gothic", "IPAGothic", "BIZ UDGothic"},
+const std::array<FontAlias, 2> kFontAliases{{
+    {kMsPGothic, "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},
+    {kMsGothic, "MS Gothic", "IPAGothic", "BIZ UDGothic"},
 }};
+
+bool isWindowsName(const FontAlias& alias, const QString& family)
+{
+    return family == alias.windowsName || family == QLatin1String(alias.englishName);
+}
 
 const FontAlias* aliasOf(const QString& family)
 {
     for (const FontAlias& alias : kFontAliases) {
-        if (family == QString::fromUtf8(alias.windowsName) ||
-            family == QString::fromUtf8(alias.installedName) ||
+        if (isWindowsName(alias, family) || family == QString::fromUtf8(alias.installedName) ||
             family == QString::fromUtf8(alias.boldName))
             return &alias;
     }
@@ -178,7 +181,7 @@ QColor bgrColor(unsigned value)
 QString substituteFontFamily(const QString& windowsFamily, bool bold)
 {
     for (const FontAlias& alias : kFontAliases) {
-        if (windowsFamily == QString::fromUtf8(alias.windowsName))
+        if (isWindowsName(alias, windowsFamily))
             return QString::fromUtf8(bold ? alias.boldName : alias.installedName);
     }
     return windowsFamily;
@@ -189,9 +192,11 @@ void installFontSubstitutions()
     static std::atomic<bool> installed{false};
     if (installed.exchange(true))
         return;
-    for (const FontAlias& alias : kFontAliases)
-        QFont::insertSubstitution(QString::fromUtf8(alias.windowsName),
-                                  QString::fromUtf8(alias.installedName));
+    for (const FontAlias& alias : kFontAliases) {
+        const QString installed = QString::fromUtf8(alias.installedName);
+        QFont::insertSubstitution(alias.windowsName, installed);
+        QFont::insertSubstitution(QString::fromUtf8(alias.englishName), installed);
+    }
     // Where a bold family of the table is missing, the font engine draws
     // the bold by emboldening the stand-in, but by default only below 64
     // pixels, and a larger bold text ("Korvid" at 72 pt on the start-up

@@ -8,8 +8,8 @@
 //   - bgrColor(0x00FFFF) turns the Windows colour values used throughout the
 //     program (blue in the high byte, red in the low byte) into a QColor:
 //     0x00FFFF is yellow, 0x0000FF red, 0xFF0000 blue.
-//   - windowsFont("ＭＳ Ｐゴシック", 12, true) gives the installed stand-in
-//     font at the Windows size in logical pixels (see below).
+//   - windowsFont(kMsPGothic, 12, true) gives the installed stand-in font
+//     at the Windows size in logical pixels (see below).
 
 #include <QColor>
 #include <QFont>
@@ -66,7 +66,12 @@ long systemBeepCount();
 // Windows colour value (0x00BBGGRR) to QColor.
 QColor bgrColor(unsigned value);
 
-// Maps a Windows font name ("ＭＳ Ｐゴシック", "ＭＳ ゴシック") to an installed
+// The Windows font families the windows are laid out in: the proportional
+// and the fixed-pitch Gothic. Every window names them by these constants.
+inline const QString kMsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kMsGothic = QStringLiteral("ＭＳ ゴシック");
+
+// Maps a Windows font name (kMsPGothic, kMsGothic) to an installed
 // font with the same metrics; other names pass through unchanged. The same
 // table is registered with QFont's substitutions, so a QFont made with the
 // Windows name directly resolves to the same installed font. Those fonts
