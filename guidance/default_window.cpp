@@ -93,7 +93,7 @@ DefaultWindow::DefaultWindow(Simulator& sim, WindowHost& host, GuidanceWindows& 
     setWindowTitle(QStringLiteral("システムデフォルト設定"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8415), px(6135));
-    setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(platform::windowsFont(platform::kMsPGothic, 9));
 
     buildControls();
     fillCPUTypeList();

@@ -99,7 +99,7 @@ HintWindow::HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* are
     // Tabs 520 twips high, eight to a row.
     tabHint_ = new RowTabBar(kTabsPerRow, platform::twipsToPixels(kTabHeight), page);
     tabHint_->setObjectName(QStringLiteral("tabHint"));
-    tabHint_->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    tabHint_->setFont(platform::windowsFont(platform::kMsPGothic, 9));
     picHint_ = new QLabel(page);
     picHint_->setObjectName(QStringLiteral("picHint"));
     picHint_->setFrameShape(QFrame::Box); // the flat border

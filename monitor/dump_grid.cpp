@@ -75,7 +75,7 @@ const QPixmap& captionStrip(DumpGrid::Kind kind, const QColor& ground, bool red,
 
 QFont cellFont()
 {
-    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+    return platform::windowsFont(platform::kMsGothic, 9.75);
 }
 
 DumpCell::DumpCell(const DumpGrid* grid, QWidget* layer, int index)

@@ -36,7 +36,7 @@ namespace korvid {
 class DumpGrid;
 
 // The font of the cells and their captions in the memory and register
-// windows: ＭＳ ゴシック at 9.75 pt.
+// windows: the fixed Gothic (platform::kMsGothic) at 9.75 pt.
 QFont cellFont();
 
 // The widget of one cell: its caption and tag are the panel's.

@@ -50,7 +50,7 @@ DumpSelector::DumpSelector(Simulator& sim, WindowHost& host, MonitorWindows& win
     QPalette pal = client->palette();
     pal.setColor(QPalette::Window, platform::bgrColor(0xC0FFFF));
     client->setPalette(pal);
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    const QFont font = platform::windowsFont(platform::kMsGothic, 9);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(kButtons[i].caption), client);
         b->setObjectName(elementName("cmdAREA", i));

@@ -187,7 +187,7 @@ void MainWindow::buildToolStrip()
     toolBox_->setObjectName(QStringLiteral("ToolBox"));
     toolBox_->setFixedHeight(kStripHeight);
     setBackground(toolBox_, kStripColour);
-    QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
+    QFont font = platform::windowsFont(platform::kMsPGothic, 8.25);
     toolBox_->setFont(font);
     setMenuWidget(toolBox_);
 

@@ -104,12 +104,6 @@ constexpr int kBoxLeft = 4950, kBoxTop = 3330, kBoxWidth = 5385, kBoxHeight = 19
 constexpr int kStripLeft = 60, kStripTop = 6540, kStripWidth = 4515, kStripHeight = 225;
 constexpr int kProcessHeight = 165;
 
-const QString& fontName()
-{
-    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
-    return name;
-}
-
 void setColours(QWidget* widget, unsigned text, unsigned back, bool fill)
 {
     QPalette palette = widget->palette();
@@ -182,7 +176,7 @@ void VersionWindow::build()
         auto* label = new QLabel(parent);
         const QString array = QString::fromLatin1(item.name);
         label->setObjectName(item.index < 0 ? array : elementName(item.name, item.index));
-        label->setFont(platform::windowsFont(fontName(), item.points, item.bold));
+        label->setFont(platform::windowsFont(platform::kMsPGothic, item.points, item.bold));
         setColours(label, item.colour, 0, false);
         label->setIndent(0);
         if (item.rightAlignedWidth > 0) {
@@ -239,7 +233,7 @@ void VersionWindow::build()
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(picProgress_);
         label->setObjectName(elementName("lblProcess", i));
-        label->setFont(platform::windowsFont(fontName(), 9, true));
+        label->setFont(platform::windowsFont(platform::kMsPGothic, 9, true));
         platform::fitWindowsLineBox(label); // the text on the strip's top line
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

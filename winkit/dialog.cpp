@@ -31,11 +31,6 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonBottomGapPx = 8;
 
-QString fontName()
-{
-    return QStringLiteral("ＭＳ Ｐゴシック");
-}
-
 } // namespace
 
 MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
@@ -57,7 +52,7 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
 
     lblDialogTitle_ = new QLabel(client_);
     lblDialogTitle_->setObjectName(QStringLiteral("lblDialogTitle"));
-    lblDialogTitle_->setFont(platform::windowsFont(fontName(), 12, true));
+    lblDialogTitle_->setFont(platform::windowsFont(platform::kMsPGothic, 12, true));
     platform::fitWindowsLineBox(lblDialogTitle_);
     lblDialogTitle_->setFrameShape(QFrame::Box);
     lblDialogTitle_->setLineWidth(1);
@@ -79,7 +74,7 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
 
     lblMessage_ = new QLabel(client_);
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage_->setFont(platform::windowsFont(fontName(), 12, true));
+    lblMessage_->setFont(platform::windowsFont(platform::kMsPGothic, 12, true));
     lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage_->move(platform::twipsToPixels(kMessageLeft), platform::twipsToPixels(kMessageTop));
 
@@ -90,7 +85,7 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
                                                QRect(0, 0, platform::twipsToPixels(kButtonWidth),
                                                      platform::twipsToPixels(kButtonHeight)),
                                                [this](int i) { cmdAction_Click(i); });
-        button->setFont(platform::windowsFont(fontName(), 9));
+        button->setFont(platform::windowsFont(platform::kMsPGothic, 9));
         cmdAction_[static_cast<std::size_t>(i)] = button;
     }
     cmdAction_[0]->setDefault(true);

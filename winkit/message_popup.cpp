@@ -18,12 +18,6 @@ namespace {
 constexpr unsigned kYellow = 0x00FFFF;
 constexpr int kTwips = platform::kTwipsPerPixel;
 
-const QString& popupFontName()
-{
-    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
-    return name;
-}
-
 } // namespace
 
 MessagePopup::MessagePopup(Services& services, QWidget* owner)
@@ -37,7 +31,7 @@ MessagePopup::MessagePopup(Services& services, QWidget* owner)
 
     lblMessage_ = new QLabel(this);
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage_->setFont(platform::windowsFont(popupFontName(), 12));
+    lblMessage_->setFont(platform::windowsFont(platform::kMsPGothic, 12));
     lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage_->setAttribute(Qt::WA_TransparentForMouseEvents); // its clicks are the popup's
     lblMessage_->move(2, 2);

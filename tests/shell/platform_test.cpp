@@ -80,13 +80,13 @@ TEST(Colours, WindowsValuesHoldBlueInTheHighByte)
 
 TEST(Fonts, WindowsNamesMapToTheInstalledGothicFonts)
 {
-    EXPECT_EQ(substituteFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
-    EXPECT_EQ(substituteFontFamily("ＭＳ ゴシック"), "IPAGothic");
+    EXPECT_EQ(substituteFontFamily(kMsPGothic), "IPAPGothic");
+    EXPECT_EQ(substituteFontFamily(kMsGothic), "IPAGothic");
     EXPECT_EQ(substituteFontFamily("Arial"), "Arial");
     // A font made with the Windows name directly resolves the same way.
     installFontSubstitutions();
-    EXPECT_EQ(QFontInfo(QFont("ＭＳ Ｐゴシック")).family(), "IPAPGothic");
-    EXPECT_EQ(QFontInfo(QFont("ＭＳ ゴシック")).family(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(QFont(kMsPGothic)).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(QFont(kMsGothic)).family(), "IPAGothic");
 }
 
 // The stand-in fonts have no bold face, and the font engine's emboldening
@@ -95,10 +95,11 @@ TEST(Fonts, WindowsNamesMapToTheInstalledGothicFonts)
 TEST(Fonts, BoldIsBoldAtEveryScale)
 {
     const QString text = QStringLiteral("Center-Board Ver,2.00 ボード接続図");
-    for (const char* family : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+    for (const QString& family : {kMsPGothic, kMsGothic}) {
         for (const double points : {6.75, 9.0, 11.0, 24.0}) {
             for (const qreal ratio : {1.0, 2.0}) {
-                SCOPED_TRACE(testing::Message() << family << " " << points << " pt at " << ratio);
+                SCOPED_TRACE(testing::Message()
+                             << family.toStdString() << " " << points << " pt at " << ratio);
                 const double regular = test::textInk(windowsFont(family, points), text, ratio);
                 const double bold = test::textInk(windowsFont(family, points, true), text, ratio);
                 EXPECT_GT(bold, 1.35 * regular);
@@ -119,11 +120,11 @@ TEST(Fonts, BoldIsBoldAtEveryScale)
     }
     // A bold font made from a font of the table by its Windows or its
     // installed name takes the same bold family.
-    for (const char* family : {"ＭＳ Ｐゴシック", "IPAPGothic"}) {
-        QFont font(QString::fromUtf8(family));
+    for (const QString& family : {kMsPGothic, QStringLiteral("IPAPGothic")}) {
+        QFont font(family);
         font.setPixelSize(15);
         EXPECT_EQ(QFontInfo(boldFont(font)).family(),
-                  QFontInfo(windowsFont("ＭＳ Ｐゴシック", 11.25, true)).family());
+                  QFontInfo(windowsFont(kMsPGothic, 11.25, true)).family());
         EXPECT_TRUE(boldFont(font).bold());
     }
 }
@@ -136,7 +137,7 @@ TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
     } cases[] = {{12, 16}, {9.75, 13}, {9, 12}, {18, 24}, {24, 32}, {72, 96}};
     for (const auto& c : cases) {
         for (const bool bold : {false, true}) {
-            const QFont font = windowsFont("ＭＳ Ｐゴシック", c.points, bold);
+            const QFont font = windowsFont(kMsPGothic, c.points, bold);
             EXPECT_EQ(font.pixelSize(), c.pixels) << c.points;
             EXPECT_EQ(font.bold(), bold);
             EXPECT_EQ(QFontInfo(font).pixelSize(), c.pixels) << c.points;
@@ -149,14 +150,14 @@ TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
 TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
 {
     const struct {
-        const char* family;
+        QString family;
         const char* installed;
         QString text;
     } cases[] = {
-        {"ＭＳ Ｐゴシック", "IPAPGothic", "メモリウィンドウロード中です。"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic", "Vantornet 体験シミュレーター　（）！"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic", "ｷｬﾝｾﾙ"},
-        {"ＭＳ ゴシック", "IPAGothic", "レジスタヒントウィンドウロード中です。"},
+        {kMsPGothic, "IPAPGothic", "メモリウィンドウロード中です。"},
+        {kMsPGothic, "IPAPGothic", "Vantornet 体験シミュレーター　（）！"},
+        {kMsPGothic, "IPAPGothic", "ｷｬﾝｾﾙ"},
+        {kMsGothic, "IPAGothic", "レジスタヒントウィンドウロード中です。"},
     };
     for (const auto& c : cases) {
         for (const bool bold : {false, true}) {
@@ -185,7 +186,7 @@ TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
 
 TEST(Labels, TakeTheSizeOfTheirLines)
 {
-    const QFont font = windowsFont("ＭＳ Ｐゴシック", 12);
+    const QFont font = windowsFont(kMsPGothic, 12);
     const QFontMetrics metrics(font);
     EXPECT_EQ(labelTextSize(font, "ab").height(), metrics.height());
     EXPECT_EQ(labelTextSize(font, "ab\r\n").height(), 2 * metrics.height());
@@ -208,12 +209,12 @@ TEST(Labels, TakeTheSizeOfTheirLines)
 TEST(Labels, EveryLineOfABoldTextStandsOneRegularLineBelowTheOneAbove)
 {
     const QString text = "一一一\n一一一\n一一一";
-    for (const char* family : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+    for (const QString& family : {kMsPGothic, kMsGothic}) {
         const QFont bold = windowsFont(family, 12, true);
         const int line = QFontMetrics(windowsFont(family, 12)).height();
         ASSERT_NE(QFontMetrics(bold).height(), line)
-            << family << ": the bold line box is the regular one";
-        EXPECT_EQ(labelTextSize(bold, text).height(), 3 * line) << family;
+            << family.toStdString() << ": the bold line box is the regular one";
+        EXPECT_EQ(labelTextSize(bold, text).height(), 3 * line) << family.toStdString();
         for (const Qt::Alignment vertical : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
             QLabel label;
             label.setFont(bold);
@@ -222,8 +223,8 @@ TEST(Labels, EveryLineOfABoldTextStandsOneRegularLineBelowTheOneAbove)
             ASSERT_EQ(label.height(), 3 * line);
             label.resize(label.width(), label.height() + 10); // room for the alignment
             for (const int ratio : {1, 2}) {
-                SCOPED_TRACE(testing::Message()
-                             << family << " alignment " << int(vertical) << " at ratio " << ratio);
+                SCOPED_TRACE(testing::Message() << family.toStdString() << " alignment "
+                                                << int(vertical) << " at ratio " << ratio);
                 const std::vector<int> tops = test::inkBandTops(test::drawnOnWhite(label, ratio));
                 ASSERT_EQ(tops.size(), 3u);
                 EXPECT_EQ(tops[1] - tops[0], ratio * line);

@@ -318,7 +318,7 @@ TEST_F(ScreenAt200, TheTickLabelAndTheRegisterCellsLookAsPlainLabels)
     ground.setAutoFillBackground(true);
     ground.resize(w->size());
     auto* label = new QLabel(&ground);
-    label->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    label->setFont(platform::windowsFont(platform::kMsGothic, 9.75));
     label->setIndent(0);
     label->setMargin(0);
     for (RegisterCell* cell : {w->lblValH(1), w->lblBinH(1), w->lblValL(2), w->lblBinL(2)}) {

@@ -168,7 +168,7 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         else
             EXPECT_EQ(label->pos(), QPoint(twipsToPixels(t.left), twipsToPixels(t.top)));
         EXPECT_EQ(QFontInfo(label->font()).family(),
-                  platform::substituteFontFamily("ＭＳ Ｐゴシック", t.bold));
+                  platform::substituteFontFamily(platform::kMsPGothic, t.bold));
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
         EXPECT_EQ(label->font().bold(), t.bold);
         EXPECT_EQ(label->palette().color(QPalette::WindowText),
@@ -252,7 +252,7 @@ TEST_F(VersionWindowTest, TheProgressStripStartsWithItsLabelsHidden)
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(QFontInfo(window.progressText()->font()).family(),
-              platform::substituteFontFamily("ＭＳ Ｐゴシック", true));
+              platform::substituteFontFamily(platform::kMsPGothic, true));
     EXPECT_TRUE(window.progressText()->font().bold());
     EXPECT_FALSE(window.timTimer()->isActive());
 }

@@ -41,7 +41,8 @@ std::filesystem::path shippedDataFolder()
 // its top one popup height plus 3 pixels below y.
 QRect expectedPopupGeometry(const QString& text, QPoint anchor)
 {
-    const QSize label = platform::labelTextSize(platform::windowsFont("ＭＳ Ｐゴシック", 12), text);
+    const QSize label =
+        platform::labelTextSize(platform::windowsFont(platform::kMsPGothic, 12), text);
     const int width = label.width() + 4;
     const int height = label.height() + 4;
     const int left = twipsToPixels(anchor.x() * 15.0 - width * 15.0 / 2.0);
@@ -236,7 +237,7 @@ TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
     MessageDialog& dialog = *services().dialog();
     dialog.prepare(c.message, c.buttons, "   警 告");
 
-    const QFont font = platform::windowsFont("ＭＳ Ｐゴシック", 12, true);
+    const QFont font = platform::windowsFont(platform::kMsPGothic, 12, true);
     const QSize label = platform::labelTextSize(font, c.message + "\r\n");
     EXPECT_EQ(dialog.lblMessage()->text(), platform::normalizeLineBreaks(c.message) + "\n");
     EXPECT_EQ(dialog.lblMessage()->size(), label);
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServicesTest, MoreLinesMakeTheDialogTallerAndALongLineWider)
 {
     MessageDialog& dialog = *services().dialog();
-    const int lineHeight = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12)).height();
+    const int lineHeight = QFontMetrics(platform::windowsFont(platform::kMsPGothic, 12)).height();
     dialog.prepare("一行", 0, "t");
     const QSize oneLine = dialog.size();
     EXPECT_EQ(oneLine.width(), 404);
@@ -334,7 +335,7 @@ TEST_F(ServicesTest, AThreeLineWarningsLinesStandOneRegularLineApart)
 {
     MessageDialog& dialog = *services().dialog();
     dialog.prepare("一一一一\r\n一一一一\r\n一一一一", 0, "   警 告");
-    const int line = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12)).height();
+    const int line = QFontMetrics(platform::windowsFont(platform::kMsPGothic, 12)).height();
     EXPECT_EQ(dialog.lblMessage()->height(), 4 * line);
     EXPECT_EQ(dialog.height(), twipsToPixels(4 * line * 15 + 1150));
     for (const int ratio : {1, 2}) {
