@@ -325,7 +325,7 @@ void MainWindow::lblMemoryWindow_Click()
         return;
     }
     const int leftTwips = platform::pixelsToTwips(lblMemoryWindow_->x()) - 900;
-    selector->move(platform::twipsToPixels(leftTwips), 0);
+    selector->move(px(leftTwips), 0);
     selector->show();
     selector->raise();
 }
@@ -375,7 +375,7 @@ void MainWindow::lblDefault_Click()
     }
     windows_.monitor().hideDumpSelector();
     DefaultWindow* w = windows_.guidance().defaultWindow();
-    w->move(platform::twipsToPixels(4700), platform::twipsToPixels(4000));
+    w->move(px(4700), px(4000));
     w->show();
     lblDefault_->setCursor(Qt::ArrowCursor);
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/platform.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -57,7 +58,7 @@ void MessagePopup::showText(const QString& text, QPoint anchor, QWidget* owner)
     const double left = anchor.x() * kTwips - width * kTwips / 2.0;
     const double top = (anchor.y() + 3) * kTwips + height * kTwips;
     resize(width, height);
-    move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    move(px(left), px(top));
 
     tag_ = QStringLiteral("2");
     QPointer<MessagePopup> self(this);
