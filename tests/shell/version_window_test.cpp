@@ -24,8 +24,6 @@
 namespace korvid {
 namespace {
 
-using platform::twipsToPixels;
-
 class VersionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { startupDone = false; }
@@ -164,9 +162,9 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
         if (label->alignment().testFlag(Qt::AlignRight)) // placed by its right edge, below
-            EXPECT_EQ(label->y(), twipsToPixels(t.top));
+            EXPECT_EQ(label->y(), px(t.top));
         else
-            EXPECT_EQ(label->pos(), QPoint(twipsToPixels(t.left), twipsToPixels(t.top)));
+            EXPECT_EQ(label->pos(), QPoint(px(t.left), px(t.top)));
         EXPECT_EQ(QFontInfo(label->font()).family(),
                   platform::substituteFontFamily(platform::kMsPGothic, t.bold));
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
@@ -182,7 +180,7 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         SCOPED_TRACE(name);
         auto* label = window.findChild<QLabel*>(name);
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignRight));
-        EXPECT_EQ(label->geometry().right() + 1, twipsToPixels(left) + 395);
+        EXPECT_EQ(label->geometry().right() + 1, px(left) + 395);
         EXPECT_GE(label->width(), 395);
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }

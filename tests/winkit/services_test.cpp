@@ -8,6 +8,7 @@
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
 #include "winkit/services.h"
+#include "winkit/window_parts.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -30,8 +31,6 @@
 namespace korvid {
 namespace {
 
-using platform::twipsToPixels;
-
 std::filesystem::path shippedDataFolder()
 {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
@@ -45,8 +44,8 @@ QRect expectedPopupGeometry(const QString& text, QPoint anchor)
         platform::labelTextSize(platform::windowsFont(platform::kMsPGothic, 12), text);
     const int width = label.width() + 4;
     const int height = label.height() + 4;
-    const int left = twipsToPixels(anchor.x() * 15.0 - width * 15.0 / 2.0);
-    const int top = twipsToPixels((anchor.y() + 3) * 15.0 + height * 15.0);
+    const int left = px(anchor.x() * 15.0 - width * 15.0 / 2.0);
+    const int top = px((anchor.y() + 3) * 15.0 + height * 15.0);
     return QRect(left, top, width, height);
 }
 
@@ -245,7 +244,7 @@ TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
 
     const int widthTw = std::max(label.width() * 15 + 480, 6060);
     const int heightTw = label.height() * 15 + 1150;
-    EXPECT_EQ(dialog.size(), QSize(twipsToPixels(widthTw), twipsToPixels(heightTw)));
+    EXPECT_EQ(dialog.size(), QSize(px(widthTw), px(heightTw)));
     EXPECT_GE(dialog.width(), 404);
     EXPECT_EQ(dialog.lblDialogTitle()->text(), "   警 告");
     EXPECT_EQ(dialog.lblDialogTitle()->geometry(), QRect(0, 0, dialog.width(), 20));
@@ -257,20 +256,20 @@ TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
     EXPECT_EQ(ok->size(), QSize(81, 25));
     // 8 pixels between the buttons' bottom and the dialog's lower edge, in
     // client coordinates as the layout counts them.
-    const int top = twipsToPixels(heightTw - 375 - 120);
+    const int top = px(heightTw - 375 - 120);
     EXPECT_EQ(ok->y(), top);
     const double centre = std::nearbyint(widthTw / 2.0);
     if (c.buttons == 1) {
         EXPECT_FALSE(cancel->isHidden());
         EXPECT_EQ(cancel->y(), top);
-        EXPECT_EQ(ok->x(), twipsToPixels(centre - 1366.875));
-        EXPECT_EQ(cancel->x(), twipsToPixels(centre + 151.875));
+        EXPECT_EQ(ok->x(), px(centre - 1366.875));
+        EXPECT_EQ(cancel->x(), px(centre + 151.875));
         // Symmetric about the middle, a quarter button apart.
         EXPECT_NEAR((ok->x() + cancel->x() + cancel->width()) / 2.0, widthTw / 30.0, 1.0);
         EXPECT_NEAR(cancel->x() - (ok->x() + ok->width()), 81 / 4.0, 1.0);
     } else {
         EXPECT_TRUE(cancel->isHidden());
-        EXPECT_EQ(ok->x(), twipsToPixels(centre - 607.5));
+        EXPECT_EQ(ok->x(), px(centre - 607.5));
         EXPECT_NEAR(ok->x() + ok->width() / 2.0, widthTw / 30.0, 1.0);
     }
 }
