@@ -361,8 +361,8 @@ bool DefaultWindow::saveDefaultsToIni()
         {"OPENWINDOW4", flagText(chkDef_[5]->isChecked())},
         {"OPENWINDOW5", flagText(chkDef_[6]->isChecked())},
     };
-    // All keys in one piece, not putIniValue key by key, which also keeps a
-    // failure to itself: here the learner must hear of it.
+    // All keys in one piece; a failure goes back to the caller, which tells the
+    // learner.
     return sim_.putIniValues(kSection, {std::begin(keys), std::end(keys)});
 }
 
