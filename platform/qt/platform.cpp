@@ -178,11 +178,11 @@ QColor bgrColor(unsigned value)
                   static_cast<int>((value >> 16) & 0xFFu));
 }
 
-QString substituteFontFamily(const QString& windowsFamily, bool bold)
+QString substituteFontFamily(const QString& windowsFamily)
 {
     for (const FontAlias& alias : kFontAliases) {
         if (isWindowsName(alias, windowsFamily))
-            return QString::fromUtf8(bold ? alias.boldName : alias.installedName);
+            return QString::fromUtf8(alias.installedName);
     }
     return windowsFamily;
 }

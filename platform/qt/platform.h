@@ -77,8 +77,8 @@ inline const QString kMsGothic = QStringLiteral("ＭＳ ゴシック");
 // Windows name directly resolves to the same installed font. Those fonts
 // have no bold face, and the font engine's emboldening of them fades at
 // 200 %: a bold text takes a family of the table with a real bold face
-// (substituteFontFamily with bold, windowsFont with bold, boldFont).
-QString substituteFontFamily(const QString& windowsFamily, bool bold = false);
+// (windowsFont with bold, boldFont).
+QString substituteFontFamily(const QString& windowsFamily);
 void installFontSubstitutions();
 // The window layouts assume 96 dpi, so point sizes become pixel sizes at
 // 96/72 (12 pt = 16 px, 9.75 pt = 13 px), whatever dpi the screen reports.

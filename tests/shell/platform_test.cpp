@@ -152,19 +152,19 @@ TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
     const struct {
         QString family;
         const char* installed;
+        const char* installedBold;
         QString text;
     } cases[] = {
-        {kMsPGothic, "IPAPGothic", "メモリウィンドウロード中です。"},
-        {kMsPGothic, "IPAPGothic", "Vantornet 体験シミュレーター　（）！"},
-        {kMsPGothic, "IPAPGothic", "ｷｬﾝｾﾙ"},
-        {kMsGothic, "IPAGothic", "レジスタヒントウィンドウロード中です。"},
+        {kMsPGothic, "IPAPGothic", "Noto Sans CJK JP", "メモリウィンドウロード中です。"},
+        {kMsPGothic, "IPAPGothic", "Noto Sans CJK JP", "Vantornet 体験シミュレーター　（）！"},
+        {kMsPGothic, "IPAPGothic", "Noto Sans CJK JP", "ｷｬﾝｾﾙ"},
+        {kMsGothic, "IPAGothic", "BIZ UDGothic", "レジスタヒントウィンドウロード中です。"},
     };
     for (const auto& c : cases) {
         for (const bool bold : {false, true}) {
             SCOPED_TRACE(c.text.toStdString() + (bold ? " bold" : ""));
             const QFont font = windowsFont(c.family, 9, bold);
-            const QString installed =
-                bold ? substituteFontFamily(c.family, true) : QString(c.installed);
+            const QString installed = QString::fromUtf8(bold ? c.installedBold : c.installed);
             EXPECT_EQ(QFontInfo(font).family(), installed);
             const QRawFont raw = QRawFont::fromFont(font);
             ASSERT_TRUE(raw.isValid());

@@ -165,8 +165,9 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
             EXPECT_EQ(label->y(), px(t.top));
         else
             EXPECT_EQ(label->pos(), QPoint(px(t.left), px(t.top)));
-        EXPECT_EQ(QFontInfo(label->font()).family(),
-                  platform::substituteFontFamily(platform::kMsPGothic, t.bold));
+        EXPECT_EQ(
+            QFontInfo(label->font()).family(),
+            QFontInfo(platform::windowsFont(platform::kMsPGothic, t.points, t.bold)).family());
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
         EXPECT_EQ(label->font().bold(), t.bold);
         EXPECT_EQ(label->palette().color(QPalette::WindowText),
@@ -250,7 +251,7 @@ TEST_F(VersionWindowTest, TheProgressStripStartsWithItsLabelsHidden)
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(QFontInfo(window.progressText()->font()).family(),
-              platform::substituteFontFamily(platform::kMsPGothic, true));
+              QFontInfo(platform::windowsFont(platform::kMsPGothic, 9, true)).family());
     EXPECT_TRUE(window.progressText()->font().bold());
     EXPECT_FALSE(window.timTimer()->isActive());
 }
