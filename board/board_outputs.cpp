@@ -9,7 +9,6 @@
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "resources/board_pictures.h"
-#include "winkit/program.h"
 #include "winkit/window_parts.h"
 
 namespace korvid {

@@ -13,7 +13,6 @@
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
 #include "winkit/message_popup.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
