@@ -640,10 +640,11 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
             // pages do not move, so the page that opens it says how it closes.
             const QString both = player->picNav(0)->plainText() + player->picNav(1)->plainText();
             if (both.contains(QStringLiteral("SDI")) &&
-                both.contains(QStringLiteral("ダブルクリック")))
+                both.contains(QStringLiteral("ダブルクリック"))) {
                 EXPECT_TRUE(both.contains(QStringLiteral("Start")) &&
                             both.contains(QStringLiteral("閉じ")))
                     << "page " << page << " opens the serial generator without its way out";
+            }
             for (int row = 0; row < 2; ++row) {
                 const QString text = player->picNav(row)->plainText();
                 EXPECT_FALSE(text.trimmed().isEmpty() && row == 0)

@@ -336,7 +336,7 @@ TEST_F(ServicesTest, AThreeLineWarningsLinesStandOneRegularLineApart)
     dialog.prepare("一一一一\r\n一一一一\r\n一一一一", 0, "   警 告");
     const int line = QFontMetrics(platform::windowsFont(platform::kMsPGothic, 12)).height();
     EXPECT_EQ(dialog.lblMessage()->height(), 4 * line);
-    EXPECT_EQ(dialog.height(), twipsToPixels(4 * line * 15 + 1150));
+    EXPECT_EQ(dialog.height(), px(4 * line * 15 + 1150));
     for (const int ratio : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "at ratio " << ratio);
         const std::vector<int> tops =
