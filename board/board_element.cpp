@@ -9,16 +9,6 @@
 
 namespace korvid {
 
-namespace {
-
-const QString& boardFontName()
-{
-    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
-    return name;
-}
-
-} // namespace
-
 BoardPicture::BoardPicture(const QString& name, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name);
@@ -72,7 +62,7 @@ void BoardPicture::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, pixmap_);
     }
     for (const PrintedText& t : printed_) {
-        const QFont font = platform::windowsFont(boardFontName(), t.pointSize);
+        const QFont font = platform::windowsFont(platform::kMsPGothic, t.pointSize);
         painter.setFont(font);
         painter.setPen(t.colour);
         painter.drawText(t.topLeft + QPoint(0, QFontMetrics(font).ascent()), t.text);
@@ -118,7 +108,7 @@ BoardCaption::BoardCaption(const QString& name, const QString& text, QWidget* pa
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(platform::windowsFont(boardFontName(), pointSize, bold));
+    setFont(platform::windowsFont(platform::kMsPGothic, pointSize, bold));
     setText(text);
 }
 

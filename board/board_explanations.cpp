@@ -6,6 +6,7 @@
 #include "board/diagram_windows.h"
 #include "board/hard_window.h"
 #include "platform/qt/platform.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -53,7 +54,7 @@ void BoardExplanations::openStrobeExplanation(int station)
     const int left = platform::pixelsToTwips(window_.x()) + kPlace[station].left;
     const bool shown = windows_.strobeWindowShown();
     StrobeWindow* w = windows_.strobeWindow();
-    w->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    w->move(px(left), px(top));
     showHandshakeDiagram(station);
     if (shown)
         return;

@@ -225,7 +225,7 @@ QWidget* Builder::make(QWidget* container, const Element& row)
         list->setObjectName(name);
         list->setEditable(false);
         list->resize(px(look.size.width()), list->sizeHint().height());
-        list->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9));
+        list->setFont(platform::windowsFont(platform::kMsGothic, 9));
         // A list takes the focus only when it is clicked: never by Tab, nor
         // as the first control when the window is activated, which would
         // hand it the focus as soon as it is shown.

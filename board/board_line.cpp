@@ -7,7 +7,6 @@
 #include "board/hard_window.h"
 #include "core/simulator.h"
 #include "resources/board_pictures.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
 

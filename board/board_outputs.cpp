@@ -8,9 +8,8 @@
 #include "board/board_layout.h"
 #include "board/hard_window.h"
 #include "core/simulator.h"
-#include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
-#include "winkit/program.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -173,13 +172,13 @@ void BoardOutputs::applyIOPattern(const QString& pattern, bool pwm)
         const QChar use = pattern.size() == 16 ? pattern.at(15 - i) : QLatin1Char('*');
         if (use == QLatin1Char('I')) {
             pin->showPicture(pictures::ilsDIP1(), 1);
-            pin->move(pin->x(), platform::twipsToPixels(kInputTopTwips));
+            pin->move(pin->x(), px(kInputTopTwips));
             pin->setTag(QStringLiteral("I0"));
             pin->show();
             pin->setToolTip(kInputTip);
         } else if (use == QLatin1Char('O')) {
             pin->showPicture(pictures::ilsLED_G(), 1);
-            pin->move(pin->x(), platform::twipsToPixels(kOutputTopTwips));
+            pin->move(pin->x(), px(kOutputTopTwips));
             pin->setTag(QStringLiteral("O0"));
             pin->show();
             pin->setToolTip(kOutputTip);

@@ -13,7 +13,6 @@
 #include "platform/qt/platform.h"
 #include "resources/board_pictures.h"
 #include "winkit/message_popup.h"
-#include "winkit/program.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
 #include "winkit/window_parts.h"
@@ -60,7 +59,7 @@ void SerialInput::picSDI_DblClick(int index)
         popup->hide();
     const int top = platform::pixelsToTwips(window_.y()) + 5900;
     const int left = platform::pixelsToTwips(window_.x()) + 7500 + (index == 1 ? 5100 : 0);
-    generator->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    generator->move(px(left), px(top));
 
     // The window (and this input with it) may go while the generator is open.
     QPointer<HardWindow> window(&window_);

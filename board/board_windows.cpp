@@ -12,6 +12,7 @@
 #include "winkit/bus_types.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -85,7 +86,7 @@ void BoardWindows::setKAIROZU(int diagram)
     // Back at its place, also after the learner moved it, in front and the
     // active child window: also when it was open already (a double-click on
     // the board has just made the board window the active one).
-    w->move(platform::twipsToPixels(kDiagramLeft), platform::twipsToPixels(kDiagramTop));
+    w->move(px(kDiagramLeft), px(kDiagramTop));
     w->show();
     w->raise();
     if (QMdiArea* area = w->mdiArea())

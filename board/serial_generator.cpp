@@ -88,7 +88,7 @@ QPixmap generatorPicture(qreal ratio)
     p.setBrush(QColor(40, 40, 40));
     p.drawEllipse(QPointF(88, 47), 2, 2);
     p.setPen(QColor(30, 30, 30));
-    QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 5.25);
+    QFont font = platform::windowsFont(platform::kMsPGothic, 5.25);
     p.setFont(font);
     p.drawText(QRectF(64, 40, 18, 14), Qt::AlignCenter, QStringLiteral("OUT"));
     return pixmap;
@@ -162,7 +162,7 @@ QImage serialWaveformPicture(std::uint16_t value, qreal ratio)
     // 7 points: a title's place is fixed at its cell's left, and at the
     // dialog's 8 points the widest ("D15" to "D10") end 4 pixels before the
     // next, hardly more than the gaps within a title.
-    p.setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 7));
+    p.setFont(platform::windowsFont(platform::kMsPGothic, 7));
     for (int k = 0; k <= 15; ++k) {
         p.drawText(QRect(18 + kCell * k, 2, kCell + 10, 16), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("D%1").arg(15 - k));
@@ -185,13 +185,13 @@ SerialGenerator::SerialGenerator(Simulator& sim, BoardWindows& windows, QWidget*
     setObjectName(QStringLiteral("frmEditSerial"));
     setWindowTitle(QStringLiteral("Serial Data Generator"));
     setWindowModality(Qt::ApplicationModal);
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    const QFont font = platform::windowsFont(platform::kMsPGothic, 9);
     setFont(font);
 
     // The entry field first: the focus order starts there.
     txtWriteData_ = new HexEntryField(this);
     txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
-    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
+    txtWriteData_->setFont(platform::windowsFont(platform::kMsGothic, 11.25));
     // Unlike the write dialogs' fields, this one leaves the input method on;
     // the field still takes nothing but hexadecimal digits.
     txtWriteData_->setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -241,7 +241,7 @@ SerialGenerator::SerialGenerator(Simulator& sim, BoardWindows& windows, QWidget*
     for (int i = 0; i < 3; ++i) {
         auto* title = new QLabel(this);
         title->setObjectName(elementName("Label2", i));
-        title->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+        title->setFont(platform::windowsFont(platform::kMsPGothic, 12, true));
         platform::setAutoSizedText(title, titles[i]);
         label2_[static_cast<std::size_t>(i)] = title;
     }

@@ -153,13 +153,6 @@ std::string Simulator::getIniValue(const std::string& section, const std::string
     return formatNumber(numericPrefix(stored));
 }
 
-void Simulator::putIniValue(const std::string& section, const std::string& key,
-                            const std::string& value)
-{
-    // A failed write (a read-only folder) is not reported.
-    (void)putIniValues(section, {{key, value}});
-}
-
 bool Simulator::putIniValues(const std::string& section,
                              const std::vector<std::pair<std::string, std::string>>& values)
 {

@@ -191,8 +191,6 @@ public:
     // nothing is stored.
     std::string getIniValue(const std::string& section, const std::string& key,
                             const std::string& def) const;
-    // One key written into the file; a failure is not reported.
-    void putIniValue(const std::string& section, const std::string& key, const std::string& value);
     // Every key of a save written at once: the file is read once, the keys
     // are written into that copy (every other line kept) and the file is
     // replaced in one piece, so it holds either the old or the new values

@@ -93,7 +93,7 @@ DefaultWindow::DefaultWindow(Simulator& sim, WindowHost& host, GuidanceWindows& 
     setWindowTitle(QStringLiteral("システムデフォルト設定"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(8415), px(6135));
-    setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(platform::windowsFont(platform::kMsPGothic, 9));
 
     buildControls();
     fillCPUTypeList();
@@ -361,8 +361,8 @@ bool DefaultWindow::saveDefaultsToIni()
         {"OPENWINDOW4", flagText(chkDef_[5]->isChecked())},
         {"OPENWINDOW5", flagText(chkDef_[6]->isChecked())},
     };
-    // All keys in one piece, not putIniValue key by key, which also keeps a
-    // failure to itself: here the learner must hear of it.
+    // All keys in one piece; a failure goes back to the caller, which tells the
+    // learner.
     return sim_.putIniValues(kSection, {std::begin(keys), std::end(keys)});
 }
 

@@ -19,6 +19,7 @@
 #include "platform/qt/platform.h"
 #include "resources/picture_scale.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -97,9 +98,9 @@ HintWindow::HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* are
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     // Tabs 520 twips high, eight to a row.
-    tabHint_ = new RowTabBar(kTabsPerRow, platform::twipsToPixels(kTabHeight), page);
+    tabHint_ = new RowTabBar(kTabsPerRow, px(kTabHeight), page);
     tabHint_->setObjectName(QStringLiteral("tabHint"));
-    tabHint_->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    tabHint_->setFont(platform::windowsFont(platform::kMsPGothic, 9));
     picHint_ = new QLabel(page);
     picHint_->setObjectName(QStringLiteral("picHint"));
     picHint_->setFrameShape(QFrame::Box); // the flat border
@@ -115,8 +116,8 @@ HintWindow::HintWindow(WindowHost& host, GuidanceWindows& windows, QMdiArea* are
 
     area->addSubWindow(this);
     hide();
-    resize(platform::twipsToPixels(kWindowWidth), platform::twipsToPixels(kWindowHeight));
-    move(platform::twipsToPixels(12645), platform::twipsToPixels(7140));
+    resize(px(kWindowWidth), px(kWindowHeight));
+    move(px(12645), px(7140));
     initHint(folder);
 }
 
@@ -128,8 +129,8 @@ void HintWindow::fitTabRows()
 {
     const QMargins page = widget()->layout()->contentsMargins();
     const int spacing = widget()->layout()->spacing();
-    const int pictureWidth = platform::twipsToPixels(kPictureWidth);
-    const int pictureHeight = platform::twipsToPixels(kPictureHeight);
+    const int pictureWidth = px(kPictureWidth);
+    const int pictureHeight = px(kPictureHeight);
     // Never wider than the screen: a hand-written caption of any length is
     // cut short in its tab rather than push the window's edge off screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -140,8 +141,7 @@ void HintWindow::fitTabRows()
     const QSize inside(std::max(tabHint_->sizeHint().width(), pictureWidth) + page.left() +
                            page.right(),
                        page.top() + rows + pictureHeight + page.bottom());
-    const QSize least(platform::twipsToPixels(kWindowWidth),
-                      platform::twipsToPixels(kWindowHeight));
+    const QSize least(px(kWindowWidth), px(kWindowHeight));
     resize(inside.grownBy(contentsMargins()).expandedTo(least));
 }
 
@@ -226,7 +226,7 @@ qsizetype HintWindow::keptPictureBytes() const
 void HintWindow::tabHint_Click()
 {
     const int p = tabHint_->currentIndex();
-    const int width = platform::twipsToPixels(6120);
+    const int width = px(6120);
     // The image list's position shown, the property `picture`; 0 for none.
     picHint_->setProperty("picture", 0);
     if (!indexRead_) {

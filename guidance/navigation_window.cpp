@@ -39,7 +39,7 @@ NaviTextRow::NaviTextRow(QWidget* parent) : QWidget(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, platform::bgrColor(kBackground));
     setPalette(pal);
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont f(platform::kMsPGothic);
     f.setPointSizeF(11.25);
     setFont(f);
 }

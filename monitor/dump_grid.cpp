@@ -26,11 +26,6 @@ constexpr int kAsciiFirstLeft = 165;
 
 constexpr std::uint8_t kDot = '.';
 
-QFont cellFont()
-{
-    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
-}
-
 QString hexCaption(int byte)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -78,6 +73,11 @@ const QPixmap& captionStrip(DumpGrid::Kind kind, const QColor& ground, bool red,
 
 } // namespace
 
+QFont cellFont()
+{
+    return platform::windowsFont(platform::kMsGothic, 9.75);
+}
+
 DumpCell::DumpCell(const DumpGrid* grid, QWidget* layer, int index)
     : QWidget(layer), grid_(grid), index_(index)
 {
@@ -101,9 +101,8 @@ QString DumpCell::tag() const
 DumpGrid::DumpGrid(const QString& name, Kind kind, int rows, std::uint32_t background,
                    QWidget* parent)
     : QWidget(parent), kind_(kind), rows_(rows), background_(platform::bgrColor(background)),
-      cellWidth_(platform::twipsToPixels(kind == Kind::Hex ? kHexCellWidth : kAsciiCellWidth)),
-      cellHeight_(platform::twipsToPixels(kCellHeight)),
-      firstRowTop_(platform::twipsToPixels(kFirstRowTop)),
+      cellWidth_(px(kind == Kind::Hex ? kHexCellWidth : kAsciiCellWidth)),
+      cellHeight_(px(kCellHeight)), firstRowTop_(px(kFirstRowTop)),
       code_(static_cast<std::size_t>(rows * kColumns), kind == Kind::Hex ? 0 : kDot),
       red_(static_cast<std::size_t>(rows * kColumns), 0),
       countdown_(static_cast<std::size_t>(rows * kColumns), -1),
@@ -118,8 +117,7 @@ DumpGrid::DumpGrid(const QString& name, Kind kind, int rows, std::uint32_t backg
     setPalette(pal);
     for (int c = 0; c < kColumns; ++c)
         columnLeft_[static_cast<std::size_t>(c)] =
-            kind == Kind::Ascii ? platform::twipsToPixels(kAsciiFirstLeft + kAsciiCellWidth * c)
-                                : c * cellWidth_;
+            kind == Kind::Ascii ? px(kAsciiFirstLeft + kAsciiCellWidth * c) : c * cellWidth_;
 
     // The cells' widgets lie on a layer of the panel's place and size right
     // under the panel, which paints over them: its repaints, one per tick,

@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -33,6 +34,10 @@
 namespace korvid {
 
 class DumpGrid;
+
+// The font of the cells and their captions in the memory and register
+// windows: the fixed Gothic (platform::kMsGothic) at 9.75 pt.
+QFont cellFont();
 
 // The widget of one cell: its caption and tag are the panel's.
 class DumpCell : public QWidget {

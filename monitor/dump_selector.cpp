@@ -50,14 +50,12 @@ DumpSelector::DumpSelector(Simulator& sim, WindowHost& host, MonitorWindows& win
     QPalette pal = client->palette();
     pal.setColor(QPalette::Window, platform::bgrColor(0xC0FFFF));
     client->setPalette(pal);
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    const QFont font = platform::windowsFont(platform::kMsGothic, 9);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(kButtons[i].caption), client);
         b->setObjectName(elementName("cmdAREA", i));
         b->setFont(font);
-        b->setGeometry(platform::twipsToPixels(30), platform::twipsToPixels(kButtons[i].topTwips),
-                       platform::twipsToPixels(1935),
-                       platform::twipsToPixels(kButtons[i].heightTwips));
+        b->setGeometry(px(30), px(kButtons[i].topTwips), px(1935), px(kButtons[i].heightTwips));
         QPalette bp = b->palette();
         bp.setColor(QPalette::Button, platform::bgrColor(kButtons[i].colour));
         b->setPalette(bp);
@@ -67,7 +65,7 @@ DumpSelector::DumpSelector(Simulator& sim, WindowHost& host, MonitorWindows& win
     setWidget(client);
     area->addSubWindow(this);
     hide();
-    resize(platform::twipsToPixels(2010), platform::twipsToPixels(1575));
+    resize(px(2010), px(1575));
 }
 
 DumpSelector::~DumpSelector()
@@ -113,7 +111,7 @@ void DumpSelector::openMemoryReadWindow()
     QPoint corner = host_.clientArea()->viewport()->mapToGlobal(QPoint(0, 0));
     if (QWidget* board = host_.boardWindow())
         corner = board->mapToGlobal(QPoint(0, 0));
-    w->move(corner + QPoint(platform::twipsToPixels(1800), platform::twipsToPixels(2500)));
+    w->move(corner + QPoint(px(1800), px(2500)));
     w->show();
     w->raise();
     w->activateWindow();

@@ -33,7 +33,7 @@ MemoryEditor::MemoryEditor(Simulator& sim, WindowHost& host, MonitorWindows& win
                   QStringLiteral("Memory Write"), HexEntryField::Variant::Base, 1245)
 {
     label1()->setGeometry(px(120), px(150), px(1875), px(285));
-    lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    lblAdr()->setFont(platform::windowsFont(platform::kMsGothic, 11.25, true));
     lblAdr()->setGeometry(px(2040), px(150), px(825), px(285));
 
     setAccessWidth(0);

@@ -91,9 +91,9 @@ MemoryReadWindow::MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWind
     setWindowTitle(QStringLiteral("Memory Read"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    const QFont font = platform::windowsFont(platform::kMsPGothic, 9);
     setFont(font);
-    const QFont fixed = platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
+    const QFont fixed = platform::windowsFont(platform::kMsGothic, 11.25);
 
     label1_[0] = makeBox(elementName("Label1", 0), QStringLiteral("Address"), 0xC0FFFF, this);
     label1_[0]->setGeometry(px(60), px(60), px(1875), px(330));
@@ -116,7 +116,7 @@ MemoryReadWindow::MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWind
     for (int i = 0; i < 2; ++i)
         cmdAction_[static_cast<std::size_t>(i)] =
             makeActionButton(this, i, actions[i], places[i], [this](int i) { cmdAction_Click(i); });
-    cmdAction_[0]->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+    cmdAction_[0]->setFont(platform::windowsFont(platform::kMsPGothic, 12, true));
     cmdAction_[0]->setDefault(true);
 
     label1_[1] =
@@ -126,7 +126,7 @@ MemoryReadWindow::MemoryReadWindow(Simulator& sim, WindowHost& host, MonitorWind
     lblAdr_->setFont(fixed);
     lblAdr_->setGeometry(px(1980), px(510), px(615), px(285));
     lblData_ = makeBox(QStringLiteral("lblData"), QString(), 0xFFFFC0, this);
-    lblData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 18, true));
+    lblData_->setFont(platform::windowsFont(platform::kMsGothic, 18, true));
     lblData_->setGeometry(px(2655), px(375), px(645), px(420));
     lblBitInd_ = new QLabel(QStringLiteral("bit 7-0"), this);
     lblBitInd_->setObjectName(QStringLiteral("lblBitInd"));

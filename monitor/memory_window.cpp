@@ -89,7 +89,7 @@ const WindowDesign& design(int number)
 
 QFont fixedFont(bool bold = false)
 {
-    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, bold);
+    return platform::windowsFont(platform::kMsGothic, 9.75, bold);
 }
 
 // What an ASCII cell shows for a byte: the character, or "." outside the
@@ -151,7 +151,7 @@ protected:
         p.translate(width(), 0);
         p.rotate(90);
         p.setPen(Qt::white);
-        p.setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9, true));
+        p.setFont(platform::windowsFont(platform::kMsGothic, 9, true));
         p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, area_);
     }
 
@@ -166,9 +166,9 @@ QPixmap viewButtonFace(const QString& digits, const QString& name, qreal ratio)
     QPixmap face = QPixmap::fromImage(pictures::blankPicture(QSize(40, 26), ratio));
     QPainter p(&face);
     p.setPen(Qt::black);
-    p.setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
+    p.setFont(platform::windowsFont(platform::kMsGothic, 9.75, true));
     p.drawText(QRect(0, 0, 40, 13), Qt::AlignCenter, digits);
-    p.setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    p.setFont(platform::windowsFont(platform::kMsPGothic, 9));
     p.drawText(QRect(0, 13, 40, 13), Qt::AlignCenter, name);
     return face;
 }
@@ -419,7 +419,7 @@ void MemoryWindow::buildControls()
 
     chkTopMost_ = new QCheckBox(QStringLiteral("常に手前に表示"), client_);
     chkTopMost_->setObjectName(QStringLiteral("chkTopMost"));
-    chkTopMost_->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    chkTopMost_->setFont(platform::windowsFont(platform::kMsPGothic, 9));
     chkTopMost_->move(px(5190), px(135));
     chkTopMost_->resize(chkTopMost_->sizeHint());
     connect(chkTopMost_, &QCheckBox::toggled, this, &MemoryWindow::chkTopMost_Click);

@@ -92,7 +92,7 @@ RegisterEditor::RegisterEditor(Simulator& sim, WindowHost& host, MonitorWindows&
     txtWriteData()->setText(QStringLiteral("0000"));
 
     label1()->setGeometry(0, px(150), px(1095), px(285));
-    lblAdr()->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75, true));
+    lblAdr()->setFont(platform::windowsFont(platform::kMsGothic, 9.75, true));
     lblAdr()->setGeometry(px(1110), px(150), px(1845), px(285));
 }
 

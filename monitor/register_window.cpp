@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/simulator.h"
+#include "monitor/dump_grid.h"
 #include "monitor/monitor_windows.h"
 #include "platform/qt/platform.h"
 #include "winkit/cursors.h"
@@ -45,11 +46,6 @@ constexpr int kSSRRow = 2;
 bool validRow(int row)
 {
     return row >= 1 && row <= kRegisterRows;
-}
-
-QFont cellFont()
-{
-    return platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
 }
 
 // A transparent label that sizes itself to its text.

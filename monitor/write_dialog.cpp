@@ -32,13 +32,13 @@ WriteDialog::WriteDialog(Simulator& sim, WindowHost& host, MonitorWindows& windo
     setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(kWidth), px(kHeight));
-    const QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    const QFont font = platform::windowsFont(platform::kMsPGothic, 9);
     setFont(font);
 
     // The entry field first: the focus order starts there.
     txtWriteData_ = new HexEntryField(this, variant);
     txtWriteData_->setObjectName(QStringLiteral("txtWriteData"));
-    txtWriteData_->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 11.25, true));
+    txtWriteData_->setFont(platform::windowsFont(platform::kMsGothic, 11.25, true));
     {
         QPalette pal = txtWriteData_->palette();
         pal.setColor(QPalette::Base, Qt::white);

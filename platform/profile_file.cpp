@@ -485,22 +485,4 @@ int removeStaleTemporaries(const std::filesystem::path& file)
     return removed;
 }
 
-std::string readProfileString(const std::string& section, const std::string& key,
-                              const std::string& def, const std::filesystem::path& file,
-                              std::size_t bufferSize)
-{
-    ProfileFile profile;
-    profile.load(file);
-    return profile.read(section, key, def, bufferSize);
-}
-
-bool writeProfileString(const std::string& section, const std::string& key,
-                        const std::string& value, const std::filesystem::path& file)
-{
-    ProfileFile profile;
-    if (profile.load(file) == ProfileLoad::Failed)
-        return false;
-    return profile.write(section, key, value) && profile.save(file);
-}
-
 } // namespace korvid::platform

@@ -91,16 +91,4 @@ using ProfileStepHook = void (*)(ProfileStep step, const std::filesystem::path& 
 // nullptr (the default) reports nothing.
 void setProfileStepHook(ProfileStepHook hook);
 
-// One key of a file, read through a ProfileFile (no size bound).
-std::string readProfileString(const std::string& section, const std::string& key,
-                              const std::string& def, const std::filesystem::path& file,
-                              std::size_t bufferSize = 256);
-
-// One key written into a file: the file read (no size bound; a file that
-// cannot be read is not written), the key written as ProfileFile::write does
-// and the file replaced as ProfileFile::save does. Returns false on failure;
-// never throws.
-bool writeProfileString(const std::string& section, const std::string& key,
-                        const std::string& value, const std::filesystem::path& file);
-
 } // namespace korvid::platform

@@ -25,6 +25,7 @@
 #include "shell/version_window.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 
@@ -46,7 +47,7 @@ namespace {
 
 QPoint twipsPoint(int leftTwips, int topTwips)
 {
-    return {platform::twipsToPixels(leftTwips), platform::twipsToPixels(topTwips)};
+    return {px(leftTwips), px(topTwips)};
 }
 
 void showAndRedraw(QWidget* window)

@@ -187,7 +187,7 @@ void MainWindow::buildToolStrip()
     toolBox_->setObjectName(QStringLiteral("ToolBox"));
     toolBox_->setFixedHeight(kStripHeight);
     setBackground(toolBox_, kStripColour);
-    QFont font = platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
+    QFont font = platform::windowsFont(platform::kMsPGothic, 8.25);
     toolBox_->setFont(font);
     setMenuWidget(toolBox_);
 
@@ -325,7 +325,7 @@ void MainWindow::lblMemoryWindow_Click()
         return;
     }
     const int leftTwips = platform::pixelsToTwips(lblMemoryWindow_->x()) - 900;
-    selector->move(platform::twipsToPixels(leftTwips), 0);
+    selector->move(px(leftTwips), 0);
     selector->show();
     selector->raise();
 }
@@ -375,7 +375,7 @@ void MainWindow::lblDefault_Click()
     }
     windows_.monitor().hideDumpSelector();
     DefaultWindow* w = windows_.guidance().defaultWindow();
-    w->move(platform::twipsToPixels(4700), platform::twipsToPixels(4000));
+    w->move(px(4700), px(4000));
     w->show();
     lblDefault_->setCursor(Qt::ArrowCursor);
 }

@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/simulator.h"
+#include "platform/qt/platform.h"
 #include "shell/main_window.h"
 #include "shell/shell_host.h"
 #include "shell/shell_view.h"
@@ -20,11 +20,6 @@ namespace {
 // Progress texts are centred in a line of this many full-width characters.
 constexpr int kProgressLineChars = 33;
 constexpr int kProgressSteps = 8;
-
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: halves to even
-}
 
 } // namespace
 
@@ -111,7 +106,7 @@ void ProgramWindows::startProgress()
 void ProgramWindows::showProgress(const QString& message)
 {
     const int chars = static_cast<int>(message.toUcs4().size());
-    const int spaces = std::max(0, roundHalfEven((kProgressLineChars - chars) / 2.0));
+    const int spaces = std::max(0, platform::roundHalfEven((kProgressLineChars - chars) / 2.0));
     const QString text = QString(spaces, QChar(0x3000)) + message;
     if (progressStep_ < kProgressSteps)
         ++progressStep_;
@@ -125,7 +120,7 @@ void ProgramWindows::showProgress(const QString& message)
     bar->setText(text);
     line->repaint();
     bar->repaint();
-    bar->resize(roundHalfEven(progressStep_ * line->width() / double(kProgressSteps)),
+    bar->resize(platform::roundHalfEven(progressStep_ * line->width() / double(kProgressSteps)),
                 bar->height());
 }
 

@@ -24,8 +24,6 @@ namespace korvid {
 
 namespace {
 
-using platform::twipsToPixels;
-
 constexpr unsigned kDefaultText = 0xFFFFFFFFu; // the system's text colour
 constexpr unsigned kBackground = 0xC0FFC0;
 constexpr unsigned kGrey = 0xC0C0C0;
@@ -104,12 +102,6 @@ constexpr int kBoxLeft = 4950, kBoxTop = 3330, kBoxWidth = 5385, kBoxHeight = 19
 constexpr int kStripLeft = 60, kStripTop = 6540, kStripWidth = 4515, kStripHeight = 225;
 constexpr int kProcessHeight = 165;
 
-const QString& fontName()
-{
-    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
-    return name;
-}
-
 void setColours(QWidget* widget, unsigned text, unsigned back, bool fill)
 {
     QPalette palette = widget->palette();
@@ -159,8 +151,8 @@ void VersionWindow::build()
     QPalette frame = palette();
     frame.setColor(QPalette::Window, QColor(Qt::black));
     setPalette(frame);
-    const int clientWidth = twipsToPixels(kClientWidth);
-    const int clientHeight = twipsToPixels(kClientHeight);
+    const int clientWidth = px(kClientWidth);
+    const int clientHeight = px(kClientHeight);
     setFixedSize(clientWidth + 2, clientHeight + 2);
 
     client_ = new QWidget(this);
@@ -171,8 +163,7 @@ void VersionWindow::build()
 
     auto* picture2 = new WarningBox(client_);
     picture2->setObjectName(QStringLiteral("Picture2"));
-    picture2->setGeometry(twipsToPixels(kBoxLeft), twipsToPixels(kBoxTop), twipsToPixels(kBoxWidth),
-                          twipsToPixels(kBoxHeight));
+    picture2->setGeometry(px(kBoxLeft), px(kBoxTop), px(kBoxWidth), px(kBoxHeight));
     setColours(picture2, kDefaultText, kWarningBox, true);
     watchClicks(picture2, [this] { Picture2_Click(); });
 
@@ -182,7 +173,7 @@ void VersionWindow::build()
         auto* label = new QLabel(parent);
         const QString array = QString::fromLatin1(item.name);
         label->setObjectName(item.index < 0 ? array : elementName(item.name, item.index));
-        label->setFont(platform::windowsFont(fontName(), item.points, item.bold));
+        label->setFont(platform::windowsFont(platform::kMsPGothic, item.points, item.bold));
         setColours(label, item.colour, 0, false);
         label->setIndent(0);
         if (item.rightAlignedWidth > 0) {
@@ -193,14 +184,14 @@ void VersionWindow::build()
             // wider) grows to the left, keeping its right edge, rather than
             // losing its first characters.
             const QSize text = platform::labelTextSize(label->font(), label->text());
-            const int box = twipsToPixels(item.rightAlignedWidth);
+            const int box = px(item.rightAlignedWidth);
             const int width = std::max(box, text.width());
             label->resize(width, text.height());
-            label->move(twipsToPixels(item.left) + box - width, twipsToPixels(item.top));
+            label->move(px(item.left) + box - width, px(item.top));
         } else {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             platform::setAutoSizedText(label, QString::fromUtf8(item.text));
-            label->move(twipsToPixels(item.left), twipsToPixels(item.top));
+            label->move(px(item.left), px(item.top));
         }
 
         const int index = item.index;
@@ -221,7 +212,7 @@ void VersionWindow::build()
     for (const PictureItem& item : kPictures) {
         auto* picture = new QLabel(client_);
         picture->setObjectName(elementName("Picture1", item.index));
-        picture->setGeometry(twipsToPixels(item.left), twipsToPixels(item.top), 32, 32);
+        picture->setGeometry(px(item.left), px(item.top), 32, 32);
         picture->setPixmap(cursorPicture(item.image));
         const int index = item.index;
         watchClicks(picture, [this, index] { Picture1_Click(index); });
@@ -229,8 +220,7 @@ void VersionWindow::build()
 
     picProgress_ = new QWidget(client_);
     picProgress_->setObjectName(QStringLiteral("picProgress"));
-    picProgress_->setGeometry(twipsToPixels(kStripLeft), twipsToPixels(kStripTop),
-                              twipsToPixels(kStripWidth), twipsToPixels(kStripHeight));
+    picProgress_->setGeometry(px(kStripLeft), px(kStripTop), px(kStripWidth), px(kStripHeight));
     setColours(picProgress_, kDefaultText, kStrip, true);
     watchClicks(picProgress_, {});
 
@@ -239,14 +229,13 @@ void VersionWindow::build()
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(picProgress_);
         label->setObjectName(elementName("lblProcess", i));
-        label->setFont(platform::windowsFont(fontName(), 9, true));
+        label->setFont(platform::windowsFont(platform::kMsPGothic, 9, true));
         platform::fitWindowsLineBox(label); // the text on the strip's top line
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setIndent(0);
         setColours(label, textColours[i], backColours[i], true);
-        label->setGeometry(0, 0, i == 0 ? twipsToPixels(kStripWidth) : 0,
-                           twipsToPixels(kProcessHeight));
+        label->setGeometry(0, 0, i == 0 ? px(kStripWidth) : 0, px(kProcessHeight));
         label->hide();
         watchClicks(label, {});
         lblProcess_[i] = label;

@@ -12,7 +12,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace korvid {
 
@@ -31,17 +30,6 @@ constexpr int kExtraHeight = 1150; // 450 above the message, 700 below it
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonBottomGapPx = 8;
-
-QString fontName()
-{
-    return QStringLiteral("ＭＳ Ｐゴシック");
-}
-
-// Halves to the even one, like every other twips figure.
-double roundHalfEven(double value)
-{
-    return std::nearbyint(value); // default rounding mode: to nearest, ties to even
-}
 
 } // namespace
 
@@ -64,7 +52,7 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
 
     lblDialogTitle_ = new QLabel(client_);
     lblDialogTitle_->setObjectName(QStringLiteral("lblDialogTitle"));
-    lblDialogTitle_->setFont(platform::windowsFont(fontName(), 12, true));
+    lblDialogTitle_->setFont(platform::windowsFont(platform::kMsPGothic, 12, true));
     platform::fitWindowsLineBox(lblDialogTitle_);
     lblDialogTitle_->setFrameShape(QFrame::Box);
     lblDialogTitle_->setLineWidth(1);
@@ -81,23 +69,21 @@ MessageDialog::MessageDialog(WindowHost& host, QWidget* owner)
         title.setColor(QPalette::WindowText, system.color(QPalette::Active, QPalette::Window));
         lblDialogTitle_->setPalette(title);
     }
-    lblDialogTitle_->setGeometry(0, 0, platform::twipsToPixels(kMinWidth),
-                                 platform::twipsToPixels(kTitleHeight));
+    lblDialogTitle_->setGeometry(0, 0, px(kMinWidth), px(kTitleHeight));
 
     lblMessage_ = new QLabel(client_);
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage_->setFont(platform::windowsFont(fontName(), 12, true));
+    lblMessage_->setFont(platform::windowsFont(platform::kMsPGothic, 12, true));
     lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage_->move(platform::twipsToPixels(kMessageLeft), platform::twipsToPixels(kMessageTop));
+    lblMessage_->move(px(kMessageLeft), px(kMessageTop));
 
     const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")};
     for (int i = 0; i < 2; ++i) {
         // Placed by each showing.
         QPushButton* button = makeActionButton(client_, i, captions[i],
-                                               QRect(0, 0, platform::twipsToPixels(kButtonWidth),
-                                                     platform::twipsToPixels(kButtonHeight)),
+                                               QRect(0, 0, px(kButtonWidth), px(kButtonHeight)),
                                                [this](int i) { cmdAction_Click(i); });
-        button->setFont(platform::windowsFont(fontName(), 9));
+        button->setFont(platform::windowsFont(platform::kMsPGothic, 9));
         cmdAction_[static_cast<std::size_t>(i)] = button;
     }
     cmdAction_[0]->setDefault(true);
@@ -126,26 +112,23 @@ void MessageDialog::prepare(const QString& message, std::int16_t buttons, const 
     const int width = std::max(labelWidth + kSideMargins, kMinWidth);
     const int height = labelHeight + kExtraHeight;
 
-    const int widthPx = platform::twipsToPixels(width);
-    const int heightPx = platform::twipsToPixels(height);
+    const int widthPx = px(width);
+    const int heightPx = px(height);
     setFixedSize(widthPx, heightPx);
     client_->resize(widthPx - 2, heightPx - 2);
-    lblDialogTitle_->setGeometry(0, 0, widthPx, platform::twipsToPixels(kTitleHeight));
+    lblDialogTitle_->setGeometry(0, 0, widthPx, px(kTitleHeight));
     lblDialogTitle_->setText(title);
 
-    const double centre = roundHalfEven(width / 2.0);
+    const double centre = platform::roundHalfEven(width / 2.0);
     const double top = height - kButtonHeight - kButtonBottomGapPx * kTwips;
     QPushButton* ok = cmdAction_[0];
     QPushButton* cancel = cmdAction_[1];
     if (buttons == 1) {
-        ok->move(platform::twipsToPixels(centre - 1.125 * kButtonWidth),
-                 platform::twipsToPixels(top));
-        cancel->move(platform::twipsToPixels(centre + 0.125 * kButtonWidth),
-                     platform::twipsToPixels(top));
+        ok->move(px(centre - 1.125 * kButtonWidth), px(top));
+        cancel->move(px(centre + 0.125 * kButtonWidth), px(top));
         cancel->setVisible(true);
     } else {
-        ok->move(platform::twipsToPixels(centre - kButtonWidth / 2.0),
-                 platform::twipsToPixels(top));
+        ok->move(px(centre - kButtonWidth / 2.0), px(top));
         cancel->setVisible(false);
     }
 }

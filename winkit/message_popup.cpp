@@ -3,6 +3,7 @@
 #include "platform/qt/platform.h"
 #include "winkit/services.h"
 #include "winkit/window_host.h"
+#include "winkit/window_parts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -18,12 +19,6 @@ namespace {
 constexpr unsigned kYellow = 0x00FFFF;
 constexpr int kTwips = platform::kTwipsPerPixel;
 
-const QString& popupFontName()
-{
-    static const QString name = QStringLiteral("ＭＳ Ｐゴシック");
-    return name;
-}
-
 } // namespace
 
 MessagePopup::MessagePopup(Services& services, QWidget* owner)
@@ -37,7 +32,7 @@ MessagePopup::MessagePopup(Services& services, QWidget* owner)
 
     lblMessage_ = new QLabel(this);
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage_->setFont(platform::windowsFont(popupFontName(), 12));
+    lblMessage_->setFont(platform::windowsFont(platform::kMsPGothic, 12));
     lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage_->setAttribute(Qt::WA_TransparentForMouseEvents); // its clicks are the popup's
     lblMessage_->move(2, 2);
@@ -63,7 +58,7 @@ void MessagePopup::showText(const QString& text, QPoint anchor, QWidget* owner)
     const double left = anchor.x() * kTwips - width * kTwips / 2.0;
     const double top = (anchor.y() + 3) * kTwips + height * kTwips;
     resize(width, height);
-    move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    move(px(left), px(top));
 
     tag_ = QStringLiteral("2");
     QPointer<MessagePopup> self(this);

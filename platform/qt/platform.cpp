@@ -23,7 +23,52 @@ namespace korvid::platform {
 
 namespace {
 
-// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
+struct FontAlias {
+    const QString& windowsName;
+    const char* englishName; // the same font under its English name
+    const char* installedName;
+    const char* boldName;
+};
+
+// The one table of stand-in fonts. The IPA Gothic fonts have the metrics of
+// the Windows Gothic fonts, proportional for the P variant and fixed
+// otherwise, but no bold face. The font engine draws their bold by
+// emboldening the regular face by an amount fixed for the font's size in
+// logical pixels, so at 200 % (glyphs twice as large, the same amount) a
+// bold text comes out barely bolder than a regular one. Bold texts therefore
+// take a family with a real bold face: Noto Sans CJK JP for the proportional
+// font (its Latin and kana advances close to the IPA ones, its kanji full
+// width), BIZ UDGothic for the fixed one (the same advances and ascent as
+// IPAGothic, so fixed columns stay where they are).
+const std::array<FontAlias, 2> kFontAliases{{
+    {kMsPGothic, "MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},
+    {kMsGothic, "MS Gothic", "IPAGothic", "BIZ UDGothic"},
+}};
+
+bool isWindowsName(const FontAlias& alias, const QString& family)
+{
+    return family == alias.windowsName || family == QLatin1String(alias.englishName);
+}
+
+const FontAlias* aliasOf(const QString& family)
+{
+    for (const FontAlias& alias : kFontAliases) {
+        if (isWindowsName(alias, family) || family == QString::fromUtf8(alias.installedName) ||
+            family == QString::fromUtf8(alias.boldName))
+            return &alias;
+    }
+    return nullptr;
+}
+
+std::atomic<long> g_systemBeeps{0};
+
+bool isWidgetApplication()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
 int roundHalfEven(double value)
 {
     if (!std::isfinite(value))
@@ -40,49 +85,6 @@ int roundHalfEven(double value)
         return -2147483647;
     return static_cast<int>(result);
 }
-
-struct FontAlias {
-    const char* windowsName;
-    const char* installedName;
-    const char* boldName;
-};
-
-// The one table of stand-in fonts. The IPA Gothic fonts have the metrics of
-// the Windows Gothic fonts, proportional for the P variant and fixed
-// otherwise, but no bold face. The font engine draws their bold by
-// emboldening the regular face by an amount fixed for the font's size in
-// logical pixels, so at 200 % (glyphs twice as large, the same amount) a
-// bold text comes out barely bolder than a regular one. Bold texts therefore
-// take a family with a real bold face: Noto Sans CJK JP for the proportional
-// font (its Latin and kana advances close to the IPA ones, its kanji full
-// width), BIZ UDGothic for the fixed one (the same advances and ascent as
-// IPAGothic, so fixed columns stay where they are).
-constexpr std::array<FontAlias, 4> kFontAliases{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"},
-    {"ＭＳ ゴシック", "IPAGothic", "BIZ UDGothic"},
-    {"MS PGothic", "IPAPGothic", "Noto Sans CJK JP"},
-    {"MS Gothic", "IPAGothic", "BIZ UDGothic"},
-}};
-
-const FontAlias* aliasOf(const QString& family)
-{
-    for (const FontAlias& alias : kFontAliases) {
-        if (family == QString::fromUtf8(alias.windowsName) ||
-            family == QString::fromUtf8(alias.installedName) ||
-            family == QString::fromUtf8(alias.boldName))
-            return &alias;
-    }
-    return nullptr;
-}
-
-std::atomic<long> g_systemBeeps{0};
-
-bool isWidgetApplication()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-} // namespace
 
 int twipsToPixels(double twips)
 {
@@ -176,11 +178,11 @@ QColor bgrColor(unsigned value)
                   static_cast<int>((value >> 16) & 0xFFu));
 }
 
-QString substituteFontFamily(const QString& windowsFamily, bool bold)
+QString substituteFontFamily(const QString& windowsFamily)
 {
     for (const FontAlias& alias : kFontAliases) {
-        if (windowsFamily == QString::fromUtf8(alias.windowsName))
-            return QString::fromUtf8(bold ? alias.boldName : alias.installedName);
+        if (isWindowsName(alias, windowsFamily))
+            return QString::fromUtf8(alias.installedName);
     }
     return windowsFamily;
 }
@@ -190,9 +192,11 @@ void installFontSubstitutions()
     static std::atomic<bool> installed{false};
     if (installed.exchange(true))
         return;
-    for (const FontAlias& alias : kFontAliases)
-        QFont::insertSubstitution(QString::fromUtf8(alias.windowsName),
-                                  QString::fromUtf8(alias.installedName));
+    for (const FontAlias& alias : kFontAliases) {
+        const QString installed = QString::fromUtf8(alias.installedName);
+        QFont::insertSubstitution(alias.windowsName, installed);
+        QFont::insertSubstitution(QString::fromUtf8(alias.englishName), installed);
+    }
     // Where a bold family of the table is missing, the font engine draws
     // the bold by emboldening the stand-in, but by default only below 64
     // pixels, and a larger bold text ("Korvid" at 72 pt on the start-up

@@ -8,8 +8,8 @@
 //   - bgrColor(0x00FFFF) turns the Windows colour values used throughout the
 //     program (blue in the high byte, red in the low byte) into a QColor:
 //     0x00FFFF is yellow, 0x0000FF red, 0xFF0000 blue.
-//   - windowsFont("ＭＳ Ｐゴシック", 12, true) gives the installed stand-in
-//     font at the Windows size in logical pixels (see below).
+//   - windowsFont(kMsPGothic, 12, true) gives the installed stand-in font
+//     at the Windows size in logical pixels (see below).
 
 #include <QColor>
 #include <QFont>
@@ -30,6 +30,10 @@ namespace korvid::platform {
 inline constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(double twips);
 int pixelsToTwips(double pixels);
+// The nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2), as every twips and pixel figure is rounded; held within
+// +-2147483647, and 0 for what is not a finite number.
+int roundHalfEven(double value);
 
 // Readies the window system, before the application object exists. On X11
 // the windows go to the screen through plain X requests rather than through
@@ -62,14 +66,19 @@ long systemBeepCount();
 // Windows colour value (0x00BBGGRR) to QColor.
 QColor bgrColor(unsigned value);
 
-// Maps a Windows font name ("ＭＳ Ｐゴシック", "ＭＳ ゴシック") to an installed
+// The Windows font families the windows are laid out in: the proportional
+// and the fixed-pitch Gothic. Every window names them by these constants.
+inline const QString kMsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kMsGothic = QStringLiteral("ＭＳ ゴシック");
+
+// Maps a Windows font name (kMsPGothic, kMsGothic) to an installed
 // font with the same metrics; other names pass through unchanged. The same
 // table is registered with QFont's substitutions, so a QFont made with the
 // Windows name directly resolves to the same installed font. Those fonts
 // have no bold face, and the font engine's emboldening of them fades at
 // 200 %: a bold text takes a family of the table with a real bold face
-// (substituteFontFamily with bold, windowsFont with bold, boldFont).
-QString substituteFontFamily(const QString& windowsFamily, bool bold = false);
+// (windowsFont with bold, boldFont).
+QString substituteFontFamily(const QString& windowsFamily);
 void installFontSubstitutions();
 // The window layouts assume 96 dpi, so point sizes become pixel sizes at
 // 96/72 (12 pt = 16 px, 9.75 pt = 13 px), whatever dpi the screen reports.

@@ -317,39 +317,39 @@ TEST_F(SettingsFileTest, GetIniValueNormalisesTheText)
         EXPECT_EQ(sim.getIniValue("INIT", c.key, c.def), c.expected) << c.key;
 }
 
-TEST_F(SettingsFileTest, PutIniValueRoundTrip)
+TEST_F(SettingsFileTest, PutIniValuesRoundTrip)
 {
     put("; settings\r\n[INIT]\r\nCPUTYPE=3\r\nTRANSFER=0\r\n");
     sim.loadSettings(dir);
-    sim.putIniValue("INIT", "TRANSFER", "1");
-    sim.putIniValue("INIT", "OPENWINDOW3", "1");
+    ASSERT_TRUE(sim.putIniValues("INIT", {{"TRANSFER", "1"}}));
+    ASSERT_TRUE(sim.putIniValues("INIT", {{"OPENWINDOW3", "1"}}));
     EXPECT_EQ(sim.getIniValue("INIT", "TRANSFER", ""), "1");
     EXPECT_EQ(get(), "; settings\r\n[INIT]\r\nCPUTYPE=3\r\nTRANSFER=1\r\nOPENWINDOW3=1\r\n");
 
     fs::remove(ini);
-    sim.putIniValue("INIT", "CPUTYPE", "2");
+    ASSERT_TRUE(sim.putIniValues("INIT", {{"CPUTYPE", "2"}}));
     EXPECT_EQ(sim.getIniValue("INIT", "CPUTYPE", ""), "2");
     sim.loadSettings(dir);
     EXPECT_EQ(sim.settings.cpuType, 2);
 }
 
-TEST_F(SettingsFileTest, PutIniValueIntoMissingFolderFailsSilently)
+TEST_F(SettingsFileTest, PutIniValuesIntoMissingFolderFails)
 {
     const fs::path missing = dir / "gone";
     sim.loadSettings(missing);
-    sim.putIniValue("INIT", "CPUTYPE", "2");
+    EXPECT_FALSE(sim.putIniValues("INIT", {{"CPUTYPE", "2"}}));
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(sim.getIniValue("INIT", "CPUTYPE", ""), "");
 }
 
-TEST_F(SettingsFileTest, PutIniValueIntoReadOnlyFolderKeepsTheFile)
+TEST_F(SettingsFileTest, PutIniValuesIntoReadOnlyFolderKeepsTheFile)
 {
     const std::string before = "[INIT]\r\nCPUTYPE=3\r\n";
     put(before);
     sim.loadSettings(dir);
     if (!scratch.makeReadOnly())
         GTEST_SKIP() << "folder permissions do not stop writes here (root)";
-    sim.putIniValue("INIT", "CPUTYPE", "1");
+    EXPECT_FALSE(sim.putIniValues("INIT", {{"CPUTYPE", "1"}}));
     EXPECT_EQ(get(), before);
     EXPECT_EQ(entries(), std::vector<fs::path>{"Korvid2.INI"});
 }

@@ -30,6 +30,7 @@
 #include "shell/version_window.h"
 #include "support/scratch_folder.h"
 #include "winkit/dialog.h"
+#include "winkit/window_parts.h"
 
 namespace korvid::test {
 namespace {
@@ -214,8 +215,8 @@ TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
     DefaultWindow* w = openFromToolStrip();
     EXPECT_EQ(w->objectName(), QStringLiteral("frmDefault"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("システムデフォルト設定"));
-    EXPECT_EQ(w->size(), QSize(platform::twipsToPixels(8415), platform::twipsToPixels(6135)));
-    EXPECT_EQ(w->pos(), QPoint(platform::twipsToPixels(4700), platform::twipsToPixels(4000)));
+    EXPECT_EQ(w->size(), QSize(px(8415), px(6135)));
+    EXPECT_EQ(w->pos(), QPoint(px(4700), px(4000)));
     EXPECT_EQ(w->parentWidget(), nullptr);
 
     EXPECT_EQ(items(w->cmbCPUType()), QStringList({"16bit-Bus Little", " 8bit-Bus Little",
@@ -300,9 +301,7 @@ TEST_F(DefaultWindowTest, WindowHasItsFramesListsAndButtons)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->objectName(), QStringLiteral("cmdAction(%1)").arg(b.index));
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
-        EXPECT_EQ(button->geometry(),
-                  QRect(platform::twipsToPixels(5130), platform::twipsToPixels(b.top),
-                        platform::twipsToPixels(3195), platform::twipsToPixels(555)));
+        EXPECT_EQ(button->geometry(), QRect(px(5130), px(b.top), px(3195), px(555)));
     }
     QStringList notes;
     for (QLabel* label : w->findChildren<QLabel*>())

@@ -41,6 +41,7 @@
 #include "shell/program_windows.h"
 #include "shell/shell_test_support.h"
 #include "winkit/recording_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid {
 namespace {
@@ -647,7 +648,7 @@ TEST_F(HintShippedWindowTest, TheTabsStandInRowsOfEightAboveThePicture)
 
     // Two rows laid out to their full height, inside the window's inside,
     // the picture box whole below them.
-    const int rowHeight = platform::twipsToPixels(520);
+    const int rowHeight = px(520);
     EXPECT_EQ(tabs->tabsPerRow(), 8);
     EXPECT_EQ(tabs->rowCount(), 2);
     ASSERT_TRUE(tabs->isVisible());
@@ -666,10 +667,10 @@ TEST_F(HintShippedWindowTest, TheTabsStandInRowsOfEightAboveThePicture)
 
     // The window: at least 6420 x 7005 twips, holding the rows and under
     // them a picture box of 6120 x 6105 twips.
-    EXPECT_GE(window->width(), platform::twipsToPixels(6420));
-    EXPECT_GE(window->height(), platform::twipsToPixels(7005));
-    EXPECT_GE(inside.bottom() - rows.bottom(), platform::twipsToPixels(6105));
-    EXPECT_GE(inside.width(), platform::twipsToPixels(6120));
+    EXPECT_GE(window->width(), px(6420));
+    EXPECT_GE(window->height(), px(7005));
+    EXPECT_GE(inside.bottom() - rows.bottom(), px(6105));
+    EXPECT_GE(inside.width(), px(6120));
 
     // A click inside each tab shows its page, whole inside the window.
     EXPECT_EQ(tabs->currentIndex(), 0);

@@ -32,6 +32,7 @@
 #include "platform/qt/platform.h"
 #include "shell/program_windows.h"
 #include "winkit/recording_host.h"
+#include "winkit/window_parts.h"
 
 namespace korvid::test {
 namespace {
@@ -255,15 +256,14 @@ TEST_F(NaviTest, PlayerSitsAtTheBottomRightAlwaysOnTopAndEnds)
     ASSERT_TRUE(player->setNavigation(QStringLiteral("S.txt")));
     player->show();
     EXPECT_TRUE(player->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_GE(player->width(), platform::twipsToPixels(11205));
-    EXPECT_EQ(player->height(), platform::twipsToPixels(1785));
+    EXPECT_GE(player->width(), px(11205));
+    EXPECT_EQ(player->height(), px(1785));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = player->frameGeometry();
-    EXPECT_NEAR(frame.right() + 1, screen.width() - platform::twipsToPixels(50), 2);
-    EXPECT_NEAR(frame.bottom() + 1, screen.height() - platform::twipsToPixels(500), 2);
+    EXPECT_NEAR(frame.right() + 1, screen.width() - px(50), 2);
+    EXPECT_NEAR(frame.bottom() + 1, screen.height() - px(500), 2);
     // The buttons follow the right edge, "Next" fills up to the indicator.
-    EXPECT_EQ(player->cmdAction(3)->geometry().right() + 1,
-              player->width() - platform::twipsToPixels(210));
+    EXPECT_EQ(player->cmdAction(3)->geometry().right() + 1, player->width() - px(210));
     EXPECT_LT(player->cmdAction(1)->geometry().right(), player->lblIndex()->x());
     EXPECT_LT(player->lblIndex()->geometry().right(), player->cmdAction(2)->x());
 
@@ -640,10 +640,11 @@ TEST_F(NaviTest, EveryShippedTourIsThereWithWholePages)
             // pages do not move, so the page that opens it says how it closes.
             const QString both = player->picNav(0)->plainText() + player->picNav(1)->plainText();
             if (both.contains(QStringLiteral("SDI")) &&
-                both.contains(QStringLiteral("ダブルクリック")))
+                both.contains(QStringLiteral("ダブルクリック"))) {
                 EXPECT_TRUE(both.contains(QStringLiteral("Start")) &&
                             both.contains(QStringLiteral("閉じ")))
                     << "page " << page << " opens the serial generator without its way out";
+            }
             for (int row = 0; row < 2; ++row) {
                 const QString text = player->picNav(row)->plainText();
                 EXPECT_FALSE(text.trimmed().isEmpty() && row == 0)

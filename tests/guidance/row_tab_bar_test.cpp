@@ -39,7 +39,7 @@ class RowTabBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        bar_.setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+        bar_.setFont(platform::windowsFont(platform::kMsPGothic, 9));
         for (const QString& caption : hintCaptions())
             bar_.addTab(caption);
         bar_.resize(kWidth, bar_.sizeHint().height());

@@ -393,7 +393,7 @@ TEST_F(RegisterWindowTest, CellsLookAsTransparentLabelsOnTheWindow)
     ground.setPalette(white);
     ground.resize(w->size());
     auto* label = new QLabel(&ground);
-    label->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    label->setFont(platform::windowsFont(platform::kMsGothic, 9.75));
     label->setTextFormat(Qt::PlainText);
     label->setIndent(0);
     label->setMargin(0);

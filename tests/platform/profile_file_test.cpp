@@ -22,10 +22,8 @@ namespace fs = std::filesystem;
 using korvid::platform::ProfileFile;
 using korvid::platform::ProfileLoad;
 using korvid::platform::ProfileStep;
-using korvid::platform::readProfileString;
 using korvid::platform::removeStaleTemporaries;
 using korvid::platform::setProfileStepHook;
-using korvid::platform::writeProfileString;
 
 namespace {
 
@@ -35,6 +33,26 @@ protected:
     std::string get() const { return scratch.read(file); }
     std::vector<fs::path> entries() const { return scratch.entries(); }
     bool makeFolderReadOnly() const { return scratch.makeReadOnly(); }
+
+    // A key as the program reads one: the file loaded into a copy, the key
+    // read from the copy.
+    static std::string readKey(const std::string& section, const std::string& key,
+                               const std::string& def, const fs::path& from,
+                               std::size_t bufferSize = 256)
+    {
+        ProfileFile profile;
+        profile.load(from);
+        return profile.read(section, key, def, bufferSize);
+    }
+    // A key as the program writes one: the file loaded into a copy, the key
+    // written into it and the copy saved over the file.
+    static bool writeKey(const std::string& section, const std::string& key,
+                         const std::string& value, const fs::path& to)
+    {
+        ProfileFile profile;
+        profile.load(to);
+        return profile.write(section, key, value) && profile.save(to);
+    }
 
     korvid::test::ScratchFolder scratch{"korvid-profile-"};
     fs::path dir = scratch.path();
@@ -75,7 +93,7 @@ TEST_F(ProfileFileTest, LookupRules)
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
         put(c.content);
-        EXPECT_EQ(readProfileString(c.section, c.key, "def", file), c.expected);
+        EXPECT_EQ(readKey(c.section, c.key, "def", file), c.expected);
     }
 }
 
@@ -83,27 +101,27 @@ TEST_F(ProfileFileTest, ReadLimitsValueToBufferSize)
 {
     const std::string longValue(300, 'v');
     put("[S]\nA=" + longValue + "\n");
-    EXPECT_EQ(readProfileString("S", "A", "", file), std::string(255, 'v'));
-    EXPECT_EQ(readProfileString("S", "A", "", file, 4), "vvv");
-    EXPECT_EQ(readProfileString("S", "A", "", file, 0), "");
+    EXPECT_EQ(readKey("S", "A", "", file), std::string(255, 'v'));
+    EXPECT_EQ(readKey("S", "A", "", file, 4), "vvv");
+    EXPECT_EQ(readKey("S", "A", "", file, 0), "");
 }
 
 TEST_F(ProfileFileTest, HostileFilesReadWithoutCrash)
 {
-    EXPECT_EQ(readProfileString("S", "A", "def", dir / "missing.ini"), "def");
-    EXPECT_EQ(readProfileString("S", "A", "def", dir), "def"); // a folder
+    EXPECT_EQ(readKey("S", "A", "def", dir / "missing.ini"), "def");
+    EXPECT_EQ(readKey("S", "A", "def", dir), "def"); // a folder
 
     std::mt19937 gen(7);
     std::string garbage(64 * 1024, '\0');
     for (char& c : garbage)
         c = static_cast<char>(gen());
     put(garbage + "\n[S]\nA=1\n");
-    EXPECT_EQ(readProfileString("S", "A", "def", file), "1");
+    EXPECT_EQ(readKey("S", "A", "def", file), "1");
 
     const std::string huge(2 * 1024 * 1024, 'x');
     put("[S]\n" + huge + "\nB=" + huge + "\nA=2\n");
-    EXPECT_EQ(readProfileString("S", "A", "def", file), "2");
-    EXPECT_EQ(readProfileString("S", "B", "def", file), std::string(255, 'x'));
+    EXPECT_EQ(readKey("S", "A", "def", file), "2");
+    EXPECT_EQ(readKey("S", "B", "def", file), std::string(255, 'x'));
 }
 
 struct WriteCase {
@@ -139,7 +157,7 @@ TEST_F(ProfileFileTest, WriteChangesOnlyTheKeyLine)
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
         put(c.before);
-        ASSERT_TRUE(writeProfileString(c.section, c.key, c.value, file));
+        ASSERT_TRUE(writeKey(c.section, c.key, c.value, file));
         EXPECT_EQ(get(), c.after);
     }
 }
@@ -147,16 +165,16 @@ TEST_F(ProfileFileTest, WriteChangesOnlyTheKeyLine)
 TEST_F(ProfileFileTest, RoundTripThroughNewFile)
 {
     const fs::path fresh = dir / "new.ini";
-    ASSERT_TRUE(writeProfileString("INIT", "CPUTYPE", "2", fresh));
-    ASSERT_TRUE(writeProfileString("INIT", "TRANSFER", " 1 ", fresh));
-    ASSERT_TRUE(writeProfileString("OTHER", "CPUTYPE", "3", fresh));
-    ASSERT_TRUE(writeProfileString("init", "cputype", "", fresh));
-    ASSERT_TRUE(writeProfileString("INIT", "SA-ZLK10", "5", fresh));
+    ASSERT_TRUE(writeKey("INIT", "CPUTYPE", "2", fresh));
+    ASSERT_TRUE(writeKey("INIT", "TRANSFER", " 1 ", fresh));
+    ASSERT_TRUE(writeKey("OTHER", "CPUTYPE", "3", fresh));
+    ASSERT_TRUE(writeKey("init", "cputype", "", fresh));
+    ASSERT_TRUE(writeKey("INIT", "SA-ZLK10", "5", fresh));
 
-    EXPECT_EQ(readProfileString("INIT", "CPUTYPE", "def", fresh), "");
-    EXPECT_EQ(readProfileString("INIT", "TRANSFER", "def", fresh), "1");
-    EXPECT_EQ(readProfileString("OTHER", "CPUTYPE", "def", fresh), "3");
-    EXPECT_EQ(readProfileString("INIT", "SA-ZLK10", "def", fresh), "5");
+    EXPECT_EQ(readKey("INIT", "CPUTYPE", "def", fresh), "");
+    EXPECT_EQ(readKey("INIT", "TRANSFER", "def", fresh), "1");
+    EXPECT_EQ(readKey("OTHER", "CPUTYPE", "def", fresh), "3");
+    EXPECT_EQ(readKey("INIT", "SA-ZLK10", "def", fresh), "5");
     EXPECT_EQ(entries(), std::vector<fs::path>{"new.ini"}); // no temporary left
 }
 
@@ -164,14 +182,14 @@ TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileAlone)
 {
     const std::string before = "[S]\nA=1\n";
     put(before);
-    EXPECT_FALSE(writeProfileString("S", "A", "1\n[X]", file));
-    EXPECT_FALSE(writeProfileString("S", "A=B", "1", file));
-    EXPECT_FALSE(writeProfileString("S]", "A", "1", file));
-    EXPECT_FALSE(writeProfileString("S", "A", "1", dir)); // a folder
+    EXPECT_FALSE(writeKey("S", "A", "1\n[X]", file));
+    EXPECT_FALSE(writeKey("S", "A=B", "1", file));
+    EXPECT_FALSE(writeKey("S]", "A", "1", file));
+    EXPECT_FALSE(writeKey("S", "A", "1", dir)); // a folder
     EXPECT_EQ(get(), before);
 
     const fs::path nowhere = dir / "missing" / "test.ini";
-    EXPECT_FALSE(writeProfileString("S", "A", "1", nowhere));
+    EXPECT_FALSE(writeKey("S", "A", "1", nowhere));
     EXPECT_FALSE(fs::exists(nowhere.parent_path()));
     EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
 }
@@ -182,7 +200,7 @@ TEST_F(ProfileFileTest, ReadOnlyFolderKeepsOldFile)
     put(before);
     if (!makeFolderReadOnly())
         GTEST_SKIP() << "folder permissions do not stop writes here (root)";
-    EXPECT_FALSE(writeProfileString("S", "A", "2", file));
+    EXPECT_FALSE(writeKey("S", "A", "2", file));
     EXPECT_EQ(get(), before);
     EXPECT_EQ(entries(), std::vector<fs::path>{"test.ini"});
 }

@@ -324,8 +324,7 @@ TEST_F(MainWindowTest, MemoryWindowLabelTogglesTheSelectorUnderTheStrip)
     QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
     ASSERT_TRUE(monitorWindows().dumpSelectorShown());
     // The label's left edge (394 px = 5910 twips) less 900 twips.
-    EXPECT_EQ(monitorWindows().dumpSelector()->pos(),
-              QPoint(platform::twipsToPixels(5910 - 900), 0));
+    EXPECT_EQ(monitorWindows().dumpSelector()->pos(), QPoint(px(5910 - 900), 0));
     EXPECT_EQ(monitorWindows().dumpSelector()->parentWidget(), main->mdiArea()->viewport());
     QTest::mouseClick(main->lblMemoryWindow(), Qt::LeftButton);
     EXPECT_FALSE(monitorWindows().dumpSelectorShown());

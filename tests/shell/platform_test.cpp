@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/support/text_ink.h"
 
 namespace korvid::platform {
@@ -39,6 +42,32 @@ TEST(Twips, ConvertAtFifteenPerPixelWithHalvesToEven)
         EXPECT_EQ(pixelsToTwips(c.pixels), c.twips) << c.pixels;
 }
 
+TEST(Twips, RoundingTakesHalvesToTheEvenWholeNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int rounded;
+    } cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999, 2},
+        {2.5001, 3},
+        {-2.5001, -3},
+        {1e12, 2147483647},
+        {-1e12, -2147483647},
+        {std::nan(""), 0},
+        {inf, 0},
+        {-inf, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
 TEST(Colours, WindowsValuesHoldBlueInTheHighByte)
 {
     EXPECT_EQ(bgrColor(0x00FFFF), QColor(255, 255, 0));
@@ -51,13 +80,13 @@ TEST(Colours, WindowsValuesHoldBlueInTheHighByte)
 
 TEST(Fonts, WindowsNamesMapToTheInstalledGothicFonts)
 {
-    EXPECT_EQ(substituteFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
-    EXPECT_EQ(substituteFontFamily("ＭＳ ゴシック"), "IPAGothic");
+    EXPECT_EQ(substituteFontFamily(kMsPGothic), "IPAPGothic");
+    EXPECT_EQ(substituteFontFamily(kMsGothic), "IPAGothic");
     EXPECT_EQ(substituteFontFamily("Arial"), "Arial");
     // A font made with the Windows name directly resolves the same way.
     installFontSubstitutions();
-    EXPECT_EQ(QFontInfo(QFont("ＭＳ Ｐゴシック")).family(), "IPAPGothic");
-    EXPECT_EQ(QFontInfo(QFont("ＭＳ ゴシック")).family(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(QFont(kMsPGothic)).family(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(QFont(kMsGothic)).family(), "IPAGothic");
 }
 
 // The stand-in fonts have no bold face, and the font engine's emboldening
@@ -66,10 +95,11 @@ TEST(Fonts, WindowsNamesMapToTheInstalledGothicFonts)
 TEST(Fonts, BoldIsBoldAtEveryScale)
 {
     const QString text = QStringLiteral("Center-Board Ver,2.00 ボード接続図");
-    for (const char* family : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+    for (const QString& family : {kMsPGothic, kMsGothic}) {
         for (const double points : {6.75, 9.0, 11.0, 24.0}) {
             for (const qreal ratio : {1.0, 2.0}) {
-                SCOPED_TRACE(testing::Message() << family << " " << points << " pt at " << ratio);
+                SCOPED_TRACE(testing::Message()
+                             << family.toStdString() << " " << points << " pt at " << ratio);
                 const double regular = test::textInk(windowsFont(family, points), text, ratio);
                 const double bold = test::textInk(windowsFont(family, points, true), text, ratio);
                 EXPECT_GT(bold, 1.35 * regular);
@@ -90,11 +120,11 @@ TEST(Fonts, BoldIsBoldAtEveryScale)
     }
     // A bold font made from a font of the table by its Windows or its
     // installed name takes the same bold family.
-    for (const char* family : {"ＭＳ Ｐゴシック", "IPAPGothic"}) {
-        QFont font(QString::fromUtf8(family));
+    for (const QString& family : {kMsPGothic, QStringLiteral("IPAPGothic")}) {
+        QFont font(family);
         font.setPixelSize(15);
         EXPECT_EQ(QFontInfo(boldFont(font)).family(),
-                  QFontInfo(windowsFont("ＭＳ Ｐゴシック", 11.25, true)).family());
+                  QFontInfo(windowsFont(kMsPGothic, 11.25, true)).family());
         EXPECT_TRUE(boldFont(font).bold());
     }
 }
@@ -107,7 +137,7 @@ TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
     } cases[] = {{12, 16}, {9.75, 13}, {9, 12}, {18, 24}, {24, 32}, {72, 96}};
     for (const auto& c : cases) {
         for (const bool bold : {false, true}) {
-            const QFont font = windowsFont("ＭＳ Ｐゴシック", c.points, bold);
+            const QFont font = windowsFont(kMsPGothic, c.points, bold);
             EXPECT_EQ(font.pixelSize(), c.pixels) << c.points;
             EXPECT_EQ(font.bold(), bold);
             EXPECT_EQ(QFontInfo(font).pixelSize(), c.pixels) << c.points;
@@ -120,21 +150,21 @@ TEST(Fonts, PointSizesBecomePixelsAt96Dpi)
 TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
 {
     const struct {
-        const char* family;
+        QString family;
         const char* installed;
+        const char* installedBold;
         QString text;
     } cases[] = {
-        {"ＭＳ Ｐゴシック", "IPAPGothic", "メモリウィンドウロード中です。"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic", "Vantornet 体験シミュレーター　（）！"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic", "ｷｬﾝｾﾙ"},
-        {"ＭＳ ゴシック", "IPAGothic", "レジスタヒントウィンドウロード中です。"},
+        {kMsPGothic, "IPAPGothic", "Noto Sans CJK JP", "メモリウィンドウロード中です。"},
+        {kMsPGothic, "IPAPGothic", "Noto Sans CJK JP", "Vantornet 体験シミュレーター　（）！"},
+        {kMsPGothic, "IPAPGothic", "Noto Sans CJK JP", "ｷｬﾝｾﾙ"},
+        {kMsGothic, "IPAGothic", "BIZ UDGothic", "レジスタヒントウィンドウロード中です。"},
     };
     for (const auto& c : cases) {
         for (const bool bold : {false, true}) {
             SCOPED_TRACE(c.text.toStdString() + (bold ? " bold" : ""));
             const QFont font = windowsFont(c.family, 9, bold);
-            const QString installed =
-                bold ? substituteFontFamily(c.family, true) : QString(c.installed);
+            const QString installed = QString::fromUtf8(bold ? c.installedBold : c.installed);
             EXPECT_EQ(QFontInfo(font).family(), installed);
             const QRawFont raw = QRawFont::fromFont(font);
             ASSERT_TRUE(raw.isValid());
@@ -156,7 +186,7 @@ TEST(Fonts, JapaneseTextsHaveGlyphsInTheSubstitutedFont)
 
 TEST(Labels, TakeTheSizeOfTheirLines)
 {
-    const QFont font = windowsFont("ＭＳ Ｐゴシック", 12);
+    const QFont font = windowsFont(kMsPGothic, 12);
     const QFontMetrics metrics(font);
     EXPECT_EQ(labelTextSize(font, "ab").height(), metrics.height());
     EXPECT_EQ(labelTextSize(font, "ab\r\n").height(), 2 * metrics.height());
@@ -179,12 +209,12 @@ TEST(Labels, TakeTheSizeOfTheirLines)
 TEST(Labels, EveryLineOfABoldTextStandsOneRegularLineBelowTheOneAbove)
 {
     const QString text = "一一一\n一一一\n一一一";
-    for (const char* family : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック"}) {
+    for (const QString& family : {kMsPGothic, kMsGothic}) {
         const QFont bold = windowsFont(family, 12, true);
         const int line = QFontMetrics(windowsFont(family, 12)).height();
         ASSERT_NE(QFontMetrics(bold).height(), line)
-            << family << ": the bold line box is the regular one";
-        EXPECT_EQ(labelTextSize(bold, text).height(), 3 * line) << family;
+            << family.toStdString() << ": the bold line box is the regular one";
+        EXPECT_EQ(labelTextSize(bold, text).height(), 3 * line) << family.toStdString();
         for (const Qt::Alignment vertical : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
             QLabel label;
             label.setFont(bold);
@@ -193,8 +223,8 @@ TEST(Labels, EveryLineOfABoldTextStandsOneRegularLineBelowTheOneAbove)
             ASSERT_EQ(label.height(), 3 * line);
             label.resize(label.width(), label.height() + 10); // room for the alignment
             for (const int ratio : {1, 2}) {
-                SCOPED_TRACE(testing::Message()
-                             << family << " alignment " << int(vertical) << " at ratio " << ratio);
+                SCOPED_TRACE(testing::Message() << family.toStdString() << " alignment "
+                                                << int(vertical) << " at ratio " << ratio);
                 const std::vector<int> tops = test::inkBandTops(test::drawnOnWhite(label, ratio));
                 ASSERT_EQ(tops.size(), 3u);
                 EXPECT_EQ(tops[1] - tops[0], ratio * line);

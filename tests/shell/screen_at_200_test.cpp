@@ -35,6 +35,7 @@
 #include "tests/support/scratch_folder.h"
 #include "winkit/cached_label.h"
 #include "winkit/hex_entry_field.h"
+#include "winkit/window_parts.h"
 
 namespace korvid::test {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(ScreenAt200, TheHintTabsStandInRowsAndEveryPageShowsWhole)
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->count(), 10);
     EXPECT_EQ(tabs->rowCount(), 2);
-    EXPECT_EQ(tabs->height(), 2 * platform::twipsToPixels(520));
+    EXPECT_EQ(tabs->height(), 2 * px(520));
     const QFontMetrics metrics(tabs->font());
     const QRect inside = window->contentsRect();
     for (int p = 0; p < tabs->count(); ++p) {
@@ -318,7 +319,7 @@ TEST_F(ScreenAt200, TheTickLabelAndTheRegisterCellsLookAsPlainLabels)
     ground.setAutoFillBackground(true);
     ground.resize(w->size());
     auto* label = new QLabel(&ground);
-    label->setFont(platform::windowsFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    label->setFont(platform::windowsFont(platform::kMsGothic, 9.75));
     label->setIndent(0);
     label->setMargin(0);
     for (RegisterCell* cell : {w->lblValH(1), w->lblBinH(1), w->lblValL(2), w->lblBinL(2)}) {

@@ -17,6 +17,7 @@
 #include "shell/program_windows.h"
 #include "shell/version_window.h"
 #include "shell_test_support.h"
+#include "winkit/window_parts.h"
 
 namespace korvid::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(StartupTest, ProgressTextsAreCentredAndTheBarFillsInEighths)
     QLabel* line = version->progressText();
     QLabel* bar = version->progressBar();
     const int lineWidth = line->width();
-    EXPECT_EQ(lineWidth, platform::twipsToPixels(4515));
+    EXPECT_EQ(lineWidth, px(4515));
     int shown = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -91,15 +92,14 @@ TEST_F(StartupTest, StartUpWithoutSettingsShowsOnlyMainBoardAndStartUpWindows)
     ASSERT_TRUE((programWindows().board().hardWindowIfExists() != nullptr));
     EXPECT_TRUE(programWindows().board().hardWindow()->isVisible());
     EXPECT_EQ(programWindows().board().hardWindow()->pos(), QPoint(0, 0));
-    EXPECT_EQ(programWindows().board().hardWindow()->width(), platform::twipsToPixels(7890));
+    EXPECT_EQ(programWindows().board().hardWindow()->width(), px(7890));
     EXPECT_EQ(programWindows().board().hardWindow()->windowTitle(), "HardWare");
     ASSERT_TRUE(programWindows().versionWindowShown());
 
     // Everything else is built but closed.
     ASSERT_TRUE(monitorWindows().registerWindowIfExists());
     EXPECT_FALSE(monitorWindows().registerWindowShown());
-    EXPECT_EQ(monitorWindows().registerWindow()->pos(),
-              QPoint(platform::twipsToPixels(6600), platform::twipsToPixels(1100)));
+    EXPECT_EQ(monitorWindows().registerWindow()->pos(), QPoint(px(6600), px(1100)));
     ASSERT_TRUE(guidanceWindows().hintWindowIfExists());
     EXPECT_FALSE(guidanceWindows().hintWindowShown());
     for (int n = 0; n < kMemoryWindowCount; ++n) {
@@ -275,8 +275,7 @@ TEST_F(StartupTest, BoardWindowIsWideForTheCascadeOrTheMotorDisplay)
         s.settings.cascadeMode = c.cascade;
         s.settings.board4IOS = c.ios;
         programWindows().board().destroyHardWindow();
-        EXPECT_EQ(programWindows().board().hardWindow()->width(),
-                  platform::twipsToPixels(c.widthTwips));
+        EXPECT_EQ(programWindows().board().hardWindow()->width(), px(c.widthTwips));
     }
 }
 

@@ -24,8 +24,6 @@
 namespace korvid {
 namespace {
 
-using platform::twipsToPixels;
-
 class VersionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { startupDone = false; }
@@ -164,11 +162,12 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QString::fromUtf8(t.text));
         if (label->alignment().testFlag(Qt::AlignRight)) // placed by its right edge, below
-            EXPECT_EQ(label->y(), twipsToPixels(t.top));
+            EXPECT_EQ(label->y(), px(t.top));
         else
-            EXPECT_EQ(label->pos(), QPoint(twipsToPixels(t.left), twipsToPixels(t.top)));
-        EXPECT_EQ(QFontInfo(label->font()).family(),
-                  platform::substituteFontFamily("ＭＳ Ｐゴシック", t.bold));
+            EXPECT_EQ(label->pos(), QPoint(px(t.left), px(t.top)));
+        EXPECT_EQ(
+            QFontInfo(label->font()).family(),
+            QFontInfo(platform::windowsFont(platform::kMsPGothic, t.points, t.bold)).family());
         EXPECT_EQ(label->font().pixelSize(), platform::pointsToPixels(t.points));
         EXPECT_EQ(label->font().bold(), t.bold);
         EXPECT_EQ(label->palette().color(QPalette::WindowText),
@@ -182,7 +181,7 @@ TEST_F(VersionWindowTest, HoldsEveryTextAtItsPlace)
         SCOPED_TRACE(name);
         auto* label = window.findChild<QLabel*>(name);
         EXPECT_TRUE(label->alignment().testFlag(Qt::AlignRight));
-        EXPECT_EQ(label->geometry().right() + 1, twipsToPixels(left) + 395);
+        EXPECT_EQ(label->geometry().right() + 1, px(left) + 395);
         EXPECT_GE(label->width(), 395);
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
@@ -252,7 +251,7 @@ TEST_F(VersionWindowTest, TheProgressStripStartsWithItsLabelsHidden)
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(window.progressBar()->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(QFontInfo(window.progressText()->font()).family(),
-              platform::substituteFontFamily("ＭＳ Ｐゴシック", true));
+              QFontInfo(platform::windowsFont(platform::kMsPGothic, 9, true)).family());
     EXPECT_TRUE(window.progressText()->font().bold());
     EXPECT_FALSE(window.timTimer()->isActive());
 }

@@ -38,7 +38,7 @@ struct Scene {
         ground->resize(200, 40);
         setGround(ground.get(), groundColour);
         label->setParent(ground.get());
-        label->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
+        label->setFont(platform::windowsFont(platform::kMsPGothic, 8.25));
         setUp(label);
         ground->show();
     }
@@ -129,7 +129,7 @@ TEST(CachedLabel, ANewColourOrSizeIsANewLook)
     const std::function<void(QLabel*)> changes[] = {
         [](QLabel* l) { setGround(l, platform::bgrColor(0x80A0FF)); },
         [](QLabel* l) { l->resize(120, 15); },
-        [](QLabel* l) { l->setFont(platform::windowsFont(QStringLiteral("ＭＳ Ｐゴシック"), 12)); },
+        [](QLabel* l) { l->setFont(platform::windowsFont(platform::kMsPGothic, 12)); },
     };
     int pictures = 0;
     for (const auto& change : changes) {

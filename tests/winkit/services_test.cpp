@@ -8,6 +8,7 @@
 #include "winkit/dialog.h"
 #include "winkit/message_popup.h"
 #include "winkit/services.h"
+#include "winkit/window_parts.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -30,8 +31,6 @@
 namespace korvid {
 namespace {
 
-using platform::twipsToPixels;
-
 std::filesystem::path shippedDataFolder()
 {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
@@ -41,11 +40,12 @@ std::filesystem::path shippedDataFolder()
 // its top one popup height plus 3 pixels below y.
 QRect expectedPopupGeometry(const QString& text, QPoint anchor)
 {
-    const QSize label = platform::labelTextSize(platform::windowsFont("ＭＳ Ｐゴシック", 12), text);
+    const QSize label =
+        platform::labelTextSize(platform::windowsFont(platform::kMsPGothic, 12), text);
     const int width = label.width() + 4;
     const int height = label.height() + 4;
-    const int left = twipsToPixels(anchor.x() * 15.0 - width * 15.0 / 2.0);
-    const int top = twipsToPixels((anchor.y() + 3) * 15.0 + height * 15.0);
+    const int left = px(anchor.x() * 15.0 - width * 15.0 / 2.0);
+    const int top = px((anchor.y() + 3) * 15.0 + height * 15.0);
     return QRect(left, top, width, height);
 }
 
@@ -236,7 +236,7 @@ TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
     MessageDialog& dialog = *services().dialog();
     dialog.prepare(c.message, c.buttons, "   警 告");
 
-    const QFont font = platform::windowsFont("ＭＳ Ｐゴシック", 12, true);
+    const QFont font = platform::windowsFont(platform::kMsPGothic, 12, true);
     const QSize label = platform::labelTextSize(font, c.message + "\r\n");
     EXPECT_EQ(dialog.lblMessage()->text(), platform::normalizeLineBreaks(c.message) + "\n");
     EXPECT_EQ(dialog.lblMessage()->size(), label);
@@ -244,7 +244,7 @@ TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
 
     const int widthTw = std::max(label.width() * 15 + 480, 6060);
     const int heightTw = label.height() * 15 + 1150;
-    EXPECT_EQ(dialog.size(), QSize(twipsToPixels(widthTw), twipsToPixels(heightTw)));
+    EXPECT_EQ(dialog.size(), QSize(px(widthTw), px(heightTw)));
     EXPECT_GE(dialog.width(), 404);
     EXPECT_EQ(dialog.lblDialogTitle()->text(), "   警 告");
     EXPECT_EQ(dialog.lblDialogTitle()->geometry(), QRect(0, 0, dialog.width(), 20));
@@ -256,20 +256,20 @@ TEST_P(DialogTest, IsSizedToTheMessageWithButtonsAtTheBottom)
     EXPECT_EQ(ok->size(), QSize(81, 25));
     // 8 pixels between the buttons' bottom and the dialog's lower edge, in
     // client coordinates as the layout counts them.
-    const int top = twipsToPixels(heightTw - 375 - 120);
+    const int top = px(heightTw - 375 - 120);
     EXPECT_EQ(ok->y(), top);
     const double centre = std::nearbyint(widthTw / 2.0);
     if (c.buttons == 1) {
         EXPECT_FALSE(cancel->isHidden());
         EXPECT_EQ(cancel->y(), top);
-        EXPECT_EQ(ok->x(), twipsToPixels(centre - 1366.875));
-        EXPECT_EQ(cancel->x(), twipsToPixels(centre + 151.875));
+        EXPECT_EQ(ok->x(), px(centre - 1366.875));
+        EXPECT_EQ(cancel->x(), px(centre + 151.875));
         // Symmetric about the middle, a quarter button apart.
         EXPECT_NEAR((ok->x() + cancel->x() + cancel->width()) / 2.0, widthTw / 30.0, 1.0);
         EXPECT_NEAR(cancel->x() - (ok->x() + ok->width()), 81 / 4.0, 1.0);
     } else {
         EXPECT_TRUE(cancel->isHidden());
-        EXPECT_EQ(ok->x(), twipsToPixels(centre - 607.5));
+        EXPECT_EQ(ok->x(), px(centre - 607.5));
         EXPECT_NEAR(ok->x() + ok->width() / 2.0, widthTw / 30.0, 1.0);
     }
 }
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServicesTest, MoreLinesMakeTheDialogTallerAndALongLineWider)
 {
     MessageDialog& dialog = *services().dialog();
-    const int lineHeight = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12)).height();
+    const int lineHeight = QFontMetrics(platform::windowsFont(platform::kMsPGothic, 12)).height();
     dialog.prepare("一行", 0, "t");
     const QSize oneLine = dialog.size();
     EXPECT_EQ(oneLine.width(), 404);
@@ -334,9 +334,9 @@ TEST_F(ServicesTest, AThreeLineWarningsLinesStandOneRegularLineApart)
 {
     MessageDialog& dialog = *services().dialog();
     dialog.prepare("一一一一\r\n一一一一\r\n一一一一", 0, "   警 告");
-    const int line = QFontMetrics(platform::windowsFont("ＭＳ Ｐゴシック", 12)).height();
+    const int line = QFontMetrics(platform::windowsFont(platform::kMsPGothic, 12)).height();
     EXPECT_EQ(dialog.lblMessage()->height(), 4 * line);
-    EXPECT_EQ(dialog.height(), twipsToPixels(4 * line * 15 + 1150));
+    EXPECT_EQ(dialog.height(), px(4 * line * 15 + 1150));
     for (const int ratio : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "at ratio " << ratio);
         const std::vector<int> tops =
