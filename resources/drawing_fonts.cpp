@@ -68,8 +68,9 @@ namespace {
 
 QStringList japaneseFamilies()
 {
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-            QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック")};
+    // The font's other names (its Japanese ones) are found by the same
+    // family name.
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("MS PGothic")};
 }
 
 // IPAPGothic has no bold face, and the font engine's emboldening of it
