@@ -414,9 +414,22 @@ fi
 
 # 6. Asked to close (Alt+F4, the window manager's close), the program asks
 # and ends on OK.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers alt+F4
-if wait_until shown "Korvid終了確認"; then
+# The keys go to the active window: the main window is made active first,
+# and the keys are pressed again, up to three times, when no question
+# shows within a third of the time (a window manager on a busy machine
+# may not yet have taken the activation when the keys come).
+close_question_shown() {
+    local attempt
+    main_active() { active_is "$main"; }
+    for attempt in 1 2 3; do
+        xdotool windowactivate "$main" 2>/dev/null
+        timeout_s=$((timeout_s / 3)) wait_until main_active || continue
+        xdotool key --clearmodifiers alt+F4
+        timeout_s=$((timeout_s / 3)) wait_until shown "Korvid終了確認" && return 0
+    done
+    wait_until shown "Korvid終了確認"
+}
+if close_question_shown; then
     question=$(window_named "Korvid終了確認")
     xdotool windowactivate --sync "$question" 2>/dev/null
     xdotool key --clearmodifiers Return
@@ -434,7 +447,7 @@ if wait_until shown "Korvid終了確認"; then
         fail "the program did not end after OK in the close question"
     fi
 else
-    fail "Alt+F4 on the main window brought no close question"
+    fail "Alt+F4 on the main window brought no close question (active: $(active_window), main: $main)"
 fi
 
 if [ "$failures" -gt 0 ]; then
